@@ -1,0 +1,1 @@
+// Keeps a platform library non-empty before its first source lands.
