@@ -7,5 +7,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$root/tools/build.sh" build
 (cd "$root/build" && ctest --output-on-failure -j "$jobs")
-"$root/tools/build.sh" build-asan -DFERNHOLLOW_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+"$root/tools/build.sh" build-asan -DFERNHOLLOW_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+  -DFERNHOLLOW_BUILD_ASSETS=OFF -DFERNHOLLOW_ASSET_DIR="$root/build/assets"
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs")
