@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 uint64_t next_id = 1;
 uint64_t next_arrival = 1;
-constexpr double epsilon = 1e-9;  // keeps 60 frames of 1/60 s equal to one second
+// Float delays and sums of 1/60 s frames may fall short of the exact time by a rounding error.
+constexpr double epsilon = 1e-5;
 }  // namespace
 
 struct Node::Timer {
