@@ -45,6 +45,15 @@ double DecodedSound::loudness_db() const {
   return counted ? 10 * std::log10(sum / counted) : -INFINITY;
 }
 
+double DecodedSound::level_db(size_t first, size_t count) const {
+  const size_t begin = std::min(first * channels, samples.size());
+  const size_t end = std::min((first + count) * channels, samples.size());
+  if (begin == end) return -INFINITY;
+  double power = 0;
+  for (size_t i = begin; i < end; ++i) power += std::pow(samples[i] / full_scale, 2);
+  return 10 * std::log10(power / static_cast<double>(end - begin));
+}
+
 double DecodedSound::audible_span() const {
   const double limit = full_scale * std::pow(10.0, -40.0 / 20.0);
   const size_t frames = samples.size() / channels;

@@ -17,6 +17,8 @@ struct DecodedSound {
   int peak() const;
   // Mean power of the 50 ms blocks louder than -50 dBFS, in dB relative to full scale.
   double loudness_db() const;
+  // RMS level of the frames [first, first + count), in dB relative to full scale.
+  double level_db(size_t first, size_t count) const;
   // Seconds from the first to the last sample louder than -40 dBFS (first channel).
   double audible_span() const;
   // Size of the step from the last frame back to the first, per channel at most.

@@ -83,6 +83,7 @@ constexpr double fastest_words_per_minute = 200;
 constexpr double dance_tolerance = 0.3;
 constexpr double same_kind_spread_db = 3.0;
 constexpr double voice_over_music_db = 6.0;
+constexpr double silence_db = -45.0;
 
 struct Named {
   std::string name;
@@ -236,6 +237,11 @@ TEST_F(Sounds, LoopingSoundsRunOnFromTheirEndIntoTheirStart) {
     const DecodedSound* s = sound(name);
     ASSERT_NE(s, nullptr) << name;
     EXPECT_LE(s->wrap_step(), s->step_quantile(0.99)) << name << " clicks where it loops";
+    // encoder padding left in the file would be a gap of silence at the loop point
+    const size_t edge = static_cast<size_t>(s->rate / 50);
+    const size_t frames = s->samples.size() / s->channels;
+    EXPECT_GT(s->level_db(0, edge), silence_db) << name << " starts with a gap";
+    EXPECT_GT(s->level_db(frames - edge, edge), silence_db) << name << " ends with a gap";
   }
 }
 

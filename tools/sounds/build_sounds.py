@@ -22,7 +22,7 @@ import render_music  # noqa: E402
 import render_voice  # noqa: E402
 
 VOICE_LEAD = 0.03   # seconds of silence before a spoken line
-VOICE_TAIL = 0.08   # and after it
+VOICE_TAIL = 0.06   # and after it
 LONGEST_INSTRUCTION = 4.95
 FASTEST_WPM = 195
 # lame's own defaults apart from these; no ID3 tag, so the bytes depend on the samples alone
@@ -32,6 +32,8 @@ LAME = ["lame", "--quiet", "--noreplaygain", "-q", "2", "--cbr"]
 def _voice(job, work):
     line = job.recipe["line"]
     spoken = render_voice.render(line, job.recipe["voice"], job.recipe["policy"], work)
+    # the silence trim cuts mid-wave: short fades keep the cut from clicking
+    spoken = [pcm.fade(ch, 0.008, 0.03) for ch in spoken]
     spoken = pcm.fit_level(spoken, catalog.KINDS["voice"]["loudness"])
     lead, tail = [0.0] * int(VOICE_LEAD * pcm.RATE), [0.0] * int(VOICE_TAIL * pcm.RATE)
     sound = [lead + ch + tail for ch in spoken]

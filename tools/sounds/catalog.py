@@ -26,9 +26,9 @@ class Job:
 
 
 def _module(path):
-    spec = importlib.util.spec_from_file_location(f"sounds_{path.stem}", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location(f"sounds_{path.stem}", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 

@@ -11,6 +11,7 @@ RATE = 44100
 BLOCK = RATE // 20          # 50 ms blocks for the loudness measure
 GATE_DB = -50.0             # blocks quieter than this are silence and do not count
 CEILING = 0.89              # -1 dBFS: room for the encoder's overshoot
+_BIG_ENDIAN = struct.pack("=h", 1) != struct.pack("<h", 1)  # WAV samples are little-endian
 
 
 def write_wav(path, channels, rate=RATE):
@@ -18,6 +19,8 @@ def write_wav(path, channels, rate=RATE):
     data = array("h", bytes(2 * frames * len(channels)))
     for c, samples in enumerate(channels):
         data[c::len(channels)] = array("h", (max(-32767, min(32767, round(s * 32767))) for s in samples))
+    if _BIG_ENDIAN:
+        data.byteswap()
     with wave.open(str(path), "wb") as out:
         out.setnchannels(len(channels))
         out.setsampwidth(2)
@@ -34,7 +37,7 @@ def read_wav(path):
         rate = src.getframerate()
         data = array("h")
         data.frombytes(src.readframes(src.getnframes()))
-    if struct.pack("=h", 1) != struct.pack("<h", 1):
+    if _BIG_ENDIAN:
         data.byteswap()
     return rate, [[s / 32767 for s in data[c::count]] for c in range(count)]
 
