@@ -145,8 +145,9 @@ def cage():
 
 def butterfly(wing):
     w, h = 70, 60
-    body = ellipse(20, 22, 16, 18, wing) + ellipse(50, 22, 16, 18, wing)
-    body += ellipse(22, 44, 12, 12, shade(wing, 1.3)) + ellipse(48, 44, 12, 12, shade(wing, 1.3))
+    thin = OUTLINE_WIDTH * 0.6
+    body = ellipse(20, 22, 16, 18, wing, width=thin) + ellipse(50, 22, 16, 18, wing, width=thin)
+    body += ellipse(22, 44, 12, 12, shade(wing, 1.3), width=thin) + ellipse(48, 44, 12, 12, shade(wing, 1.3), width=thin)
     body += circle(20, 22, 5, "#ffffff", stroke=None) + circle(50, 22, 5, "#ffffff", stroke=None)
     body += ellipse(35, 32, 5, 20, OUTLINE, stroke=None)
     body += path("M33 14 Q28 4 24 3 M37 14 Q42 4 46 3", "none", width=3)
@@ -193,9 +194,9 @@ def objects():
 
 def trees():
     return {
-        "Level_Tree1.png": Picture(130, 170, round_tree(91, 166, 160, crown="#3fae49")),
+        "Level_Tree1.png": Picture(196, 172, round_tree(137, 166, 160, crown="#3fae49")),
         "Level_Tree2.png": Picture(110, 170, pine_tree(55, 166, 160, "#2f9e44")),
-        "Level_Tree3.png": Picture(130, 150, round_tree(91, 146, 140, crown="#58c24a", apples=4, seed=3)),
+        "Level_Tree3.png": Picture(174, 152, round_tree(122, 146, 140, crown="#58c24a", apples=4, seed=3)),
     }
 
 
