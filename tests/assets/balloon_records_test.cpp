@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,6 @@ TEST_F(BalloonRecords, EveryRecordHasEveryKeyOfItsType) {
 }
 
 TEST_F(BalloonRecords, ArraysCoverTheIndexRuleAndAnswersAreFair) {
-    const auto packaged = asset_test::manifest_names();
     for (int n = 1; n <= 10; ++n) {
         const auto record = value_of(root, "capital_later_" + std::to_string(n));
         const int max_image = value_of(record, "max_image").text().as_int(-1);
@@ -82,8 +82,20 @@ TEST_F(BalloonRecords, ArraysCoverTheIndexRuleAndAnswersAreFair) {
         }
         EXPECT_GE(right, 0.5) << n << ": too few right balloons to win in time";
         EXPECT_GT(wrong, 0.2) << n << ": no real choice";
-        for (const auto& name : names) EXPECT_TRUE(packaged.contains(name)) << n << ": " << name << " is not packaged";
     }
+}
+
+TEST_F(BalloonRecords, EveryPictureTheyNameIsPackaged) {
+    const auto packaged = asset_test::manifest_names();
+    std::set<std::string> missing;
+    for (int n = 1; n <= 10; ++n) {
+        const auto record = value_of(root, "capital_later_" + std::to_string(n));
+        for (auto e : value_of(record, "image_name").children("string"))
+            if (!packaged.contains(e.text().as_string())) missing.insert(e.text().as_string());
+    }
+    std::string list;
+    for (const auto& name : missing) list += " \"" + name + "\"";
+    EXPECT_TRUE(missing.empty()) << "not packaged:" << list;
 }
 
 }  // namespace
