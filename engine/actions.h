@@ -61,7 +61,8 @@ std::unique_ptr<Interval> scale_to(double seconds, float sx, float sy);
 // Multiplies the scale the node has when the action starts.
 std::unique_ptr<Interval> scale_by(double seconds, float factor);
 std::unique_ptr<Interval> scale_by(double seconds, float fx, float fy);
-// Turns the short way (at most 180 degrees) and ends exactly at `degrees`; clockwise is positive.
+// Turns the short way (at most half a turn) and ends exactly at `degrees`, clockwise positive; on the
+// way the angle reads within half a turn of the end (350 turning to 10 passes -5, not 355).
 std::unique_ptr<Interval> rotate_to(double seconds, float degrees);
 // Turns by any angle, clockwise for positive degrees (spins of several turns included).
 std::unique_ptr<Interval> rotate_by(double seconds, float degrees);

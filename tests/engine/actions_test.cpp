@@ -143,7 +143,9 @@ TEST_F(Actions, SequencePassesZeroLengthStepsInTheFrameThePreviousStepEnded) {
   frames(30);
   EXPECT_EQ(node_->opacity(), 0);
   frames(15);
-  EXPECT_NEAR(node_->position().y, 50, 1e-3);  // the second move started from where the first ended
+  // The second move read its start when it began, where the first one ended.
+  EXPECT_EQ(node_->position().x, 100);
+  EXPECT_NEAR(node_->position().y, 50, 1e-3);
   frames(15);
   using Log = std::vector<std::pair<std::string, uint64_t>>;
   EXPECT_EQ(log, (Log{{"start", 1}, {"between", 30}, {"faded", 30}, {"end", 60}}));
