@@ -1,0 +1,27 @@
+#include "core/game_panel.h"
+
+namespace core {
+namespace {
+
+PanelMaker& panel_maker() {
+  static PanelMaker maker = nullptr;
+  return maker;
+}
+LoadingMaker& loading_maker() {
+  static LoadingMaker maker = nullptr;
+  return maker;
+}
+
+}  // namespace
+
+void set_panel_maker(PanelMaker maker) { panel_maker() = maker; }
+
+std::shared_ptr<GamePanel> make_panel(setting_panel*& global) {
+  return panel_maker() ? panel_maker()(global) : nullptr;
+}
+
+void set_loading_maker(LoadingMaker maker) { loading_maker() = maker; }
+
+std::shared_ptr<engine::Scene> make_loading_scene() { return loading_maker() ? loading_maker()() : nullptr; }
+
+}  // namespace core

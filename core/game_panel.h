@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene.h"
+
+class setting_panel;
+
+// What a mini-game's frame asks of its game panel. The game panel of the in-game services implements it;
+// the frame only knows this face, so it builds without the panel's pictures.
+class GamePanel : public engine::Layer {
+ public:
+  virtual void Intro_Popup() = 0;
+  virtual void Hide_Intro() = 0;
+  // The home button's action: ends by showing the exit popup.
+  virtual void levelAction() = 0;
+  virtual void HideExitPopup() = 0;
+};
+
+namespace core {
+
+// Creates the game panel of a new mini-game scene and stores it in that game's panel global; null when
+// its set-up fails. The in-game services install the real maker; tests install their own.
+using PanelMaker = std::shared_ptr<GamePanel> (*)(setting_panel*& global);
+void set_panel_maker(PanelMaker maker);
+std::shared_ptr<GamePanel> make_panel(setting_panel*& global);
+
+// The loading screen that a mini-game leaves through; installed by the screen that provides it.
+using LoadingMaker = std::shared_ptr<engine::Scene> (*)();
+void set_loading_maker(LoadingMaker maker);
+// A new loading screen, or null when none is installed.
+std::shared_ptr<engine::Scene> make_loading_scene();
+
+}  // namespace core
