@@ -209,8 +209,13 @@ def reeds(h=120, line=THIN):
 
 
 def lily(r=40, line=THIN):
-    return (path(f"M0 0 L{r} {-r * 0.15} A{r} {r * 0.45} 0 1 1 {r * 0.9} {r * 0.3} Z", "#51cf66", line)
-            + flower(r * 0.35, "#ffc9de", "#ffe066", line, stem=0))
+    """A water-lily pad (notched) with a pink flower, centred on (0, 0)."""
+    a1, a2 = math.radians(-70), math.radians(-110)
+    leaf = (f"M0 0 L{r * math.cos(a1):.1f} {r * math.sin(a1):.1f} "
+            f"A{r} {r} 0 1 1 {r * math.cos(a2):.1f} {r * math.sin(a2):.1f} Z")
+    return (group(path(leaf, "#51cf66", line * 2) + path("M0 0 L0 20 M0 0 L-18 12 M0 0 L18 12", "none", line,
+                                                          stroke="#2f9e44"), sy=0.5)
+            + flower(r * 0.32, "#ffc9de", "#ffe066", line, stem=0))
 
 
 def water_rect(w, h, colour="#5cc6f5", line=LINE, r=40):
