@@ -38,6 +38,12 @@ void DrawingTest::write_png(std::string_view name, const engine::Image& image) {
       .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
 }
 
+void DrawingTest::copy_packaged(std::string_view name) {
+  std::filesystem::path from = std::filesystem::path(FERNHOLLOW_ASSET_DIR) / name;
+  ASSERT_TRUE(std::filesystem::exists(from)) << from << " is missing: build the assets";
+  std::filesystem::copy_file(from, folder / "assets" / name, std::filesystem::copy_options::overwrite_existing);
+}
+
 engine::Image DrawingTest::quarters(int w, int h, engine::Color4 top_left, engine::Color4 top_right,
                                     engine::Color4 bottom_left, engine::Color4 bottom_right) {
   engine::Image image(w, h);

@@ -22,6 +22,8 @@ class DrawingTest : public EngineTest {
 
   // Writes a picture into the asset folder as a PNG.
   void write_png(std::string_view name, const engine::Image& image);
+  // Copies a font of the packaged asset folder into the test's asset folder.
+  void copy_packaged(std::string_view name);
   // A picture of four solid quarters.
   static engine::Image quarters(int w, int h, engine::Color4 top_left, engine::Color4 top_right,
                                 engine::Color4 bottom_left, engine::Color4 bottom_right);
