@@ -6,7 +6,7 @@
 
 class setting_panel;
 
-// What a mini-game's frame asks of its game panel. The game panel of the in-game services implements it;
+// What a mini-game asks of its game panel. The game panel of the in-game services implements it;
 // the frame only knows this face, so it builds without the panel's pictures.
 class GamePanel : public engine::Layer {
  public:
@@ -15,6 +15,11 @@ class GamePanel : public engine::Layer {
   // The home button's action: ends by showing the exit popup.
   virtual void levelAction() = 0;
   virtual void HideExitPopup() = 0;
+  // The completion step of a won level: the fan opens, home pulses, the unlock rule applies.
+  virtual void Phase_Done() = 0;
+  // Shows or hides the four buttons (while the player drags something).
+  virtual void Show_Panal() = 0;
+  virtual void Hide_Panal() = 0;
 };
 
 namespace core {

@@ -6,24 +6,10 @@
 #include "core/progress.h"
 #include "engine/actions.h"
 #include "tests/core/core_fixture.h"
+#include "tests/core/fake_panel.h"
 #include "tests/engine/trace_recorder.h"
 
 namespace {
-
-// A panel that notes which frame operation reached it and when.
-class FakePanel : public GamePanel {
- public:
-  void Intro_Popup() override { note("Intro_Popup"); }
-  void Hide_Intro() override { note("Hide_Intro"); }
-  void levelAction() override { note("levelAction"); }
-  void HideExitPopup() override { note("HideExitPopup"); }
-  std::vector<std::pair<std::string, double>> calls;
-
- private:
-  void note(const char* what) { calls.emplace_back(what, engine::director().time()); }
-};
-
-std::shared_ptr<GamePanel> make_fake(setting_panel*&) { return engine::make<FakePanel>(); }
 
 int game_index = 2;
 std::shared_ptr<engine::Scene> own_scene();

@@ -1,0 +1,208 @@
+#include "games/DressupView/DressupView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/level_cycle.h"
+#include "engine/actions.h"
+#include "engine/graphics.h"
+#include "engine/random.h"
+#include "engine/services.h"
+#include "engine/sprite.h"
+#include "platform/sdl/graphics_services.h"
+#include "services/feedback.h"
+#include "tests/core/core_fixture.h"
+#include "tests/core/fake_panel.h"
+#include "tests/engine/trace_recorder.h"
+
+namespace {
+
+// The dress-up scene on the packaged pictures, with a panel that records what the game asks of it.
+class DressupTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    sdl::install_graphics(&engine::files());
+    core::set_panel_maker(&make_fake);
+    which_level = 2;
+    auto scene = core::create_game_scene(2);
+    ASSERT_TRUE(scene);
+    engine::director().run(scene);
+    engine::director().step(0);
+    view = static_cast<DressupView*>(scene->children().at(0).get());
+    wait(1.05);
+  }
+  void TearDown() override {
+    core::set_panel_maker(nullptr);
+    engine::graphics().textures().clear();
+    engine::graphics().set_files(nullptr);
+    CoreTest::TearDown();
+  }
+  void wait(double seconds) {
+    for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) engine::director().step(1.0 / 60);
+  }
+  // The view's sprites showing a picture.
+  engine::Sprite* sprite(const std::string& image) {
+    for (const auto& child : view->children())
+      if (auto* s = dynamic_cast<engine::Sprite*>(child.get()); s && s->image() == image) return s;
+    ADD_FAILURE() << image;
+    return nullptr;
+  }
+  void tap(engine::Node* node) {
+    auto box = node->world_box();
+    engine::Vec2 at{box.mid_x(), box.mid_y()};
+    engine::director().input().touch_began(0, at);
+    engine::director().step(1.0 / 60);
+    engine::director().input().touch_ended(0, at);
+  }
+  void tap_at(engine::Vec2 at) {
+    engine::director().input().touch_began(0, at);
+    engine::director().input().touch_ended(0, at);
+  }
+  std::vector<std::string> effects() {
+    std::vector<std::string> files;
+    for (const auto& e : trace.of("effect")) files.push_back(e["file"]);
+    return files;
+  }
+  FakePanel& panel() { return *static_cast<FakePanel*>(view->panel()); }
+  engine::Sprite* button(int i) { return sprite("Dressup_Button" + std::to_string(i) + ".png"); }
+  engine::Sprite* thumb(const char* kind, int n) {
+    return sprite(std::string("Dressup_") + kind + "Thumb" + std::to_string(n) + ".png");
+  }
+
+  DressupView* view = nullptr;
+  TraceRecorder trace;
+};
+
+TEST_F(DressupTest, SceneStartsUndressedWithItsPanelAndInputOn) {
+  EXPECT_EQ(view->class_name(), "DressupView");
+  EXPECT_EQ(how_open, 0);
+  EXPECT_EQ(view->panel()->position().x, 50);
+  EXPECT_TRUE(engine::director().input().enabled());
+  EXPECT_EQ(sprite("done.png")->scale(), 0);
+  for (const char* kind : {"Cap", "Glass", "Belt"})
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(thumb(kind, n)->scale(), 0);
+  wait(7.0);
+  ASSERT_EQ(panel().calls.size(), 2u);
+  EXPECT_EQ(panel().calls[1].first, "Hide_Intro");
+}
+
+TEST_F(DressupTest, CategoryOpensItsThumbnailsAndWobbles) {
+  tap(button(2));
+  EXPECT_EQ(effects(), std::vector<std::string>{"tap button.mp3"});
+  EXPECT_GT(button(2)->running_actions(), 0u);
+  wait(0.25);
+  for (int n = 1; n <= 5; ++n) {
+    EXPECT_FLOAT_EQ(thumb("Glass", n)->scale(), 1.0f);
+    EXPECT_EQ(thumb("Cap", n)->scale(), 0);
+  }
+  wait(0.23);
+  EXPECT_NEAR(button(2)->rotation(), -10, 1.0);
+  // The wobbling button cannot be taken again.
+  tap(button(2));
+  EXPECT_EQ(effects().size(), 1u);
+  tap(button(1));
+  EXPECT_EQ(button(2)->rotation(), 0);
+  EXPECT_EQ(button(2)->running_actions(), 0u);
+  wait(0.25);
+  EXPECT_FLOAT_EQ(thumb("Cap", 3)->scale(), 1.0f);
+  EXPECT_EQ(thumb("Glass", 3)->scale(), 0);
+}
+
+TEST_F(DressupTest, CategoriesLockForThreeTenthsOfASecond) {
+  tap(button(1));
+  wait(0.1);
+  tap(button(3));
+  EXPECT_EQ(effects().size(), 1u);
+  wait(0.25);
+  tap(button(3));
+  EXPECT_EQ(effects().size(), 2u);
+}
+
+TEST_F(DressupTest, GrowingOrChosenThumbnailsIgnoreTaps) {
+  tap(button(1));
+  wait(0.1);
+  tap(thumb("Cap", 2));  // still growing
+  EXPECT_EQ(effects().size(), 1u);
+  wait(0.2);
+  tap(thumb("Cap", 2));
+  EXPECT_EQ(effects().back(), "Sparkle 1.mp3");
+  auto before = effects().size();
+  tap(thumb("Cap", 2));  // chosen and wobbling
+  EXPECT_EQ(effects().size(), before);
+  tap(thumb("Cap", 4));
+  EXPECT_EQ(thumb("Cap", 2)->running_actions(), 0u);
+  EXPECT_EQ(thumb("Cap", 2)->rotation(), 0);
+  EXPECT_GT(thumb("Cap", 4)->running_actions(), 0u);
+}
+
+TEST_F(DressupTest, OddThumbnailsPraiseAndEveryChoiceSparkles) {
+  struct {
+    int button;
+    const char* kind;
+    int n;
+    const char* sparkle;
+  } cases[] = {{1, "Cap", 1, "Sparkle 1.mp3"}, {1, "Cap", 2, "Sparkle 1.mp3"}, {2, "Glass", 3, "Sparkle 2.mp3"},
+               {2, "Glass", 4, "Sparkle 2.mp3"}, {3, "Belt", 5, "Sparkle 3.mp3"}};
+  const auto praise = feedback::praise_pool(feedback::PraiseOrder::common);
+  for (const auto& c : cases) {
+    tap(button(c.button));
+    wait(0.35);
+    trace.events.clear();
+    tap(thumb(c.kind, c.n));
+    auto played = effects();
+    ASSERT_EQ(played.size(), c.n % 2 ? 2u : 1u) << c.kind << c.n;
+    if (c.n % 2) {
+      EXPECT_NE(std::find(praise.begin(), praise.end(), played[0]), praise.end()) << played[0];
+    }
+    EXPECT_EQ(played.back(), c.sparkle);
+  }
+}
+
+TEST_F(DressupTest, DoneWaitsForEveryKindThenCompletesOnce) {
+  auto* done = sprite("done.png");
+  tap_at({790, 698});
+  const struct {
+    int button;
+    const char* kind;
+  } kinds[] = {{1, "Cap"}, {2, "Glass"}, {3, "Belt"}};
+  for (const auto& k : kinds) {
+    EXPECT_EQ(done->running_actions(), 0u);
+    tap(button(k.button));
+    wait(0.35);
+    tap(thumb(k.kind, 2));
+  }
+  EXPECT_GT(done->running_actions(), 0u);
+  wait(0.3);
+  EXPECT_NEAR(done->scale(), 0.8, 0.05);
+  wait(0.3);
+  trace.events.clear();
+  tap(done);
+  EXPECT_EQ(effects(), std::vector<std::string>{"tap button.mp3"});
+  EXPECT_EQ(done->opacity(), 254);
+  EXPECT_EQ(done->running_actions(), 0u);
+  tap(done);
+  EXPECT_EQ(effects().size(), 1u);
+  wait(0.9);
+  EXPECT_EQ(panel().calls.back().first, "Intro_Popup");
+  wait(0.15);
+  EXPECT_EQ(panel().calls.back().first, "Phase_Done");
+  EXPECT_EQ(effects().back(), "Sparkle 2.mp3");
+}
+
+TEST_F(DressupTest, TapsDuringTheFirstSecondDoNothing) {
+  core::reset_globals();
+  auto scene = core::create_game_scene(2);
+  engine::director().replace(scene);
+  engine::director().step(0);
+  view = static_cast<DressupView*>(scene->children().at(0).get());
+  trace.events.clear();
+  wait(0.5);
+  tap(button(1));
+  EXPECT_TRUE(effects().empty());
+}
+
+}  // namespace
