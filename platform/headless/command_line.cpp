@@ -51,8 +51,8 @@ LaunchOptions::StoreEntry store_entry(std::string_view text) {
   if (value == "false") return {key, false};
   auto number = parse_integer(value);
   if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
-    bad("--store", "the value of " + key + " must be a 32-bit integer, true or false, not '" + std::string(value) +
-                       "'");
+    bad("--store",
+        "the value of " + key + " must be a 32-bit integer, true or false, not '" + std::string(value) + "'");
   return {key, static_cast<int>(*number)};
 }
 
@@ -66,7 +66,8 @@ const std::array<Option, 13>& options() {
       {"--seed", false,
        [](O& o, std::string_view v) {
          auto seed = parse_unsigned(v);
-         if (!seed) bad("--seed", "N must be a whole number from 0 to 18446744073709551615, not '" + std::string(v) + "'");
+         if (!seed)
+           bad("--seed", "N must be a whole number from 0 to 18446744073709551615, not '" + std::string(v) + "'");
          o.seed = *seed;
        }},
       {"--data-dir", false, [](O& o, std::string_view v) { o.data_dir = std::filesystem::path(v); }},
@@ -124,8 +125,7 @@ LaunchOptions parse_command_line(std::span<const std::string_view> arguments) {
     if (value.empty() && name != "--banner-height") bad(name, "needs a value");
     option.apply(result, value);
   }
-  if (!result.headless && !headless_only.empty())
-    bad(headless_only.front(), "works only with --headless");
+  if (!result.headless && !headless_only.empty()) bad(headless_only.front(), "works only with --headless");
   if (result.animal && !result.play) bad("--animal", "works only with --play");
   if (result.data_dir.empty()) result.data_dir = Files::default_writable_folder();
   if (result.assets.empty()) result.assets = FERNHOLLOW_ASSET_DIR;

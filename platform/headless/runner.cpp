@@ -6,8 +6,6 @@
 #include <istream>
 #include <ostream>
 
-#include "engine/application.h"
-#include "engine/game_hooks.h"
 #include "platform/headless/script.h"
 #include "platform/headless/session.h"
 #include "platform/headless/usage_error.h"
@@ -38,8 +36,7 @@ class ScriptRun {
     }
     std::ofstream file(c.file, std::ios::binary | std::ios::trunc);
     if (file) file << text;
-    if (!file || !file.flush())
-      throw UsageError("cannot write '" + c.file + "': " + std::strerror(errno));
+    if (!file || !file.flush()) throw UsageError("cannot write '" + c.file + "': " + std::strerror(errno));
   }
 
  private:
@@ -66,7 +63,8 @@ void run_line(ScriptRun& run, const ScriptLine& line) {
 
 std::vector<ScriptLine> read_script(const std::string& path) {
   std::error_code error;
-  if (std::filesystem::is_directory(path, error)) throw UsageError("cannot read the script '" + path + "': it is a folder");
+  if (std::filesystem::is_directory(path, error))
+    throw UsageError("cannot read the script '" + path + "': it is a folder");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw UsageError("cannot read the script '" + path + "': " + std::strerror(errno));
   std::vector<ScriptLine> lines = parse_script(in);
@@ -74,18 +72,12 @@ std::vector<ScriptLine> read_script(const std::string& path) {
   return lines;
 }
 
-std::unique_ptr<Application> make_application() {
-  const GameHooks& hooks = game_hooks();
-  if (!hooks.make_application) throw RunError("no game is built into this program");
-  std::unique_ptr<Application> application = hooks.make_application();
-  if (!application) throw RunError("the game did not create its application");
-  return application;
-}
-
-void launch(Session& session, Application& application) {
+void launch(Session& session) {
   bool started = false;
   try {
-    started = session.launch(application);
+    started = session.launch_game();
+  } catch (const RunError&) {
+    throw;
   } catch (const std::exception& e) {
     throw RunError(std::string("the start-up handler failed: ") + e.what());
   } catch (...) {
@@ -101,24 +93,12 @@ void run_stream(ScriptRun& run, std::istream& in) {
     if (auto command = parse_line(text, number)) run_line(run, {number, std::move(*command)});
 }
 
-struct PlayRequestScope {
-  explicit PlayRequestScope(const LaunchOptions& options) {
-    if (options.play) play_request() = PlayRequest{*options.play, options.animal};
-  }
-  ~PlayRequestScope() { play_request().reset(); }
-};
-
 int run(const LaunchOptions& options, std::istream& in, std::ostream& out) {
   bool from_input = options.script && *options.script == "-";
   std::vector<ScriptLine> script;
   if (options.script && !from_input) script = read_script(*options.script);
-  if (options.play && !game_hooks().play) throw RunError("this game cannot start at a slot (--play)");
-
-  std::unique_ptr<Application> application;
   Session session(options, false);
-  PlayRequestScope request(options);
-  application = make_application();
-  launch(session, *application);
+  launch(session);
   ScriptRun runner(session, out);
   if (from_input)
     run_stream(runner, in);

@@ -78,7 +78,8 @@ class Arguments {
     auto value = parse_integer(word);
     if (!value) fail("bad number " + quoted(word) + " for " + std::string(what) + " (a whole number)");
     if (*value < low || *value > high)
-      fail(std::string(what) + " must be from " + std::to_string(low) + " to " + std::to_string(high) + ", not " + quoted(word));
+      fail(std::string(what) + " must be from " + std::to_string(low) + " to " + std::to_string(high) + ", not " +
+           quoted(word));
     return static_cast<int>(*value);
   }
 

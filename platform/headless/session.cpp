@@ -28,9 +28,9 @@ constexpr std::string_view text_signature = "()Ljava/lang/String;";
 
 // The advertising service's static methods that the game calls (each but the banner height returns
 // nothing), and the host activity's.
-constexpr std::string_view ad_methods[] = {"Show_Banner_Bottom", "hide_Banner", "Show_Banner",
-                                           "Show_Box_Landscape_Right", "Hide_Box", "Show_Interstitial_AD",
-                                           "Show_Cross_Full_AD", "Show_More_Games"};
+constexpr std::string_view ad_methods[] = {"Show_Banner_Bottom",       "hide_Banner",    "Show_Banner",
+                                           "Show_Box_Landscape_Right", "Hide_Box",       "Show_Interstitial_AD",
+                                           "Show_Cross_Full_AD",       "Show_More_Games"};
 constexpr std::string_view activity_methods[] = {"popup1", "launchMarket"};
 
 std::filesystem::path store_file(const std::filesystem::path& data_dir) {
@@ -38,8 +38,8 @@ std::filesystem::path store_file(const std::filesystem::path& data_dir) {
   std::error_code error;
   std::filesystem::create_directories(data_dir, error);
   if (error || !std::filesystem::is_directory(data_dir))
-    throw UsageError("cannot use the data folder '" + data_dir.string() + "': " +
-                     (error ? error.message() : "it is not a folder"));
+    throw UsageError("cannot use the data folder '" + data_dir.string() +
+                     "': " + (error ? error.message() : "it is not a folder"));
   return data_dir / Store::file_name;
 }
 
@@ -59,13 +59,19 @@ Vec2 between(Vec2 from, Vec2 to, int step, int steps) {
 }  // namespace
 
 Session::Session(const LaunchOptions& options, bool keep_events)
-    : files_(options.assets, options.data_dir), trace_(options.trace.value_or(std::filesystem::path()), keep_events) {
+    : files_(options.assets, options.data_dir),
+      trace_(options.trace.value_or(std::filesystem::path()), keep_events),
+      play_(options.play),
+      animal_(options.animal) {
   if (active) throw std::logic_error("a headless session is already running");
   std::filesystem::path file = store_file(options.data_dir);
   active = true;
   director().reset();
   director().set_frame_size(options.frame);
   if (!file.empty()) store_.open(file);
+  std::error_code error;
+  if (!std::filesystem::is_directory(options.assets, error))
+    engine::error("the asset folder " + options.assets.string() + " does not exist");
   for (const auto& entry : options.store) set_store_entry(store_, entry);
   if (options.seed) seed_all(*options.seed);
   if (options.host_all) register_host(options);
@@ -81,6 +87,7 @@ Session::~Session() {
   director().on_scene = nullptr;
   director().reset();
   install_services({});
+  play_request().reset();
   active = false;
 }
 
@@ -93,8 +100,7 @@ void Session::register_host(const LaunchOptions& options) {
   const std::string& activity = game_hooks().host_activity_class;
   if (!activity.empty())
     for (std::string_view method : activity_methods)
-      host_.register_handler(activity, std::string(method), std::string(void_signature),
-                             [] { return std::nullopt; });
+      host_.register_handler(activity, std::string(method), std::string(void_signature), [] { return std::nullopt; });
   // Every other lookup succeeds too; methods that return text give an empty one.
   host_.set_fallback([](std::string_view, std::string_view, std::string_view signature) -> std::optional<std::string> {
     if (signature.ends_with(")Ljava/lang/String;")) return std::string();
@@ -105,6 +111,16 @@ void Session::register_host(const LaunchOptions& options) {
 bool Session::launch(Application& application) {
   application_ = &application;
   return application.on_launch();
+}
+
+bool Session::launch_game() {
+  const GameHooks& hooks = game_hooks();
+  if (!hooks.make_application) throw RunError("no game is built into this program");
+  if (play_ && !hooks.play) throw RunError("this game cannot start at a slot (--play)");
+  if (play_) play_request() = PlayRequest{*play_, animal_};
+  game_ = hooks.make_application();
+  if (!game_) throw RunError("the game did not create its application");
+  return launch(*game_);
 }
 
 void Session::frames(std::int64_t count) {

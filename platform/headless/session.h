@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -45,6 +46,10 @@ class Session {
   // Calls the start-up handler at time 0; false when it reports failure. The application must outlive
   // the session's use of pause and resume.
   bool launch(Application& application);
+  // Creates the registered game's application (kept until the session ends) and launches it, with the
+  // options' --play request in place. Throws RunError when no game is registered, it creates no
+  // application, or --play is asked of a game that cannot start at a slot.
+  bool launch_game();
 
   // Runs frames of 1/60 s each.
   void frames(std::int64_t count);
@@ -91,6 +96,8 @@ class Session {
   Host host_;
   Files files_;
   TraceLog trace_;
+  std::optional<int> play_, animal_;
+  std::unique_ptr<Application> game_;
   Application* application_ = nullptr;
 };
 

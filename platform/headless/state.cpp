@@ -91,8 +91,8 @@ nlohmann::ordered_json node_entry(const Node& node) {
       {"visible", node.visible()},
       {"actions", node.running_actions()},
       {"world", pair(world.x, world.y)},
-      {"bbox", nlohmann::ordered_json::array(
-                   {plain(box.min_x()), plain(box.min_y()), plain(box.max_x()), plain(box.max_y())})},
+      {"bbox",
+       nlohmann::ordered_json::array({plain(box.min_x()), plain(box.min_y()), plain(box.max_x()), plain(box.max_y())})},
   };
   nlohmann::json extra = nlohmann::json::object();
   node.describe(extra);

@@ -14,8 +14,7 @@ double report_time(double seconds) { return std::round(seconds * 1e9) / 1e9; }
 TraceLog::TraceLog(const std::filesystem::path& file, bool keep_events) : keep_(keep_events) {
   if (file.empty()) return;
   file_ = std::fopen(file.c_str(), "w");
-  if (!file_)
-    throw UsageError("cannot write the trace file '" + file.string() + "': " + std::strerror(errno));
+  if (!file_) throw UsageError("cannot write the trace file '" + file.string() + "': " + std::strerror(errno));
 }
 
 TraceLog::~TraceLog() {

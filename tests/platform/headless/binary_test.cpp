@@ -19,9 +19,10 @@ class Binary : public ::testing::Test {
  protected:
   Result run(const std::string& arguments) {
     std::string errors = (folder / "errors.txt").string();
-    std::string command = "cd '" + folder.path().string() + "' && '" FERNHOLLOW_BINARY_DIR "/platform/fernhollow' --data-dir '" +
-                          (folder / "data").string() + "' " + arguments + " </dev/null >/dev/null 2>'" +
-                          errors + "'";
+    std::string command = "cd '" + folder.path().string() +
+                          "' && '" FERNHOLLOW_BINARY_DIR "/platform/fernhollow' --data-dir '" +
+                          (folder / "data").string() + "' --assets '" + folder.path().string() + "' " + arguments +
+                          " </dev/null >/dev/null 2>'" + errors + "'";
     int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, file_text(errors)};
   }
@@ -34,12 +35,16 @@ TEST_F(Binary, BadCommandLinesExitWithTwoAndOneLine) {
     const char* message;
   } cases[] = {
       {"--headless --bogus", "fernhollow: unknown option '--bogus' (see --help)\n"},
-      {"--headless --seed x", "fernhollow: --seed: N must be a whole number from 0 to 18446744073709551615, not 'x' (see --help)\n"},
-      {"--headless --frame 0x0", "fernhollow: --frame: W must be a whole number from 1 to 16384, not '0' (see --help)\n"},
-      {"--headless --play 1 --animal 11", "fernhollow: --animal: N must be a whole number from 1 to 10, not '11' (see --help)\n"},
+      {"--headless --seed x",
+       "fernhollow: --seed: N must be a whole number from 0 to 18446744073709551615, not 'x' (see --help)\n"},
+      {"--headless --frame 0x0",
+       "fernhollow: --frame: W must be a whole number from 1 to 16384, not '0' (see --help)\n"},
+      {"--headless --play 1 --animal 11",
+       "fernhollow: --animal: N must be a whole number from 1 to 10, not '11' (see --help)\n"},
       {"--script run.txt", "fernhollow: --script: works only with --headless (see --help)\n"},
       {"--headless --script", "fernhollow: --script: needs a value (see --help)\n"},
-      {"--headless --script missing.txt", "fernhollow: cannot read the script 'missing.txt': No such file or directory\n"},
+      {"--headless --script missing.txt",
+       "fernhollow: cannot read the script 'missing.txt': No such file or directory\n"},
   };
   for (const auto& c : cases) {
     Result r = run(c.arguments);

@@ -27,10 +27,19 @@ std::string problem(std::vector<std::string_view> words) {
 TEST(CommandLine, EveryOptionOfTheRunner) {
   TempFolder assets;
   std::string assets_path = assets.path().string();
-  auto o = parse({"--headless", "--script", "run.txt", "--trace=out.jsonl", "--seed", "42", "--data-dir", "data",
-                  "--assets", assets_path, "--frame", "1920x1080", "--host", "all", "--banner-height", "90px",
-                  "--store", "LevelOpen=12", "--store", "FirstInstall=true", "--store", "X=-3", "--play", "17",
-                  "--animal", "10"});
+  auto o = parse({"--headless",      "--script",
+                  "run.txt",         "--trace=out.jsonl",
+                  "--seed",          "42",
+                  "--data-dir",      "data",
+                  "--assets",        assets_path,
+                  "--frame",         "1920x1080",
+                  "--host",          "all",
+                  "--banner-height", "90px",
+                  "--store",         "LevelOpen=12",
+                  "--store",         "FirstInstall=true",
+                  "--store",         "X=-3",
+                  "--play",          "17",
+                  "--animal",        "10"});
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.script, "run.txt");
   EXPECT_EQ(o.trace, std::filesystem::path("out.jsonl"));
@@ -69,9 +78,9 @@ TEST(CommandLine, WithoutHeadlessOnlyTheStartOptions) {
   auto o = parse({"--data-dir", "d", "--seed", "0", "--play", "0", "--animal", "1"});
   EXPECT_FALSE(o.headless);
   EXPECT_EQ(o.play, 0);
-  std::pair<std::string_view, std::string_view> headless_only[] = {
-      {"--script", "x"}, {"--trace", "x"}, {"--frame", "10x10"}, {"--host", "all"}, {"--banner-height", "9"},
-      {"--store", "A=1"}};
+  std::pair<std::string_view, std::string_view> headless_only[] = {{"--script", "x"},        {"--trace", "x"},
+                                                                   {"--frame", "10x10"},     {"--host", "all"},
+                                                                   {"--banner-height", "9"}, {"--store", "A=1"}};
   for (auto [option, value] : headless_only)
     EXPECT_EQ(problem({option, value}), std::string(option) + ": works only with --headless") << option;
 }
@@ -95,7 +104,8 @@ TEST(CommandLine, BadArgumentsNameTheProblem) {
       {{"--headless", "--host", "some"}, "--host: expected 'none' or 'all', not 'some'"},
       {{"--headless", "--store", "LevelOpen"}, "--store: expected KEY=VALUE, not 'LevelOpen'"},
       {{"--headless", "--store", "=3"}, "--store: expected KEY=VALUE, not '=3'"},
-      {{"--headless", "--store", "A=yes"}, "--store: the value of A must be a 32-bit integer, true or false, not 'yes'"},
+      {{"--headless", "--store", "A=yes"},
+       "--store: the value of A must be a 32-bit integer, true or false, not 'yes'"},
       {{"--headless", "--store", "A=2147483648"},
        "--store: the value of A must be a 32-bit integer, true or false, not '2147483648'"},
       {{"--headless", "--play", "100"}, "--play: SLOT must be a whole number from 0 to 99, not '100'"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <sstream>
 
 #include "engine/game_hooks.h"
@@ -21,7 +23,8 @@ class Runs : public ::testing::Test {
     engine::game_hooks().make_application = [this]() -> std::unique_ptr<engine::Application> {
       auto game = std::make_unique<test_game::Game>();
       game->fail_launch = fail_launch;
-      if (engine::play_request()) played = engine::play_request()->slot * 100 + engine::play_request()->animal.value_or(0);
+      if (engine::play_request())
+        played = engine::play_request()->slot * 100 + engine::play_request()->animal.value_or(0);
       return game;
     };
     options.headless = true;
@@ -123,7 +126,8 @@ TEST_F(Runs, GameFailuresExitWithOne) {
 
 TEST_F(Runs, ShotsGoThroughTheInstalledFrameCapture) {
   EXPECT_EQ(run("shot a.png\n"), 1);
-  EXPECT_EQ(errors.str(), "fernhollow: script line 1: shot: this build has no off-screen renderer to draw frames with\n");
+  EXPECT_EQ(errors.str(),
+            "fernhollow: script line 1: shot: this build has no off-screen renderer to draw frames with\n");
   std::vector<std::string> shots;
   engine::headless::set_frame_capture([&](const std::filesystem::path& file) { shots.push_back(file.string()); });
   EXPECT_EQ(run("wait 1\nshot frames/one.png\n"), 0);
@@ -160,6 +164,35 @@ TEST_F(Runs, PlayAsksTheGameForADirectStart) {
   EXPECT_EQ(run("wait 1\n"), 0);
   EXPECT_EQ(played, 1203);
   EXPECT_FALSE(engine::play_request());
+}
+
+// Random scripts, some with broken lines, end with status 0 or with 2 and one line naming the bad line.
+TEST_F(Runs, RandomScriptsEndCleanly) {
+  const char* forms[] = {"wait %g", "tap %g %g", "down %g %g", "move %g %g", "up %g %g", "drag %g %g %g %g %g 3",
+                         "back", "pause", "resume", "seed 5", "dump -", "tapp", "wait %g %g", "drag %g"};
+  std::mt19937 random(99);
+  options.script = "-";
+  for (int run_number = 0; run_number < 20; ++run_number) {
+    std::string script;
+    for (int line = 0; line < 60; ++line) {
+      size_t form = random() % (run_number % 2 ? std::size(forms) : std::size(forms) - 3);
+      auto number = [&] { return std::uniform_real_distribution<double>(0, 1100)(random); };
+      char text[200];
+      std::snprintf(text, sizeof text, forms[form], number() / 1000, number(), number(), number(), number() / 1000);
+      script += text;
+      script += '\n';
+    }
+    int status = run("", script);
+    if (run_number % 2 == 0) {
+      EXPECT_EQ(status, 0) << errors.str();
+    } else {
+      EXPECT_TRUE(status == 0 || status == 2) << errors.str();
+      std::string message = errors.str();
+      if (status == 2) {
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+      }
+    }
+  }
 }
 
 }  // namespace

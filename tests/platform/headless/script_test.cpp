@@ -73,16 +73,21 @@ TEST(Script, BadLinesNameTheLineAndTheProblem) {
       {"wait 1e9", "script line 7: S must be from 0 to 86400, not '1e9' (expected 'wait S')"},
       {"wait +1", "script line 7: bad number '+1' for S (expected 'wait S')"},
       {"drag 1 2 3", "script line 7: missing Y2 (expected 'drag X1 Y1 X2 Y2 [S] [N]')"},
-      {"drag 1 2 3 4 1 2.5", "script line 7: bad number '2.5' for N (a whole number) (expected 'drag X1 Y1 X2 Y2 [S] [N]')"},
+      {"drag 1 2 3 4 1 2.5",
+       "script line 7: bad number '2.5' for N (a whole number) (expected 'drag X1 Y1 X2 Y2 [S] [N]')"},
       {"drag 1 2 3 4 1 0", "script line 7: N must be from 1 to 100000, not '0' (expected 'drag X1 Y1 X2 Y2 [S] [N]')"},
       {"drag 1 2 3 4 1 5 6", "script line 7: too many arguments (expected 'drag X1 Y1 X2 Y2 [S] [N]')"},
       {"back now", "script line 7: too many arguments (expected 'back')"},
       {"pause 1", "script line 7: too many arguments (expected 'pause')"},
       {"dump", "script line 7: missing FILE (expected 'dump FILE')"},
       {"shot   # nothing", "script line 7: missing FILE (expected 'shot FILE')"},
-      {"seed -1", "script line 7: bad number '-1' for N (a whole number from 0 to 18446744073709551615) (expected 'seed N')"},
-      {"seed 18446744073709551616", "script line 7: bad number '18446744073709551616' for N (a whole number from 0 to 18446744073709551615) (expected 'seed N')"},
-      {"seed 1.0", "script line 7: bad number '1.0' for N (a whole number from 0 to 18446744073709551615) (expected 'seed N')"},
+      {"seed -1",
+       "script line 7: bad number '-1' for N (a whole number from 0 to 18446744073709551615) (expected 'seed N')"},
+      {"seed 18446744073709551616",
+       "script line 7: bad number '18446744073709551616' for N (a whole number from 0 to 18446744073709551615) "
+       "(expected 'seed N')"},
+      {"seed 1.0",
+       "script line 7: bad number '1.0' for N (a whole number from 0 to 18446744073709551615) (expected 'seed N')"},
       {"t\x01p 1 2", "script line 7: unknown command 't\\x01p'"},
   };
   for (const auto& c : cases) EXPECT_EQ(problem(c.line), c.message) << c.line;
@@ -106,9 +111,11 @@ TEST(Script, WholeScriptsStopAtTheFirstBadLine) {
 // Random lines made of command names, numbers of every shape and stray bytes either parse or raise a
 // UsageError naming their line; nothing else escapes.
 TEST(Script, RandomLinesNeverEscapeAsAnythingButUsageErrors) {
-  const char* words[] = {"wait", "tap", "drag", "down", "move", "up", "back", "pause", "resume", "dump", "shot",
-                         "seed", "#", "1", "-2.5", "1e308", "1e-320", "0x10", "nan", "-0", "99999999999999999999",
-                         ".5", "5.", "", "\t", "\xff\xfe", "\0", "=", "1,2"};
+  const char* words[] = {"wait",  "tap",    "drag",   "down", "move",     "up", "back",
+                         "pause", "resume", "dump",   "shot", "seed",     "#",  "1",
+                         "-2.5",  "1e308",  "1e-320", "0x10", "nan",      "-0", "99999999999999999999",
+                         ".5",    "5.",     "",       "\t",   "\xff\xfe", "\0", "=",
+                         "1,2"};
   std::mt19937 random(12345);
   int parsed = 0, refused = 0;
   for (int i = 0; i < 20000; ++i) {

@@ -53,7 +53,8 @@ class Board : public engine::Layer {
     };
     listener->ended = [this](const engine::Touch& t) { touches.push_back("ended " + point(t.location)); };
     engine::director().input().add(listener, this);
-    schedule("tick", [this](float) { engine::log("tick " + std::to_string(++ticks)); }, 0.5f);
+    schedule(
+        "tick", [this](float) { engine::log("tick " + std::to_string(++ticks)); }, 0.5f);
     set_key_enabled(true);
   }
   void on_key_released(int key) override {
@@ -83,7 +84,8 @@ class Game : public engine::Application {
     engine::store().set_int("Launches", engine::store().get_int("Launches") + 1);
     engine::audio().play_music("theme.mp3", true);
     engine::audio().set_music_volume(0.5f);
-    banner = engine::host().call("com/quillbay/quillbaysdk", "Get_Banner_Height", "()Ljava/lang/String;")
+    banner = engine::host()
+                 .call("com/quillbay/quillbaysdk", "Get_Banner_Height", "()Ljava/lang/String;")
                  .result.value_or("none");
     auto scene = engine::make<engine::Scene>();
     board = scene->add(engine::make<Board>());
