@@ -1,5 +1,7 @@
 #include "core/game_panel.h"
 
+#include <utility>
+
 namespace core {
 namespace {
 
@@ -14,7 +16,7 @@ LoadingMaker& loading_maker() {
 
 }  // namespace
 
-void set_panel_maker(PanelMaker maker) { panel_maker() = maker; }
+PanelMaker set_panel_maker(PanelMaker maker) { return std::exchange(panel_maker(), maker); }
 
 std::shared_ptr<GamePanel> make_panel(setting_panel*& global) {
   return panel_maker() ? panel_maker()(global) : nullptr;

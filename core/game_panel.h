@@ -27,7 +27,8 @@ namespace core {
 // Creates the game panel of a new mini-game scene and stores it in that game's panel global; null when
 // its set-up fails. The in-game services install the real maker; tests install their own.
 using PanelMaker = std::shared_ptr<GamePanel> (*)(setting_panel*& global);
-void set_panel_maker(PanelMaker maker);
+// Returns the maker it replaces.
+PanelMaker set_panel_maker(PanelMaker maker);
 std::shared_ptr<GamePanel> make_panel(setting_panel*& global);
 
 // The loading screen that a mini-game leaves through; installed by the screen that provides it.

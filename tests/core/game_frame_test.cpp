@@ -43,11 +43,11 @@ class GameFrameTest : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    core::set_panel_maker(&make_fake);
+    previous_maker = core::set_panel_maker(&make_fake);
     core::set_loading_maker(&loading);
   }
   void TearDown() override {
-    core::set_panel_maker(nullptr);
+    core::set_panel_maker(previous_maker);
     core::set_loading_maker(nullptr);
     CoreTest::TearDown();
   }
@@ -77,6 +77,7 @@ class GameFrameTest : public CoreTest {
 
   TestView* view = nullptr;
   double started = 0;
+  core::PanelMaker previous_maker = nullptr;
 };
 
 TEST_F(GameFrameTest, RowsFollowTheLevelCycle) {

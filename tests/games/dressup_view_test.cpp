@@ -26,7 +26,7 @@ class DressupTest : public CoreTest {
   void SetUp() override {
     CoreTest::SetUp();
     sdl::install_graphics(&engine::files());
-    core::set_panel_maker(&make_fake);
+    previous_maker = core::set_panel_maker(&make_fake);
     which_level = 2;
     auto scene = core::create_game_scene(2);
     ASSERT_TRUE(scene);
@@ -36,7 +36,7 @@ class DressupTest : public CoreTest {
     wait(1.05);
   }
   void TearDown() override {
-    core::set_panel_maker(nullptr);
+    core::set_panel_maker(previous_maker);
     engine::graphics().textures().clear();
     engine::graphics().set_files(nullptr);
     CoreTest::TearDown();
@@ -74,6 +74,7 @@ class DressupTest : public CoreTest {
   }
 
   DressupView* view = nullptr;
+  core::PanelMaker previous_maker = nullptr;
   TraceRecorder trace;
 };
 
