@@ -14,6 +14,7 @@
 #include "engine/sprite.h"
 #include "platform/sdl/graphics_services.h"
 #include "services/feedback.h"
+#include "services/setting_panel.h"
 #include "tests/core/core_fixture.h"
 #include "tests/core/fake_panel.h"
 #include "tests/engine/trace_recorder.h"
@@ -26,7 +27,7 @@ class DressupTest : public CoreTest {
   void SetUp() override {
     CoreTest::SetUp();
     sdl::install_graphics(&engine::files());
-    previous_maker = core::set_panel_maker(&make_fake);
+    if (fake) previous_maker = core::set_panel_maker(&make_fake);
     which_level = 2;
     auto scene = core::create_game_scene(2);
     ASSERT_TRUE(scene);
@@ -36,7 +37,7 @@ class DressupTest : public CoreTest {
     wait(1.05);
   }
   void TearDown() override {
-    core::set_panel_maker(previous_maker);
+    if (fake) core::set_panel_maker(previous_maker);
     engine::graphics().textures().clear();
     engine::graphics().set_files(nullptr);
     CoreTest::TearDown();
@@ -68,11 +69,23 @@ class DressupTest : public CoreTest {
     return files;
   }
   FakePanel& panel() { return *static_cast<FakePanel*>(view->panel()); }
+  void dress() {
+    const struct {
+      int button;
+      const char* kind;
+    } kinds[] = {{1, "Cap"}, {2, "Glass"}, {3, "Belt"}};
+    for (const auto& k : kinds) {
+      tap(button(k.button));
+      wait(0.35);
+      tap(thumb(k.kind, 2));
+    }
+  }
   engine::Sprite* button(int i) { return sprite("Dressup_Button" + std::to_string(i) + ".png"); }
   engine::Sprite* thumb(const char* kind, int n) {
     return sprite(std::string("Dressup_") + kind + "Thumb" + std::to_string(n) + ".png");
   }
 
+  bool fake = true;
   DressupView* view = nullptr;
   core::PanelMaker previous_maker = nullptr;
   TraceRecorder trace;
@@ -204,6 +217,37 @@ TEST_F(DressupTest, TapsDuringTheFirstSecondDoNothing) {
   wait(0.5);
   tap(button(1));
   EXPECT_TRUE(effects().empty());
+}
+
+// The dress-up scene with the real game panel.
+class DressupPanelTest : public DressupTest {
+ protected:
+  void SetUp() override {
+    fake = false;
+    DressupTest::SetUp();
+    isSelected_Challehge = 1;
+  }
+};
+
+TEST_F(DressupPanelTest, DoneCompletesTheLevelThroughThePanel) {
+  EXPECT_EQ(setting_Dressup, view->panel());
+  EXPECT_EQ(setting_Dressup->position().x, 50);
+  // The intro popup's background: a tap while it fades in does nothing, a later one hides it.
+  tap_at({512, 384});
+  EXPECT_EQ(trace.count("effects_stop_all"), 0u);
+  wait(1.3);
+  tap_at({512, 384});
+  EXPECT_EQ(trace.count("effects_stop_all"), 0u);
+  wait(0.2);
+  tap_at({512, 384});
+  EXPECT_EQ(trace.count("effects_stop_all"), 1u);
+  dress();
+  wait(0.6);
+  tap(sprite("done.png"));
+  wait(1.05);
+  EXPECT_TRUE(setting_Dressup->settings_open());
+  EXPECT_EQ(Total_OpenLevel, 2);
+  EXPECT_EQ(store.get_int("LevelOpen", 0), 2);
 }
 
 }  // namespace
