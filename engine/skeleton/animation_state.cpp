@@ -15,8 +15,8 @@ constexpr double margin = 1e-6;
 
 // The time of `previous` at which an entry queued after it with `delay` starts.
 double start_time(const TrackEntry& previous, float delay) {
-  if (delay > 0) return delay;
   double elapsed = std::max(0.0, previous.time);
+  if (delay > 0) return std::max<double>(delay, elapsed);
   double duration = previous.animation->duration;
   if (duration <= 0) return elapsed;
   if (previous.loop) return duration * (std::floor(elapsed / duration + margin) + 1);
