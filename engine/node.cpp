@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 uint64_t next_id = 1;
 uint64_t next_arrival = 1;
-constexpr double epsilon = 1e-9;  // keeps 60 frames of 1/60 s equal to one second
+constexpr double epsilon = time_epsilon;
 }  // namespace
 
 struct Node::Timer {
