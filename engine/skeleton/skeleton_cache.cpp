@@ -1,12 +1,10 @@
 #include "engine/skeleton/skeleton_cache.h"
 
-#include <fstream>
 #include <map>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <tuple>
 
+#include "engine/disk.h"
 #include "engine/skeleton/format_error.h"
 #include "engine/trace.h"
 
@@ -25,18 +23,18 @@ Cache& cache() {
   return instance;
 }
 
-std::string read_file(std::string_view path, std::string_view what) {
-  std::ifstream in{std::string(path), std::ios::binary};
-  if (!in) throw FormatError(std::string(what) + " \"" + std::string(path) + "\": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+std::string read_text(std::string_view path, std::string_view what) {
+  std::error_code failure;
+  std::optional<std::string> text = read_file(std::filesystem::path(path), failure);
+  if (!text)
+    throw FormatError(std::string(what) + " \"" + std::string(path) + "\": cannot be read: " + failure.message());
+  return std::move(*text);
 }
 
 std::shared_ptr<const Atlas> atlas(std::string_view file) {
   auto& atlases = cache().atlases;
   if (auto it = atlases.find(file); it != atlases.end()) return it->second;
-  auto parsed = std::make_shared<const Atlas>(Atlas::parse(read_file(file, "atlas"), file));
+  auto parsed = std::make_shared<const Atlas>(Atlas::parse(read_text(file, "atlas"), file));
   atlases.emplace(std::string(file), parsed);
   return parsed;
 }
@@ -50,7 +48,7 @@ std::shared_ptr<const SkeletonData> load_skeleton(std::string_view json_file, st
   if (auto it = skeletons.find(key); it != skeletons.end()) return it->second;
   std::shared_ptr<const SkeletonData> data;
   try {
-    data = parse_skeleton(read_file(json_file, "skeleton"), json_file, *atlas(atlas_file), scale);
+    data = parse_skeleton(read_text(json_file, "skeleton"), json_file, *atlas(atlas_file), scale);
   } catch (const FormatError& e) {
     error(e.what());
   }

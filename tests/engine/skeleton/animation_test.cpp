@@ -27,6 +27,9 @@ TEST(Curve, EasesTheFractionBetweenKeys) {
       // x1 = x2 = 0 gives x(s) = s^3 and y1 = y2 = 1 gives y(s) = 1 - (1 - s)^3: t = 1/8 is s = 1/2.
       {{Curve::Kind::bezier, 0, 1, 0, 1}, 0.125f, 0.875f},
       {{Curve::Kind::bezier, 0, 1, 0, 1}, 0, 0},
+      // x and y are the same curve, flat at both ends: the fraction comes back unchanged.
+      {{Curve::Kind::bezier, 0, 0, 1, 1}, 0.01f, 0.01f},
+      {{Curve::Kind::bezier, 0, 0, 1, 1}, 0.999f, 0.999f},
       {{Curve::Kind::bezier, 0, 1, 0, 1}, 1, 1},
   };
   for (const Case& c : cases)
