@@ -4,14 +4,15 @@
 #include <cmath>
 #include <string>
 
+#include "engine/action.h"
 #include "engine/skeleton/animation.h"
 #include "engine/trace.h"
 
 namespace engine {
 namespace {
 
-// Frame steps are floats; a start due within this margin happens in this frame rather than the next.
-constexpr double margin = 1e-6;
+// Frame steps are floats: a start due within the engine's time tolerance happens in this frame.
+constexpr double margin = time_epsilon;
 
 // The time of `previous` at which an entry queued after it with `delay` starts.
 double start_time(const TrackEntry& previous, float delay) {

@@ -144,7 +144,20 @@ void parse_header(const json& root, const Fields& f, float scale, SkeletonData& 
 }
 
 std::shared_ptr<SkeletonData> build(const json& root, const Fields& f, std::string_view file, const Atlas& atlas,
-                                    float scale);
+                                    float scale) {
+  auto data = std::make_shared<SkeletonData>();
+  data->file = std::string(file);
+  data->atlas_file = atlas.file();
+  data->pages = atlas.pages();
+  parse_header(root, f, scale, *data);
+  parse_bones(root, f, scale, *data);
+  parse_slots(root, f, *data);
+  parse_skin(root, f, atlas, scale, *data);
+  set_setup_attachments(root, f, *data);
+  parse_animations(root, f, scale, *data);
+  data->index();
+  return data;
+}
 
 }  // namespace
 
@@ -161,23 +174,5 @@ std::shared_ptr<SkeletonData> parse_skeleton(std::string_view json_text, std::st
     f.fail(top, e.what());
   }
 }
-
-namespace {
-std::shared_ptr<SkeletonData> build(const json& root, const Fields& f, std::string_view file, const Atlas& atlas,
-                                    float scale) {
-  auto data = std::make_shared<SkeletonData>();
-  data->file = std::string(file);
-  data->atlas_file = atlas.file();
-  data->pages = atlas.pages();
-  parse_header(root, f, scale, *data);
-  parse_bones(root, f, scale, *data);
-  parse_slots(root, f, *data);
-  parse_skin(root, f, atlas, scale, *data);
-  set_setup_attachments(root, f, *data);
-  parse_animations(root, f, scale, *data);
-  data->index();
-  return data;
-}
-}  // namespace
 
 }  // namespace engine
