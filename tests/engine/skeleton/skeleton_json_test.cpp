@@ -119,8 +119,9 @@ TEST(SkeletonJson, MalformedSkeletonNamesTheFileAndTheField) {
 }
 
 TEST(SkeletonCache, SharesDataPerFilesAndScale) {
-  std::string json_file = skeleton_fixture::write("rig.json", skeleton_fixture::rig().dump());
-  std::string atlas_file = skeleton_fixture::write("rig.atlas", skeleton_fixture::atlas_text);
+  skeleton_fixture::Assets assets;
+  std::string json_file = assets.write("rig.json", skeleton_fixture::rig().dump());
+  std::string atlas_file = assets.write("rig.atlas", skeleton_fixture::atlas_text);
   auto first = load_skeleton(json_file, atlas_file, 1);
   ASSERT_TRUE(first);
   EXPECT_EQ(load_skeleton(json_file, atlas_file, 1), first);
@@ -128,20 +129,22 @@ TEST(SkeletonCache, SharesDataPerFilesAndScale) {
   ASSERT_TRUE(half);
   EXPECT_NE(half, first);
   EXPECT_FLOAT_EQ(half->bones[1].x, 5);
-  EXPECT_EQ(first->pages[0].file, (skeleton_fixture::folder() / "rig.png").string());
+  EXPECT_EQ(first->file, "rig.json");
+  EXPECT_EQ(first->pages[0].file, "rig.png");
 }
 
 TEST(SkeletonCache, BrokenFilesGiveNullWithOneErrorLineNamingTheFile) {
-  std::string atlas_file = skeleton_fixture::write("rig.atlas", skeleton_fixture::atlas_text);
-  std::string broken = skeleton_fixture::write("broken.json", "{\"bones\": [");
-  std::string bad_atlas = skeleton_fixture::write("bad.atlas", "page.png\nsize: 1, 1\nr\n  xy: 0, 0\n");
-  std::string good = skeleton_fixture::write("rig.json", skeleton_fixture::rig().dump());
-  std::string missing = (skeleton_fixture::folder() / "missing.json").string();
+  skeleton_fixture::Assets assets;
+  std::string atlas_file = assets.write("rig.atlas", skeleton_fixture::atlas_text);
+  std::string broken = assets.write("broken.json", "{\"bones\": [");
+  std::string bad_atlas = assets.write("bad.atlas", "page.png\nsize: 1, 1\nr\n  xy: 0, 0\n");
+  std::string good = assets.write("rig.json", skeleton_fixture::rig().dump());
+  std::string missing = "missing.json";
   struct Case {
     std::string json_file, atlas_file, named;
   };
   for (const Case& c : {Case{broken, atlas_file, broken}, Case{missing, atlas_file, missing},
-                        Case{good, bad_atlas, bad_atlas}}) {
+                        Case{good, bad_atlas, bad_atlas}, Case{"../rig.json", atlas_file, "../rig.json"}}) {
     skeleton_fixture::Lines lines;
     EXPECT_EQ(load_skeleton(c.json_file, c.atlas_file), nullptr);
     EXPECT_EQ(load_skeleton(c.json_file, c.atlas_file), nullptr);

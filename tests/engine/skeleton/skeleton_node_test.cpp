@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "engine/skeleton/skeleton_cache.h"
 #include "fixture.h"
+#include "platform/headless/state.h"
 
 namespace engine {
 namespace {
@@ -203,8 +204,9 @@ TEST(SkeletonNode, DrawBuildsQuadsInDrawOrderWithColoursAndPages) {
 }
 
 TEST(SkeletonNode, DumpShowsFileTracksSlotAlphasAndCanvasBonePositions) {
-  std::string json_file = skeleton_fixture::write("rig.json", skeleton_fixture::rig().dump());
-  std::string atlas_file = skeleton_fixture::write("rig.atlas", skeleton_fixture::atlas_text);
+  skeleton_fixture::Assets assets;
+  std::string json_file = assets.write("rig.json", skeleton_fixture::rig().dump());
+  std::string atlas_file = assets.write("rig.atlas", skeleton_fixture::atlas_text);
   auto parent = make<Node>();
   parent->set_position(1, 2);
   auto node = Skeleton::create(json_file, atlas_file);
@@ -212,23 +214,28 @@ TEST(SkeletonNode, DumpShowsFileTracksSlotAlphasAndCanvasBonePositions) {
   node->set_animation(0, "nod", true);
   node->add_animation(2, "wave", false, 5);  // still waiting: not listed
   node->set_animation(1, "fade", false);
+  node->set_slot_alpha("body", 0.8f);
   node->update(2);
-  json out;
-  node->describe(out);
+  nlohmann::ordered_json entry = headless::node_entry(*node);
+  json out = json::parse(entry.dump());
+  EXPECT_EQ(out["type"], "Skeleton");
+  const double bbox[] = {-5, -18, 27, 30};  // the prop and body boxes moved by (1, 2)
+  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(out["bbox"][i].get<double>(), bbox[i], 1e-4);
   EXPECT_EQ(out["file"], json_file);
   EXPECT_EQ(out["tracks"], json::parse(R"([{"track": 0, "animation": "nod", "loop": true},
                                            {"track": 1, "animation": "fade", "loop": false}])"));
   EXPECT_EQ(out["slots"].size(), 4u);
   EXPECT_EQ(out["slots"]["head"], 0.0);
-  EXPECT_EQ(out["slots"]["body"], 1.0);
+  EXPECT_EQ(out["slots"]["body"], 0.8);
   EXPECT_EQ(out["bones"]["root"], json::parse("[1.0, 2.0]"));
   EXPECT_EQ(out["bones"]["body"], json::parse("[11.0, 2.0]"));
 }
 
 TEST(SkeletonNode, FailedLoadDrawsAPlaceholderAndIgnoresCalls) {
   skeleton_fixture::Lines lines;
-  std::string missing = (skeleton_fixture::folder() / "missing.json").string();
-  auto node = Skeleton::create(missing, missing + ".atlas");
+  skeleton_fixture::Assets assets;
+  std::string missing = "missing.json";
+  auto node = Skeleton::create(missing, "missing.atlas");
   ASSERT_EQ(lines.lines.size(), 1u);
   EXPECT_EQ(node->data(), nullptr);
   node->set_animation(0, "wave", true);
