@@ -50,6 +50,11 @@ void parse_slots(const json& root, const Fields& f, SkeletonData& data) {
     slot.bone = data.find_bone(bone);
     if (slot.bone < 0) f.fail(at.at("bone"), "no bone named \"" + bone + "\"");
     slot.color = f.color(s, "color", {}, at);
+    std::string blend = f.text_or(s, "blend", "normal", at);
+    if (blend == "additive")
+      slot.blend = Blend::additive;
+    else if (blend != "normal")
+      f.fail(at.at("blend"), "expected \"normal\" or \"additive\"");
     data.slots.push_back(std::move(slot));
     data.index();
   }
@@ -81,7 +86,7 @@ RegionAttachment region_attachment(const json& a, const Where& at, const Fields&
   float per_x = width / region->original.width, per_y = height / region->original.height;
   float left = -width / 2 + region->offset.x * per_x, bottom = -height / 2 + region->offset.y * per_y;
   float right = left + region->size.width * per_x, top = bottom + region->size.height * per_y;
-  Vec2 corners[4] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+  Vec2 corners[4] = {{left, bottom}, {right, bottom}, {left, top}, {right, top}};
   for (int i = 0; i < 4; ++i)
     out.corners[i] = rotate({corners[i].x * stretch.x, corners[i].y * stretch.y}, rotation) + offset;
   return out;

@@ -8,6 +8,7 @@
 #include "engine/renderer.h"
 #include "engine/scene.h"
 #include "engine/skeleton/skeleton_node.h"
+#include "engine/trace.h"
 #include "tests/bench/allocation_count.h"
 
 namespace {
@@ -40,15 +41,23 @@ std::shared_ptr<const SkeletonData> rig() {
   return parse_skeleton(skeleton.dump(), "bench.json", Atlas::parse(atlas, "bench.atlas"), 1);
 }
 
+// Takes the triangles and only counts them, so the benchmark measures the skeletons.
 class NullRenderer : public Renderer {
  public:
   void begin_frame(Color4) override {}
-  void fill(const Rect&, Color4) override {}
+  void draw(const Texture*, Blend, std::span<const Vertex> vertices, std::span<const std::uint16_t>) override {
+    triangles_ += vertices.size() / 2;
+  }
   void end_frame() override {}
+  size_t triangles() const { return triangles_; }
+
+ private:
+  size_t triangles_ = 0;
 };
 
 // 40 skeletons on one shared data, each animated and drawn every frame.
 void AnimateAndDrawSkeletons(benchmark::State& state) {
+  set_quiet(true);  // the page picture is not there; its placeholder draws the same
   director().reset();
   auto scene = make<Scene>();
   Scene* root = scene.get();
@@ -71,6 +80,7 @@ void AnimateAndDrawSkeletons(benchmark::State& state) {
     director().draw(renderer);
   }
   uint64_t allocations = bench::allocations() - before;
+  benchmark::DoNotOptimize(renderer.triangles());
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
   state.counters["slots_per_frame"] = static_cast<double>(state.range(0) * parts);
   state.SetItemsProcessed(state.iterations() * state.range(0));

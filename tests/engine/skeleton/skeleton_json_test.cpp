@@ -45,11 +45,11 @@ TEST(SkeletonJson, AttachmentCornersAreInBoneSpace) {
     };
     // The eye's packed 8 x 6 picture sits 1 right and 2 up inside its 10 x 10 original.
     auto eye = corners("head", "eye");
-    std::array<Vec2, 4> want_eye{Vec2{-4, -3}, Vec2{4, -3}, Vec2{4, 3}, Vec2{-4, 3}};
+    std::array<Vec2, 4> want_eye{Vec2{-4, -3}, Vec2{4, -3}, Vec2{-4, 3}, Vec2{4, 3}};
     for (size_t i = 0; i < 4; ++i) expect_near(eye[i], want_eye[i] * scale, "eye corner");
     // Scaled twice in x, turned 90 degrees, then moved by (1, 2).
     auto arm = corners("arm", "body");
-    std::array<Vec2, 4> want_arm{Vec2{11, -38}, Vec2{11, 42}, Vec2{-9, 42}, Vec2{-9, -38}};
+    std::array<Vec2, 4> want_arm{Vec2{11, -38}, Vec2{11, 42}, Vec2{-9, -38}, Vec2{-9, 42}};
     for (size_t i = 0; i < 4; ++i) expect_near(arm[i], want_arm[i] * scale, "arm corner");
   }
 }
@@ -82,6 +82,7 @@ TEST(SkeletonJson, MalformedSkeletonNamesTheFileAndTheField) {
       {[](json& j) { j["bones"].push_back({{"name", "arm"}}); }, "bones[3]: bone \"arm\" appears twice"},
       {[](json& j) { j["slots"][0]["bone"] = "tail"; }, "slots[0].bone: no bone named \"tail\""},
       {[](json& j) { j["slots"][0]["color"] = "white"; }, "slots[0].color: expected a colour"},
+      {[](json& j) { j["slots"][0]["blend"] = "screen"; }, "slots[0].blend: expected \"normal\" or \"additive\""},
       {[](json& j) { j["slots"][0]["attachment"] = "ghost"; }, "no attachment \"ghost\" in the default skin"},
       {[](json& j) { j["skins"]["default"]["body"]["ghost"] = json::object(); }, "no region \"ghost\" in atlas \"rig.atlas\""},
       {[](json& j) { j["skins"]["default"]["body"]["body"]["type"] = "mesh"; }, "unsupported attachment type \"mesh\""},

@@ -6,6 +6,7 @@
 #include "engine/director.h"
 #include "engine/renderer.h"
 #include "engine/scene.h"
+#include "engine/texture.h"
 #include "engine/skeleton/skeleton_cache.h"
 #include "fixture.h"
 #include "platform/headless/state.h"
@@ -15,12 +16,23 @@ namespace {
 
 using skeleton_fixture::json;
 
-class Fills : public Renderer {
+// Records what is drawn: solid fills, and textured calls by texture name, blend and counts.
+class Recorder : public Renderer {
  public:
+  struct Call {
+    std::string texture;
+    Blend blend;
+    size_t vertices, indices;
+  };
   void begin_frame(Color4) override {}
+  void draw(const Texture* texture, Blend blend, std::span<const Vertex> vertices,
+            std::span<const std::uint16_t> indices) override {
+    calls.push_back({texture ? texture->name() : "", blend, vertices.size(), indices.size()});
+  }
   void fill(const Rect& rect, Color4 color) override { rects.push_back({rect, color}); }
   void end_frame() override {}
   std::vector<std::pair<Rect, Color4>> rects;
+  std::vector<Call> calls;
 };
 
 std::shared_ptr<const SkeletonData> shared_rig() {
@@ -176,10 +188,17 @@ TEST(SkeletonNode, AnimatesEveryFrameWhileItsSceneRuns) {
 }
 
 TEST(SkeletonNode, DrawBuildsQuadsInDrawOrderWithColoursAndPages) {
+  skeleton_fixture::Lines lines;  // the page pictures are not there: placeholders stand in
   auto node = Skeleton::create(shared_rig());
   node->set_color({255, 128, 0});
-  Fills renderer;
+  Recorder renderer;
   node->draw(renderer, {Affine::translation(100, 0), 0.5f});
+  ASSERT_EQ(renderer.calls.size(), 4u);  // one quad a call; the renderer joins them
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(renderer.calls[i].texture, i < 3 ? "rig.png" : "rig2.png");
+    EXPECT_EQ(renderer.calls[i].vertices, 4u);
+    EXPECT_EQ(renderer.calls[i].indices, 6u);
+  }
   const SkeletonMesh& mesh = node->mesh();
   ASSERT_EQ(mesh.vertices.size(), 16u);
   ASSERT_EQ(mesh.batches.size(), 2u);
@@ -201,6 +220,25 @@ TEST(SkeletonNode, DrawBuildsQuadsInDrawOrderWithColoursAndPages) {
   ASSERT_EQ(node->mesh().vertices.size(), 12u);
   EXPECT_NEAR(node->mesh().vertices[4].position.x, 20, 1e-4);  // body drawn after the arm now
   EXPECT_TRUE(renderer.rects.empty());
+
+  renderer.calls.clear();
+  node->draw(renderer, {Affine::translation(2000, 0), 1});  // wholly off the canvas
+  EXPECT_TRUE(renderer.calls.empty());
+}
+
+TEST(SkeletonNode, SlotsOfAnotherBlendModeGoInTheirOwnBatch) {
+  json rig = skeleton_fixture::rig();
+  rig["slots"][1]["blend"] = "additive";
+  auto node = Skeleton::create(skeleton_fixture::parse(rig));
+  skeleton_fixture::Lines lines;
+  Recorder renderer;
+  node->draw(renderer, {Affine{}, 1});
+  ASSERT_EQ(renderer.calls.size(), 4u);
+  EXPECT_EQ(renderer.calls[0].blend, Blend::normal);
+  EXPECT_EQ(renderer.calls[1].blend, Blend::additive);
+  EXPECT_EQ(renderer.calls[2].blend, Blend::normal);
+  EXPECT_EQ(node->mesh().batches.size(), 4u);  // body | head (additive) | arm | prop (second page)
+  EXPECT_EQ(node->mesh().batches[1].blend, Blend::additive);
 }
 
 TEST(SkeletonNode, DumpShowsFileTracksSlotAlphasAndCanvasBonePositions) {
@@ -248,7 +286,7 @@ TEST(SkeletonNode, FailedLoadDrawsAPlaceholderAndIgnoresCalls) {
   EXPECT_EQ(node->bone_world_position("arm"), (Vec2{0, 0}));
   node->set_position(100, 100);
   expect_box(node->bounding_box(), {{68, 68}, {64, 64}}, "placeholder");
-  Fills renderer;
+  Recorder renderer;
   node->draw(renderer, {node->node_to_parent(), 1});
   ASSERT_EQ(renderer.rects.size(), 1u);
   expect_box(renderer.rects[0].first, {{68, 68}, {64, 64}}, "placeholder drawn");
