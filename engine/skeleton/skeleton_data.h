@@ -62,6 +62,7 @@ struct Timeline {
   std::vector<int> indices;
   std::vector<std::vector<int>> orders;  // slot indices back to front; empty for the setup order
 
+  // Floats per key in `values`.
   int width() const;
 };
 

@@ -22,6 +22,7 @@ double shortest(float value) {
   std::from_chars(text, written.ptr, result);
   return result;
 }
+
 bool overlaps(const Rect& a, const Rect& b) {
   return a.max_x() > b.min_x() && a.min_x() < b.max_x() && a.max_y() > b.min_y() && a.min_y() < b.max_y();
 }

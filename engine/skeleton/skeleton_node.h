@@ -25,6 +25,7 @@ class Skeleton : public Node {
   // A node on data that other nodes may share; its pose, slot colours and animation state are its own.
   static std::shared_ptr<Skeleton> create(std::shared_ptr<const SkeletonData> data);
 
+  // Use create(); `file` names the skeleton in the dump (data may be null after a failed load).
   Skeleton(std::shared_ptr<const SkeletonData> data, std::string file);
 
   std::string_view kind() const override { return "Skeleton"; }
