@@ -5,6 +5,8 @@
 #include "core/level_cycle.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/services.h"
 #include "engine/skeleton/skeleton_node.h"
@@ -124,6 +126,9 @@ void DressupView::build_animal() {
   animal->set_scale(DesignX(0.6f), DesignY(0.6f));
   animal->set_animation(0, "Animation_1", true);
   animal_ = add(animal, 10);
+  burst_ = add(engine::make<engine::Particles>("toolComplete.plist"), 50);
+  burst_->set_scale(core::mean_design_factor());
+  burst_->stop();
 }
 
 void DressupView::HideSlot() {
@@ -190,6 +195,8 @@ void DressupView::try_thumbnails(engine::Vec2 p) {
 void DressupView::choose_item(int kind, int j) {
   core::Item item = item_kinds[kind];
   chosen_[static_cast<size_t>(kind)] = j;
+  burst_->set_position(to_node(animal_->bone_canvas_position(core::item_bone(item))));
+  burst_->restart();
   if (j % 2 == 0) appriciation();
   for (auto* thumb : thumbs_[static_cast<size_t>(kind)]) {
     thumb->set_rotation(0);
@@ -215,6 +222,11 @@ void DressupView::idel_animation() {
 }
 
 void DressupView::PhaseComplete() {
+  auto stars = engine::make<engine::Particles>("fallingstar.plist");
+  stars->set_scale(core::mean_design_factor());
+  auto window = engine::director().window_size();
+  stars->set_position(window.width / 2, window.height / 2);
+  add(stars, 10);
   panel()->Phase_Done();
   engine::audio().play_effect("Sparkle 2.mp3", false);
 }

@@ -7,6 +7,7 @@
 #include "core/game_frame.h"
 
 namespace engine {
+class Particles;
 class Skeleton;
 class Sprite;
 }  // namespace engine
@@ -52,6 +53,7 @@ class DressupView : public GameView {
   std::array<Thumbs, kinds> thumbs_{};
   engine::Skeleton* animal_ = nullptr;
   engine::Sprite* done_ = nullptr;
+  engine::Particles* burst_ = nullptr;
 
   int category_ = 0;
   std::array<int, kinds> chosen_{};

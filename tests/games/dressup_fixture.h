@@ -11,6 +11,7 @@
 #include "core/level_cycle.h"
 #include "engine/actions.h"
 #include "engine/graphics.h"
+#include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/services.h"
 #include "engine/sprite.h"
@@ -70,6 +71,11 @@ class DressupTest : public CoreTest {
     std::vector<std::string> files;
     for (const auto& e : trace.of("effect")) files.push_back(e["file"]);
     return files;
+  }
+  engine::Particles* particles(const std::string& file) {
+    for (const auto& child : view->children())
+      if (auto* p = dynamic_cast<engine::Particles*>(child.get()); p && p->file() == file) return p;
+    return nullptr;
   }
   FakePanel& panel() { return *static_cast<FakePanel*>(view->panel()); }
   void dress() {

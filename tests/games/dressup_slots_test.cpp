@@ -5,6 +5,7 @@
 
 #include "core/animal_slots.h"
 #include "engine/files.h"
+#include "engine/particles.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "tests/games/dressup_fixture.h"
 
@@ -91,8 +92,15 @@ TEST_F(DressupSlotsTest, ChoicesDressTheAnimalOneItemPerKind) {
   EXPECT_EQ(worn(), (std::array<int, 3>{0, 0, 0}));
   EXPECT_EQ(animal_node()->slot_alpha("Injury/0"), 0);
   EXPECT_EQ(animal_node()->current_animation(0), "Animation_1");
+  auto* burst = particles("toolComplete.plist");
+  ASSERT_TRUE(burst);
+  EXPECT_FALSE(burst->active());
   choose(1, "Cap", 2);
   EXPECT_EQ(worn(), (std::array<int, 3>{2, 0, 0}));
+  EXPECT_TRUE(burst->active());
+  auto marker = view->to_node(animal_node()->bone_canvas_position("Dressup/Cap/1"));
+  EXPECT_NEAR(burst->position().x, marker.x, 1e-3);
+  EXPECT_NEAR(burst->position().y, marker.y, 1e-3);
   choose(2, "Glass", 5);
   choose(3, "Belt", 1);
   EXPECT_EQ(worn(), (std::array<int, 3>{2, 5, 1}));

@@ -116,10 +116,15 @@ TEST_F(DressupTest, DoneWaitsForEveryKindThenCompletesOnce) {
   EXPECT_EQ(done->running_actions(), 0u);
   tap(done);
   EXPECT_EQ(effects().size(), 1u);
+  EXPECT_FALSE(particles("fallingstar.plist"));
   wait(0.9);
   EXPECT_EQ(panel().calls.back().first, "Intro_Popup");
   wait(0.15);
   EXPECT_EQ(panel().calls.back().first, "Phase_Done");
+  auto* stars = particles("fallingstar.plist");
+  ASSERT_TRUE(stars);
+  EXPECT_EQ(stars->z_order(), 10);
+  EXPECT_EQ(stars->position().x, 512);
   EXPECT_EQ(effects().back(), "Sparkle 2.mp3");
 }
 
