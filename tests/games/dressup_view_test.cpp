@@ -171,4 +171,24 @@ TEST_F(DressupPanelTest, DoneCompletesTheLevelThroughThePanel) {
   EXPECT_EQ(store.get_int("LevelOpen", 0), 2);
 }
 
+TEST_F(DressupPanelTest, BackKeyOpensAndClosesTheExitPopupWhichCoversTheGame) {
+  host.set_fallback([](auto, auto, auto) -> std::optional<std::string> { return std::nullopt; });
+  wait(7.0);  // the intro has gone
+  engine::director().input().key_released(engine::back_key);
+  wait(0.1);
+  EXPECT_FALSE(isExitPopupVisible);
+  wait(0.15);
+  EXPECT_TRUE(isExitPopupVisible);
+  wait(0.2);
+  trace.events.clear();
+  tap(button(1));
+  EXPECT_TRUE(effects().empty());
+  EXPECT_EQ(button(1)->running_actions(), 0u);
+  engine::director().input().key_released(engine::back_key);
+  EXPECT_FALSE(isExitPopupVisible);
+  wait(0.25);
+  tap(button(1));
+  EXPECT_EQ(effects(), std::vector<std::string>{"tap button.mp3"});
+}
+
 }  // namespace
