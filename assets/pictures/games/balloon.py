@@ -5,7 +5,11 @@ balloon's picture at (95, 145) from its lower-left corner and its word at (95, 1
 centred at (95, 145) with radii 88 x 104, so a picture up to 150 x 150 (shown at 0.8, 120 units) and a
 word of up to 7 letters at font size 40 sit inside it. The instruction strip (440 wide; the balloon
 game shows it 1.2 times wider) holds "Tap The Face Of" and the name, and the cage game's sentence.
+
+"BallonView_Animal%d.png" (1..10) are the animal faces the balloons carry (150 x 150; the level map shows
+them at 0.5).
 """
+import animals
 from games import art, scenery
 from games.art import LINE, THIN, circle, ellipse, rect, path, polygon, group, darker, lighter, shine, star_points
 from games.scenery import centred, canvas, W, H
@@ -14,6 +18,7 @@ BALLOON = (190, 270)
 BODY = (95, 125, 88, 104)  # centre (y down) and radii
 BALLOON_COLOURS = {1: "#ff6b6b", 2: "#4dabf7", 3: "#ffd43b", 4: "#69db7c"}
 MEADOW_TOP = 430
+FACE = 150
 
 
 def balloon(c):
@@ -84,5 +89,7 @@ def pictures():
     }
     for c in BALLOON_COLOURS:
         p[f"BallonView_Ballon_{c}.png"] = canvas(balloon(c), *BALLOON)
+    for n in animals.NAMES:
+        p[f"BallonView_Animal{n}.png"] = centred(FACE, FACE, animals.face(n, FACE - 4))
     p.update(_decorations())
     return p
