@@ -1,7 +1,7 @@
 """Den-cleaning game: the dirt, the four tools, the tool panel, the dustbin and the panda's own scenery.
 
 Working points, from the way the game moves each tool (offsets from the finger, y up):
-- scissors (110 x 170) at finger + (0, 80): the blade tips are at the bottom middle, on the finger;
+- scissors (156 x 170) at finger + (0, 80): the blade tips are at the bottom middle, on the finger;
 - collector (72 x 160) at finger + (0, -70), probe 2 at finger + (0, -130): the claws are at (36, 20)
   from the lower-left corner, where it holds the copies (30 and 40, 20); the gripping glove
   CleaningView_2_3 sits at (36, 120) on the handle;
@@ -22,7 +22,7 @@ from games.scenery import centred
 from style import Picture
 
 ICON = 150
-SCISSORS = (110, 170)
+SCISSORS = (156, 170)
 COLLECTOR = (72, 160)
 SCOOP = (220, 250)
 SHOVEL = (170, 160)
@@ -187,7 +187,7 @@ FLYING = {1: (fly, 4), 2: (bug, 2), 3: (bag, 2)}
 # Tools
 
 def scissors(closed=False):
-    """Scissors pointing down; the tips meet at the bottom middle of the 110 x 170 picture (y down)."""
+    """Scissors pointing down; the tips meet at the bottom middle of the 156 x 170 picture (y down)."""
     a = 6 if closed else 16
     blades = (group(path("M-8 0 L0 -90 L10 -88 Z", "#dee2e6", LINE), 55, 166, rotate=-a)
               + group(path("M8 0 L0 -90 L-10 -88 Z", "#ced4da", LINE), 55, 166, rotate=a))
@@ -195,7 +195,7 @@ def scissors(closed=False):
                    + ellipse(-14, -124, 18, 24, "none", LINE * 1.2, stroke="#ff6b6b"), 55, 166, rotate=-a)
              + group(path("M0 -76 L6 -104", "none", LINE * 2.4) + ellipse(14, -124, 18, 24, "none", LINE * 2.6, stroke="#2b1d14")
                      + ellipse(14, -124, 18, 24, "none", LINE * 1.2, stroke="#ff6b6b"), 55, 166, rotate=a))
-    return blades + rings + circle(55, 86, 6, "#868e96", THIN)
+    return group(blades + rings + circle(55, 86, 6, "#868e96", THIN), 23, 0)
 
 
 def collector(closed=False):
@@ -210,8 +210,12 @@ def collector(closed=False):
 
 
 def glove():
-    return (path("M-16 -14 Q-18 -26 -6 -24 L14 -22 Q24 -20 22 -8 L20 14 Q18 24 6 24 L-10 22 Q-20 18 -18 6 Z", "#ffd43b", LINE)
-            + path("M-4 -12 L14 -12 M-4 0 L16 0 M-4 12 L14 12", "none", THIN))
+    """A yellow glove gripping the handle (the handle runs up and down through its middle)."""
+    return (path("M-18 -22 Q-20 -26 -14 -26 L12 -26 Q22 -26 22 -14 L22 14 Q22 24 12 24 L-14 24 Q-20 24 -18 18 Z",
+                 "#ffd43b", LINE)
+            + path("M-18 -12 Q-26 -10 -24 -2 Q-22 4 -16 2", "#ffd43b", THIN)
+            + path("M-6 -26 L-6 -14 M4 -26 L4 -12 M14 -24 L14 -12", "none", THIN)
+            + rect(-20, 16, 44, 12, "#fab005", THIN, r=4))
 
 
 def scoop_back():
@@ -232,7 +236,7 @@ def shovel():
     """A shovel with its blade at (30, 130) of the 170 x 160 picture (y down) and its grip at (135, 10)."""
     return (path("M60 108 L140 16", "none", LINE * 3.2) + path("M60 108 L140 16", "none", LINE * 1.6, stroke="#c98b4a")
             + rect(124, 0, 34, 20, "#ff922b", LINE, r=8)
-            + group(path("M-30 -22 L30 -22 L34 8 Q30 34 0 40 Q-30 34 -34 8 Z", "#adb5bd", LINE) + shine(-14, 0, 6, 14, 0), 34, 126,
+            + group(path("M-26 -20 L26 -20 L30 6 Q26 28 0 34 Q-26 28 -30 6 Z", "#adb5bd", LINE) + shine(-12, 0, 5, 12, 0), 34, 124,
                     rotate=42))
 
 
@@ -283,7 +287,7 @@ def pictures():
         "CleaningView_UseTool2_2.png": Picture(*COLLECTOR, collector(closed=True)),
         "CleaningView_2_3.png": centred(56, 56, glove()),
         "CleaningView_UseTool3.png": Picture(*SCOOP, scoop_back()),
-        "CleaningView_UseTool3_2.png": centred(180, 60, scoop_front()),
+        "CleaningView_UseTool3_2.png": centred(236, 60, scoop_front()),
         "CleaningView_UseTool4.png": Picture(*SHOVEL, shovel()),
         "Clinig_DusbinBack.png": centred(184, 212, bin_back()),
         "Clinig_DusbinFront.png": centred(184, 212, bin_front()),
