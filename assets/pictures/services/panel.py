@@ -1,0 +1,48 @@
+"""The game panel: settings fan buttons, the dimming background, the exit popup and the instruction panel."""
+from style import (OUTLINE, OUTLINE_WIDTH, PALETTE, Picture, gloss, icon_check, icon_cross, icon_gear, icon_games,
+                   icon_house, icon_speaker, lettering, path, pill_button, rect, round_button, shade)
+
+PANEL_BUTTON = 94  # the fan's buttons sit 97 units apart in the tightest layout
+
+
+def panel_button(colour, icon):
+    return Picture(PANEL_BUTTON, PANEL_BUTTON, round_button(PANEL_BUTTON, colour, icon))
+
+
+def dimming():
+    return Picture(1024, 768, '<rect x="0" y="0" width="1024" height="768" fill="#1b1230" opacity="0.55"/>')
+
+
+def exit_question():
+    w, h = 800, 150
+    body = rect(6, 10, w - 12, h - 20, PALETTE["cream"], 40, width=OUTLINE_WIDTH * 1.2)
+    body += rect(22, 22, w - 44, 24, "#ffffff", 12, stroke=None, extra=' opacity="0.6"')
+    body += lettering("Leave this game?", 76, w / 2, 104, PALETTE["orange"], width=10)
+    return Picture(w, h, body)
+
+
+def intro_panel():
+    """A speech bubble whose tail points down to the talking character on the left."""
+    w, h = 860, 200
+    d = ("M70 14 L790 14 Q846 14 846 70 L846 130 Q846 186 790 186 L150 186 L60 198 L92 172 "
+         "Q14 160 14 100 L14 70 Q14 14 70 14 Z")
+    body = path(d, PALETTE["cream"], width=OUTLINE_WIDTH * 1.2)
+    body += path("M70 30 L780 30", "none", stroke="#ffffff", width=12, extra=' opacity="0.7"')
+    body += rect(40, 44, w - 80, h - 82, shade(PALETTE["cream"], 0.96), 30, stroke=None)
+    return Picture(w, h, body)
+
+
+def pictures():
+    return {
+        "Btn_setting.png": panel_button(PALETTE["yellow"], icon_gear()),
+        "Btn_share.png": panel_button(PALETTE["purple"], icon_games()),
+        "Btn_Menu.png": panel_button(PALETTE["blue"], icon_house()),
+        "Btn_sound_on.png": panel_button(PALETTE["orange"], icon_speaker(True)),
+        "Btn_sound_off.png": panel_button(PALETTE["grey"], icon_speaker(False)),
+        "Transfer_Bg.png": dimming(),
+        "UP_ExitYes.png": Picture(260, 140, pill_button(260, 140, PALETTE["green"], icon_check())),
+        "UP_ExitNo.png": Picture(260, 140, pill_button(260, 140, PALETTE["red"], icon_cross())),
+        "UP_MoreGamesButon.png": Picture(260, 140, pill_button(260, 140, PALETTE["purple"], icon_games())),
+        "Up_TextExitPopup.png": exit_question(),
+        "Intro_Panel.png": intro_panel(),
+    }

@@ -1,0 +1,10 @@
+#include "engine/action.h"
+
+namespace engine {
+
+void Action::start(Node* target) {
+  target_ = target;
+  done_ = false;
+}
+
+}  // namespace engine

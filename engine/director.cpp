@@ -1,0 +1,201 @@
+#include "engine/director.h"
+
+#include <algorithm>
+
+#include "engine/renderer.h"
+#include "engine/trace.h"
+
+namespace engine {
+
+Director& director() {
+  static Director* instance = new Director;  // never destroyed: nodes may outlive static destruction
+  return *instance;
+}
+
+void Director::reset() {
+  std::shared_ptr<Scene> old = std::move(scene_);
+  if (old && old->running()) old->on_exit();
+  fade_ = {};
+  pending_ = {};
+  has_pending_ = false;
+  if (old) old->cleanup();
+  old.reset();
+  input_.clear();
+  input_.set_enabled(true);
+  ended_ = false;
+  animating_ = true;
+  time_ = 0;
+  frames_ = 0;
+  design_ = {1024, 768};
+  frame_ = {1024, 768};
+}
+
+Vec2 Director::to_canvas(Vec2 view) const {
+  return {view.x * design_.width / frame_.width, (frame_.height - view.y) * design_.height / frame_.height};
+}
+
+Vec2 Director::to_view(Vec2 canvas) const {
+  return {canvas.x * frame_.width / design_.width, frame_.height - canvas.y * frame_.height / design_.height};
+}
+
+void Director::run(std::shared_ptr<Scene> scene) {
+  if (scene_) {
+    replace(std::move(scene));
+    return;
+  }
+  if (!scene) return;
+  scene_ = std::move(scene);
+  if (on_scene) on_scene(*scene_, "none");
+  scene_->on_enter();
+}
+
+void Director::replace(std::shared_ptr<Scene> scene) {
+  if (!scene) return;
+  pending_ = {std::move(scene), 0, {}};
+  has_pending_ = true;
+  if (on_scene) on_scene(*pending_.scene, "none");
+}
+
+void Director::replace_with_fade(std::shared_ptr<Scene> scene, double seconds, Color3 color) {
+  if (!scene) return;
+  pending_ = {std::move(scene), std::max(seconds, 1e-6), color};
+  has_pending_ = true;
+  if (on_scene) on_scene(*pending_.scene, "fade");
+}
+
+void Director::leave(std::shared_ptr<Scene> scene) {
+  if (!scene) return;
+  if (scene->running()) scene->on_exit();
+  scene->cleanup();
+}
+
+void Director::apply_pending() {
+  if (!has_pending_) return;
+  has_pending_ = false;
+  Pending next = std::move(pending_);
+  pending_ = {};
+  if (in_transition()) finish_fade();
+  std::shared_ptr<Scene> old = std::move(scene_);
+  scene_ = std::move(next.scene);
+  if (next.fade > 0) {
+    if (old && old->running()) old->on_exit();
+    if (old) old->cleanup();
+    fade_ = {std::move(old), next.fade, 0, next.color};
+    input_.set_enabled(false);
+    scene_->on_enter();
+  } else {
+    leave(std::move(old));
+    scene_->on_enter();
+  }
+}
+
+void Director::finish_fade() {
+  fade_ = {};
+  input_.set_enabled(true);
+}
+
+void Director::register_node(Node* node) {
+  node->registry_slot = registry_.size();
+  registry_.push_back(node);
+}
+
+void Director::unregister_node(Node* node) {
+  if (node->registry_slot == SIZE_MAX) return;
+  registry_[node->registry_slot] = nullptr;
+  node->registry_slot = SIZE_MAX;
+  registry_holes_++;
+}
+
+void Director::compact_registry() {
+  size_t out = 0;
+  for (size_t i = 0; i < registry_.size(); ++i) {
+    Node* n = registry_[i];
+    if (!n) continue;
+    if (!n->has_work()) {
+      n->registry_slot = SIZE_MAX;
+      continue;
+    }
+    n->registry_slot = out;
+    registry_[out++] = n;
+  }
+  registry_.resize(out);
+  registry_holes_ = 0;
+}
+
+void Director::step(double dt) {
+  if (!animating_ || ended_) return;
+  time_ += dt;
+  frames_++;
+  ++phase_;
+  size_t count = registry_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Node* n = registry_[i];
+    if (!n || !n->running()) continue;
+    std::shared_ptr<Node> keep = n->weak_from_this().lock();  // callbacks may drop the last owner
+    n->step_actions(dt, phase_);
+  }
+  if (in_transition()) {
+    fade_.elapsed += dt;
+    if (fade_.elapsed + 1e-9 >= fade_.duration) finish_fade();
+  }
+  ++phase_;
+  count = registry_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Node* n = registry_[i];
+    if (!n || !n->running()) continue;
+    std::shared_ptr<Node> keep = n->weak_from_this().lock();
+    n->step_timers(dt, phase_);
+  }
+  apply_pending();
+  compact_registry();
+}
+
+void Director::release_unused_textures() {
+  if (on_release_unused_textures) on_release_unused_textures();
+}
+
+namespace {
+void visit(Node& node, Renderer& renderer, const Affine& parent, float parent_opacity) {
+  if (!node.visible()) return;
+  DrawState state{parent * node.node_to_parent(), node.opacity() / 255.0f};
+  float inherited = node.cascade_opacity() ? state.opacity * parent_opacity : 1.0f;
+  state.opacity *= parent_opacity;
+  const auto& kids = node.children();
+  size_t i = 0;
+  for (; i < kids.size() && kids[i]->z_order() < 0; ++i) visit(*kids[i], renderer, state.world, inherited);
+  node.draw(renderer, state);
+  for (; i < kids.size(); ++i) visit(*kids[i], renderer, state.world, inherited);
+}
+
+void number(Node& node, uint32_t& next) {
+  const auto& kids = node.children();
+  size_t i = 0;
+  for (; i < kids.size() && kids[i]->z_order() < 0; ++i) number(*kids[i], next);
+  node.draw_index = next++;
+  for (; i < kids.size(); ++i) number(*kids[i], next);
+}
+}  // namespace
+
+void Director::number_draw_order() {
+  uint32_t next = 0;
+  if (scene_) number(*scene_, next);
+}
+
+void Director::draw(Renderer& renderer) {
+  renderer.begin_frame({0, 0, 0, 255});
+  Rect canvas{{0, 0}, design_};
+  if (in_transition()) {
+    double half = fade_.duration / 2;
+    bool first_half = fade_.elapsed < half;
+    Scene* shown = first_half ? fade_.outgoing.get() : scene_.get();
+    double t = first_half ? fade_.elapsed / half : 1.0 - (fade_.elapsed - half) / half;
+    if (shown) visit(*shown, renderer, Affine{}, 1.0f);
+    uint8_t alpha = static_cast<uint8_t>(std::clamp(t, 0.0, 1.0) * 255.0 + 0.5);
+    renderer.fill(canvas, {fade_.color.r, fade_.color.g, fade_.color.b, alpha});
+  } else if (scene_) {
+    visit(*scene_, renderer, Affine{}, 1.0f);
+  }
+  renderer.end_frame();
+}
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/input.h"
+
+#include <algorithm>
+
+#include "engine/director.h"
+#include "engine/node.h"
+#include "engine/trace.h"
+
+namespace engine {
+
+void Input::add(std::shared_ptr<TouchListener> listener, Node* node) {
+  if (listener && node) touch_listeners_.push_back({std::move(listener), node, {}});
+}
+
+void Input::add(std::shared_ptr<KeyListener> listener, Node* node) {
+  if (listener && node) key_listeners_.push_back({std::move(listener), node});
+}
+
+void Input::remove(const TouchListener* listener) {
+  std::erase_if(touch_listeners_, [listener](auto& e) { return e.listener.get() == listener; });
+}
+
+void Input::remove(const KeyListener* listener) {
+  std::erase_if(key_listeners_, [listener](auto& e) { return e.listener.get() == listener; });
+}
+
+void Input::remove_all(const Node* node) {
+  std::erase_if(touch_listeners_, [node](auto& e) { return e.node == node; });
+  std::erase_if(key_listeners_, [node](auto& e) { return e.node == node; });
+}
+
+void Input::clear() {
+  touch_listeners_.clear();
+  key_listeners_.clear();
+  touches_.clear();
+}
+
+void Input::set_enabled(bool on) {
+  if (on == enabled_) return;
+  enabled_ = on;
+  trace("input", {{"enabled", on}});
+}
+
+Touch& Input::touch_for(int id, Vec2 location, bool begin) {
+  auto it = std::find_if(touches_.begin(), touches_.end(), [id](auto& t) { return t.id == id; });
+  if (it == touches_.end()) {
+    touches_.push_back({id, location, location, location});
+    return touches_.back();
+  }
+  if (begin) *it = {id, location, location, location};
+  it->previous = it->location;
+  it->location = location;
+  return *it;
+}
+
+// Front to back: the listener of the node drawn last is asked first.
+void Input::order_touch_listeners() {
+  director().number_draw_order();
+  order_.clear();
+  for (size_t i = 0; i < touch_listeners_.size(); ++i) order_.push_back(i);
+  std::stable_sort(order_.begin(), order_.end(), [this](size_t a, size_t b) {
+    return touch_listeners_[a].node->draw_index > touch_listeners_[b].node->draw_index;
+  });
+}
+
+void Input::touch_began(int id, Vec2 location) {
+  if (!enabled_) return;
+  Touch touch = touch_for(id, location, true);
+  for (auto& e : touch_listeners_) std::erase(e.claimed, id);
+  order_touch_listeners();
+  // Copy the candidates: a callback may add or remove listeners.
+  std::vector<std::shared_ptr<TouchListener>> candidates;
+  candidates.reserve(order_.size());
+  for (size_t i : order_) {
+    auto& e = touch_listeners_[i];
+    if (e.listener->enabled && e.node->running()) candidates.push_back(e.listener);
+  }
+  for (auto& listener : candidates) {
+    auto it = std::find_if(touch_listeners_.begin(), touch_listeners_.end(),
+                           [&](auto& e) { return e.listener == listener; });
+    if (it == touch_listeners_.end() || !listener->enabled || !listener->began) continue;
+    if (!listener->began(touch)) continue;
+    it = std::find_if(touch_listeners_.begin(), touch_listeners_.end(), [&](auto& e) { return e.listener == listener; });
+    if (it != touch_listeners_.end()) it->claimed.push_back(id);
+    if (listener->swallow) break;
+  }
+}
+
+void Input::deliver(Phase phase, int id, Vec2 location) {
+  if (!enabled_) return;
+  Touch touch = touch_for(id, location, false);
+  order_touch_listeners();
+  std::vector<std::shared_ptr<TouchListener>> claimers;
+  for (size_t i : order_) {
+    auto& e = touch_listeners_[i];
+    if (std::find(e.claimed.begin(), e.claimed.end(), id) != e.claimed.end()) claimers.push_back(e.listener);
+    if (phase != Phase::moved) std::erase(e.claimed, id);
+  }
+  for (auto& listener : claimers) {
+    if (!listener->enabled) continue;
+    auto& fn = phase == Phase::moved ? listener->moved : phase == Phase::ended ? listener->ended : listener->cancelled;
+    if (fn) fn(touch);
+  }
+}
+
+void Input::touch_moved(int id, Vec2 location) { deliver(Phase::moved, id, location); }
+void Input::touch_ended(int id, Vec2 location) { deliver(Phase::ended, id, location); }
+void Input::touch_cancelled(int id, Vec2 location) { deliver(Phase::cancelled, id, location); }
+
+void Input::deliver_key(int key, std::function<void(int)> KeyListener::*which) {
+  std::vector<std::shared_ptr<KeyListener>> listeners;
+  for (auto& e : key_listeners_)
+    if (e.listener->enabled && e.node->running()) listeners.push_back(e.listener);
+  for (auto& listener : listeners) {
+    // A previous callback may have removed this listener (and destroyed its node).
+    bool registered = std::any_of(key_listeners_.begin(), key_listeners_.end(),
+                                  [&](auto& e) { return e.listener == listener; });
+    auto& fn = (*listener).*which;
+    if (registered && listener->enabled && fn) fn(key);
+  }
+}
+
+void Input::key_pressed(int key) {
+  if (!enabled_) return;
+  deliver_key(key, &KeyListener::pressed);
+}
+
+void Input::key_released(int key) {
+  if (!enabled_) return;
+  deliver_key(key, &KeyListener::released);
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "tests/engine/engine_fixture.h"
+#include "engine/renderer.h"
+
+namespace {
+
+class Scenes : public EngineTest {};
+
+TEST_F(Scenes, ReplacementTakesEffectBetweenFrames) {
+  auto next = engine::make<engine::Scene>();
+  bool old_ran_after = false;
+  scene->schedule("t", [&](float) { old_ran_after = engine::director().running_scene() != scene.get(); }, 0);
+  engine::director().replace(next);
+  EXPECT_EQ(engine::director().running_scene(), scene.get());
+  frames(1);
+  EXPECT_EQ(engine::director().running_scene(), next.get());
+  EXPECT_FALSE(scene->running());
+  EXPECT_TRUE(next->running());
+  frames(5);
+  EXPECT_FALSE(old_ran_after);
+}
+
+TEST_F(Scenes, FadeTurnsInputOffForItsWholeLengthAndRunsTheNewScene) {
+  auto next = engine::make<engine::Scene>();
+  int new_scene_frames = 0;
+  next->schedule("count", [&](float) { ++new_scene_frames; }, 0);
+  engine::director().replace_with_fade(next, 1.0);
+  frames(1);  // applied at the end of this frame
+  EXPECT_TRUE(engine::director().in_transition());
+  EXPECT_FALSE(engine::director().input().enabled());
+  EXPECT_EQ(engine::director().running_scene(), next.get());
+  frames(59);
+  EXPECT_TRUE(engine::director().in_transition());
+  EXPECT_FALSE(engine::director().input().enabled());
+  frames(1);
+  EXPECT_FALSE(engine::director().in_transition());
+  EXPECT_TRUE(engine::director().input().enabled());
+  EXPECT_EQ(new_scene_frames, 60);
+}
+
+// Records the fill alpha the fade draws over the scene.
+struct FillRecorder : engine::Renderer {
+  int last_alpha = -1;
+  void begin_frame(engine::Color4) override { last_alpha = -1; }
+  void fill(const engine::Rect&, engine::Color4 c) override { last_alpha = c.a; }
+  void end_frame() override {}
+};
+
+TEST_F(Scenes, FadeDarkensTheOldSceneThenBrightensTheNew) {
+  engine::director().replace_with_fade(engine::make<engine::Scene>(), 1.0);
+  frames(1);
+  FillRecorder r;
+  struct Step { int frames; int alpha; } steps[] = {{15, 128}, {15, 255}, {15, 128}, {14, 9}};
+  for (auto s : steps) {
+    frames(s.frames);
+    engine::director().draw(r);
+    EXPECT_NEAR(r.last_alpha, s.alpha, 1) << "after " << engine::director().frames() << " frames";
+  }
+  frames(1);
+  engine::director().draw(r);
+  EXPECT_EQ(r.last_alpha, -1);
+}
+
+TEST_F(Scenes, StoppedLoopRunsNothing) {
+  int runs = 0;
+  scene->schedule("t", [&](float) { ++runs; }, 0);
+  engine::director().stop_animation();
+  frames(10);
+  EXPECT_EQ(runs, 0);
+  engine::director().start_animation();
+  frames(10);
+  EXPECT_EQ(runs, 10);
+}
+
+TEST_F(Scenes, ViewToCanvasStretchesTheCanvasOverTheFrame) {
+  auto& d = engine::director();
+  d.set_frame_size({2048, 1536});
+  EXPECT_EQ(d.to_canvas({0, 0}), (engine::Vec2{0, 768}));
+  EXPECT_EQ(d.to_canvas({2048, 1536}), (engine::Vec2{1024, 0}));
+  d.set_frame_size({1920, 1080});
+  engine::Vec2 p = d.to_canvas(d.to_view({300, 200}));
+  EXPECT_NEAR(p.x, 300, 1e-3);
+  EXPECT_NEAR(p.y, 200, 1e-3);
+  EXPECT_EQ(d.window_size(), (engine::Size{1024, 768}));
+}
+
+}  // namespace

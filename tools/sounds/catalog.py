@@ -1,0 +1,56 @@
+"""Reads the sound sources under assets/sounds/ into a list of jobs, one per packaged file."""
+import hashlib
+import importlib.util
+import json
+from dataclasses import dataclass
+from pathlib import Path
+
+# loudness of each kind of sound (dB, see pcm.loudness_db) and its MP3 bit rate (kbit/s)
+KINDS = {
+    "voice": {"loudness": -18.0, "bitrate": 96},
+    "effect": {"loudness": -19.0, "bitrate": 96},
+    "music": {"loudness": -20.0, "bitrate": 160},
+}
+
+
+@dataclass(frozen=True)
+class Job:
+    name: str        # packaged file name
+    kind: str        # a key of KINDS
+    renderer: str    # voice, effect or music
+    recipe: dict     # everything the renderer reads
+
+    def digest(self, generator_digest):
+        data = json.dumps([self.kind, self.renderer, self.recipe, KINDS[self.kind]], sort_keys=True)
+        return hashlib.sha256((generator_digest + data).encode()).hexdigest()
+
+
+def _module(path):
+    found = importlib.util.spec_from_file_location(f"sounds_{path.stem}", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
+    return module
+
+
+def jobs(sources: Path):
+    voices = json.loads((sources / "voices.json").read_text())
+    out = [Job(line["file"], "voice", "voice",
+               {"line": line, "voice": voices["voice"], "policy": voices["instruction_policy"]})
+           for line in voices["lines"]]
+    out += [Job(name, "effect", "effect", recipe) for name, recipe in _module(sources / "effects.py").EFFECTS.items()]
+    out += [Job(name, song.get("kind", "music"), "music", song)
+            for name, song in _module(sources / "music.py").SONGS.items()]
+    names = [job.name for job in out]
+    duplicates = {n for n in names if names.count(n) > 1}
+    if duplicates:
+        raise ValueError(f"sounds defined twice: {sorted(duplicates)}")
+    return out
+
+
+def generator_digest():
+    """Hash of the generator's own code: a change to it rebuilds every sound."""
+    h = hashlib.sha256()
+    for path in sorted(Path(__file__).parent.glob("*.py")):
+        h.update(path.name.encode())
+        h.update(path.read_bytes())
+    return h.hexdigest()
