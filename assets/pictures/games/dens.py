@@ -1,6 +1,8 @@
 """The ten animal dens: where the scenery, water and dirt of each den lie (cage and cleaning games).
 
-Points are the game's layer points (y up, 1024 x 768 canvas). Den 1's scenery and items, and den 5's
+Points are the game's layer points (y up, 1024 x 768 canvas), with the 88-unit wide-screen margin already
+added for nodes anchored to an edge (so den 1's object 3, written (141 - 88, 475) by the game, is (53, 475)).
+Den 1's scenery and items, and den 5's
 scenery, are the ones the game names; the others are laid out here so that the dirt lies on open
 ground (never under scenery drawn over it), the water dirt over the den's water, and the tufts on the
 den's patch of long grass. Dens 1, 4 and 7 share litter, heaps and tufts; so do dens 6 and 9.
