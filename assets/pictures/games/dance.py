@@ -3,15 +3,16 @@
 Also the day sky (DanceView_BG1, used by the bath), the ground (DanceView_BG2, the apple orchard) and the
 hill strip DanceView_BG_obj1 (behind the orchard, and in front of the balloons at the bottom edge).
 
-The four arrow buttons stand in a diamond whose neighbours are only 60..64 units apart across and
-51..55 units apart down: each is 60 wide, so diagonal neighbours meet side by side and never overlap,
-and 96 tall (Up and Down are 106 apart).
+The four arrow buttons stand in a diamond whose diagonal neighbours are only 60..64 units apart across
+and 51..55 units apart down, so they can only stand side by side: Previous, Up and Down are 60 wide and
+Next 64, as wide as their neighbours allow, and all are 96 tall (Up and Down are 106 apart).
 """
 from games import art, scenery
 from games.art import LINE, THIN, circle, ellipse, rect, path, polygon, group, darker, lighter, shine, star_points, linear
 from games.scenery import centred, canvas, W, H
 
 BUTTON = (60, 96)
+WIDTH = {1: 64, 2: 60, 3: 60, 4: 60}
 ARROW_COLOURS = {1: "#ff922b", 2: "#4dabf7", 3: "#51cf66", 4: "#f06595"}
 ROTATION = {1: 0, 2: 180, 3: -90, 4: 90}
 NAMES = {1: "Next", 2: "Previous", 3: "Up", 4: "Down"}
@@ -25,7 +26,7 @@ def arrow(length=100, width=70):
 
 
 def arrow_button(d):
-    w, h = BUTTON
+    w, h = WIDTH[d], BUTTON[1]
     c = ARROW_COLOURS[d]
     shaft = 40 if d in (1, 2) else 64
     return (rect(-w / 2 + 3, -h / 2 + 3, w - 6, h - 6, c, LINE, r=22)
@@ -166,7 +167,7 @@ def pictures():
         "Dance_View_panel.png": centred(1052, 132, console()),
     }
     for d in range(1, 5):
-        p[f"Dance_Control_{NAMES[d]}.png"] = centred(*BUTTON, arrow_button(d))
+        p[f"Dance_Control_{NAMES[d]}.png"] = centred(WIDTH[d], BUTTON[1], arrow_button(d))
         p[f"Dance_Panel_Btn{d}.png"] = centred(312, 108, strip(d))
     p.update(_scenery())
     return p
