@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "screens/loading_add.h"
+
 namespace core {
 namespace {
 
@@ -10,7 +12,7 @@ PanelMaker& panel_maker() {
   return maker;
 }
 LoadingMaker& loading_maker() {
-  static LoadingMaker maker = nullptr;
+  static LoadingMaker maker = &loading_add::createScene;
   return maker;
 }
 
@@ -22,7 +24,7 @@ std::shared_ptr<GamePanel> make_panel(setting_panel*& global) {
   return panel_maker() ? panel_maker()(global) : nullptr;
 }
 
-void set_loading_maker(LoadingMaker maker) { loading_maker() = maker; }
+LoadingMaker set_loading_maker(LoadingMaker maker) { return std::exchange(loading_maker(), maker); }
 
 std::shared_ptr<engine::Scene> make_loading_scene() { return loading_maker() ? loading_maker()() : nullptr; }
 

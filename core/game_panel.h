@@ -31,9 +31,10 @@ using PanelMaker = std::shared_ptr<GamePanel> (*)(setting_panel*& global);
 PanelMaker set_panel_maker(PanelMaker maker);
 std::shared_ptr<GamePanel> make_panel(setting_panel*& global);
 
-// The loading screen that a mini-game leaves through; installed by the screen that provides it.
+// The loading screen that a mini-game leaves through (loading_add unless replaced); returns the maker
+// it replaces.
 using LoadingMaker = std::shared_ptr<engine::Scene> (*)();
-void set_loading_maker(LoadingMaker maker);
+LoadingMaker set_loading_maker(LoadingMaker maker);
 // A new loading screen, or null when none is installed.
 std::shared_ptr<engine::Scene> make_loading_scene();
 

@@ -44,11 +44,11 @@ class GameFrameTest : public CoreTest {
   void SetUp() override {
     CoreTest::SetUp();
     previous_maker = core::set_panel_maker(&make_fake);
-    core::set_loading_maker(&loading);
+    previous_loading = core::set_loading_maker(&loading);
   }
   void TearDown() override {
     core::set_panel_maker(previous_maker);
-    core::set_loading_maker(nullptr);
+    core::set_loading_maker(previous_loading);
     CoreTest::TearDown();
   }
   TestView& start(int index) {
@@ -78,6 +78,7 @@ class GameFrameTest : public CoreTest {
   TestView* view = nullptr;
   double started = 0;
   core::PanelMaker previous_maker = nullptr;
+  core::LoadingMaker previous_loading = nullptr;
 };
 
 TEST_F(GameFrameTest, RowsFollowTheLevelCycle) {

@@ -31,10 +31,10 @@ class PanelTest : public CoreTest {
     CoreTest::SetUp();
     sdl::install_graphics(&engine::files());
     host.set_fallback([](auto, auto, auto) -> std::optional<std::string> { return std::nullopt; });
-    core::set_loading_maker(&loading);
+    previous_loading = core::set_loading_maker(&loading);
   }
   void TearDown() override {
-    core::set_loading_maker(nullptr);
+    core::set_loading_maker(previous_loading);
     engine::graphics().textures().clear();
     engine::graphics().set_files(nullptr);
     CoreTest::TearDown();
@@ -81,6 +81,7 @@ class PanelTest : public CoreTest {
   }
 
   TraceRecorder trace;
+  core::LoadingMaker previous_loading = nullptr;
   std::shared_ptr<engine::Scene> scene;
   setting_panel* panel = nullptr;
 };
