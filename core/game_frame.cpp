@@ -12,6 +12,8 @@ GameView::GameView(const FrameRow& row) : row_(row) { set_class_name(std::string
 
 bool GameView::init() {
   if (row_.how_open) how_open = *row_.how_open;
+  if (row_.animal) wichanimal = *row_.animal;
+  if (row_.release_textures) engine::director().release_unused_textures();
   auto panel = core::make_panel(*row_.panel_global);
   if (!panel) return false;
   panel_ = add(panel, 100);

@@ -26,6 +26,8 @@ struct FrameRow {
   bool back_key_restarts_music;  // the dance game
   bool intro_once;               // the puzzle: the intro runs only while PlayOnce is false
   Replay replay;
+  std::optional<int> animal = std::nullopt;  // the cage game always shows animal 5
+  bool release_textures = false;             // the dance game first drops unused textures
 };
 
 namespace core {

@@ -1,6 +1,7 @@
 #include "core/game_frame.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/progress.h"
@@ -127,6 +128,20 @@ TEST_F(GameFrameTest, SetUpPlacesThePanelAndTimesInputIntroAndBackKey) {
     EXPECT_NEAR(time_of("Hide_Intro"), c.hidden, 0.02);
     EXPECT_EQ(panel().calls.size(), 2u);
   }
+}
+
+TEST_F(GameFrameTest, CageShowsAnimalFiveAndDanceDropsUnusedTextures) {
+  int released = 0;
+  auto hook = std::exchange(engine::director().on_release_unused_textures, [&released] { ++released; });
+  wichanimal = 3;
+  start(4);
+  EXPECT_EQ(wichanimal, 5);
+  EXPECT_EQ(released, 0);
+  wichanimal = 3;
+  start(8);
+  EXPECT_EQ(wichanimal, 3);
+  EXPECT_EQ(released, 1);
+  engine::director().on_release_unused_textures = std::move(hook);
 }
 
 TEST_F(GameFrameTest, InputReturnsOnlyAfterItsTime) {
