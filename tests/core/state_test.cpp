@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "core/application.h"
 #include "core/design.h"
 #include "core/globals_json.h"
 #include "core/level_cycle.h"
@@ -71,6 +72,20 @@ TEST_F(StateTest, LevelCycleOpensOnlyGamesThatAreBuiltIn) {
     EXPECT_EQ(core::create_game_scene(7)->name(), "fake");
   }
   EXPECT_EQ(core::has_game(7), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NativeEntry, KeepsOneNewApplicationInTheHolder) {
+  engine::set_quiet(true);
+  core::native_entry(nullptr);
+  engine::Application* first = core::application_holder().get();
+  ASSERT_NE(dynamic_cast<core::GameApplication*>(first), nullptr);
+  core::native_entry(nullptr);
+  EXPECT_NE(core::application_holder().get(), nullptr);
+  core::application_holder().reset();
 }
 
 }  // namespace

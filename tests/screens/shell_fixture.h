@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "engine/graphics.h"
 #include "engine/geometry.h"
 #include "platform/headless/session.h"
+#include "platform/sdl/graphics_services.h"
 #include "tests/engine/temp_folder.h"
 
 // The real game in a headless session, with its store in a fresh data folder. Each start() is a new
@@ -24,13 +26,22 @@ class ShellTest : public ::testing::Test {
   }
   ~ShellTest() override {
     session.reset();
+    forget_pictures();
     engine::set_quiet(false);
   }
 
+  // Pictures and fonts come from the packaged assets, so hit tests use the real picture sizes.
   void start() {
     session.reset();
+    forget_pictures();
     session.emplace(options);
+    sdl::install_graphics(&session->files());
     ASSERT_TRUE(session->launch_game());
+  }
+  static void forget_pictures() {
+    engine::graphics().textures().clear();
+    engine::graphics().fonts().clear();
+    engine::graphics().set_files(nullptr);
   }
 
   // Seconds of frames.

@@ -81,6 +81,26 @@ TEST_F(Title, RateAndMoreGamesCallTheHostAndGiveInputBack) {
   EXPECT_TRUE(session->dump()["input_enabled"]);
 }
 
+TEST_F(Title, ASecondTapOnTheBusyTitlePlaysNoSecondJingle) {
+  reach_title();
+  wait(2.5);
+  auto jingles = [this] {
+    int count = 0;
+    for (const auto& e : events("effect")) count += e["file"] == "fernhollow.mp3";
+    return count;
+  };
+  ASSERT_EQ(jingles(), 1);  // the set-up's own, at 1.0 s
+  tap_node_with_image("Main_title.png");
+  EXPECT_EQ(nodes_with("image", "Main_title.png")[0]["opacity"], 250);
+  wait(0.3);
+  tap_node_with_image("Main_title.png");
+  EXPECT_EQ(jingles(), 2);
+  wait(1.5);
+  EXPECT_EQ(nodes_with("image", "Main_title.png")[0]["opacity"], 255);
+  tap_node_with_image("Main_title.png");
+  EXPECT_EQ(jingles(), 3);
+}
+
 TEST_F(Title, CharactersEnterAndTheTitleJinglePlaysOnce) {
   reach_title();
   wait(3.0);
