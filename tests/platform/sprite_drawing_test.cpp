@@ -158,6 +158,18 @@ TEST_F(SpriteDrawing, FrameAnimationsStepThroughTheirPictures) {
   EXPECT_EQ(once->content_size(), (engine::Size{40, 20}));
 }
 
+TEST_F(SpriteDrawing, ReleasingUnusedTexturesKeepsTheOnesInUse) {
+  write_png("other.png", engine::Image(4, 4, blue));
+  auto* kept = scene->add(engine::make<engine::Sprite>("quarters.png"));
+  scene->add(engine::make<engine::Sprite>("other.png"))->remove_from_parent();
+  auto& cache = engine::graphics().textures();
+  ASSERT_TRUE(cache.contains("other.png"));
+  engine::director().release_unused_textures();
+  EXPECT_FALSE(cache.contains("other.png"));
+  EXPECT_TRUE(cache.contains("quarters.png"));
+  EXPECT_EQ(cache.load("quarters.png"), kept->texture());
+}
+
 TEST_F(SpriteDrawing, RenderTextureDrawsANodeAndSavesItAsAPng) {
   auto holder = engine::make<engine::Node>();
   auto* s = holder->add(engine::make<engine::Sprite>("quarters.png"));

@@ -75,6 +75,23 @@ void push_mouse(Uint32 type, int x, int y) {
   SDL_PushEvent(&e);
 }
 
+void push_finger(Uint32 type, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.touchId = 1;
+  e.tfinger.fingerId = 7;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  SDL_PushEvent(&e);
+}
+
+void push_window(Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  SDL_PushEvent(&e);
+}
+
 void push_key(Uint32 type, SDL_Keycode code) {
   SDL_Event e{};
   e.type = type;
@@ -116,7 +133,16 @@ TEST_P(WindowSmoke, OpensRunsFramesTakesAClickAndTheBackKeyAndCloses) {
     if (frame == 6) push_mouse(SDL_MOUSEBUTTONUP, 260, 768 - 190);
     if (frame == 8) push_key(SDL_KEYDOWN, SDLK_ESCAPE);
     if (frame == 9) push_key(SDL_KEYUP, SDLK_ESCAPE);
-    if (frame == 12) {
+    // A finger at the same canvas point: coordinates are fractions of the window.
+    if (frame == 10) push_finger(SDL_FINGERDOWN, 256.0f / 1024, (768.0f - 192) / 768);
+    if (frame == 11) push_finger(SDL_FINGERUP, 256.0f / 1024, (768.0f - 192) / 768);
+    if (frame == 12) push_window(SDL_WINDOWEVENT_FOCUS_LOST);
+    if (frame == 13) push_window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    // Half the size: the canvas still covers the whole window.
+    if (frame == 14) SDL_SetWindowSize(running->window(), 512, 384);
+    if (frame == 20) push_mouse(SDL_MOUSEBUTTONDOWN, 128, 384 - 96);
+    if (frame == 21) push_mouse(SDL_MOUSEBUTTONUP, 128, 384 - 96);
+    if (frame == 24) {
       SDL_Event quit{};
       quit.type = SDL_QUIT;
       SDL_PushEvent(&quit);
@@ -130,14 +156,17 @@ TEST_P(WindowSmoke, OpensRunsFramesTakesAClickAndTheBackKeyAndCloses) {
   ASSERT_TRUE(desktop.ok());
   EXPECT_EQ(desktop.software(), GetParam());
   EXPECT_EQ(desktop.run(app), 0);
-  EXPECT_LT(engine::director().frames(), 20u);  // ended by closing, not by the frame limit
+  EXPECT_LT(engine::director().frames(), 40u);  // ended by closing, not by the frame limit
 
   EXPECT_EQ(title, "Fernhollow");
   EXPECT_TRUE(flags & SDL_WINDOW_RESIZABLE);
   EXPECT_EQ(w, 1024);
   EXPECT_EQ(h, 768);
-  EXPECT_EQ(app.phases, (std::vector<engine::TouchPhase>{engine::TouchPhase::began, engine::TouchPhase::ended}));
+  using P = engine::TouchPhase;
+  EXPECT_EQ(app.phases, (std::vector<P>{P::began, P::ended, P::began, P::ended, P::began, P::ended}));
   EXPECT_EQ(app.back_keys, 1);
+  EXPECT_GE(app.backgrounds, 1);
+  EXPECT_EQ(app.foregrounds, app.backgrounds);
 
   // The window shows what the headless surface shows.
   auto screen = headless::Offscreen::create(shown.width, shown.height);
