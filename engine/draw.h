@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <span>
 
 #include "engine/geometry.h"
@@ -20,11 +22,27 @@ struct UvRect {
 };
 
 // A colour with an opacity 0..1 as vertex colour.
-Color4 tint(Color3 color, float opacity);
+inline Color4 tint(Color3 color, float opacity) {
+  float a = (opacity < 0 ? 0 : opacity > 1 ? 1 : opacity) * 255.0f + 0.5f;
+  return {color.r, color.g, color.b, static_cast<uint8_t>(a)};
+}
 
 // The corners of `local` (a rectangle in node space) through `world`, in draw_quad order, with texture
 // coordinates and colour. False when the quad lies wholly outside `visible`, so that it need not be drawn.
-bool make_quad(const Affine& world, const Rect& local, const UvRect& uv, Color4 color, const Rect& visible,
-               std::span<Vertex, 4> out);
+inline bool make_quad(const Affine& m, const Rect& r, const UvRect& uv, Color4 color, const Rect& visible,
+                      std::span<Vertex, 4> out) {
+  // The box around the transformed rectangle first: quads off the canvas stop here.
+  float cx = r.mid_x(), cy = r.mid_y(), hw = r.size.width / 2, hh = r.size.height / 2;
+  Vec2 centre = m.apply(Vec2{cx, cy});
+  float ex = std::abs(m.a) * hw + std::abs(m.c) * hh, ey = std::abs(m.b) * hw + std::abs(m.d) * hh;
+  if (!(centre.x + ex > visible.min_x() && centre.x - ex < visible.max_x() && centre.y + ey > visible.min_y() &&
+        centre.y - ey < visible.max_y()))
+    return false;
+  out[0] = {m.apply(Vec2{r.min_x(), r.min_y()}), {uv.u0, uv.v1}, color};
+  out[1] = {m.apply(Vec2{r.max_x(), r.min_y()}), {uv.u1, uv.v1}, color};
+  out[2] = {m.apply(Vec2{r.min_x(), r.max_y()}), {uv.u0, uv.v0}, color};
+  out[3] = {m.apply(Vec2{r.max_x(), r.max_y()}), {uv.u1, uv.v0}, color};
+  return true;
+}
 
 }  // namespace engine

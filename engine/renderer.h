@@ -45,7 +45,7 @@ class Renderer {
   // Limits drawing to a canvas rectangle; nullopt lifts the limit.
   virtual void set_clip(std::optional<Rect> /*clip*/) {}
   // The canvas area the output shows; nodes wholly outside it are not drawn.
-  virtual Rect visible_area() const { return {{0, 0}, {1024, 768}}; }
+  const Rect& visible_area() const { return visible_; }
   // The pixels drawn so far, top row first (after end_frame: the finished frame). Empty when the backend
   // cannot read back.
   virtual Image read_pixels() { return {}; }
@@ -56,6 +56,10 @@ class Renderer {
   virtual Image end_picture() { return {}; }
   // Draw calls sent to the device since the frame began.
   virtual std::size_t draw_calls() const { return 0; }
+
+ protected:
+  // Backends keep this up to date as their canvas or target changes.
+  Rect visible_{{0, 0}, {1024, 768}};
 };
 
 }  // namespace engine

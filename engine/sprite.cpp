@@ -22,6 +22,11 @@ void Sprite::set_texture(std::shared_ptr<Texture> texture) {
 void Sprite::set_texture(std::shared_ptr<Texture> texture, const Rect& region) {
   texture_ = std::move(texture);
   region_ = region;
+  uv_ = {};
+  if (texture_ && texture_->width() > 0 && texture_->height() > 0) {
+    float w = static_cast<float>(texture_->width()), h = static_cast<float>(texture_->height());
+    uv_ = {region.min_x() / w, region.min_y() / h, region.max_x() / w, region.max_y() / h};
+  }
   set_content_size(region.size);
 }
 
@@ -36,11 +41,7 @@ void Sprite::draw(Renderer& renderer, const DrawState& state) {
 
 void Sprite::draw_picture(Renderer& renderer, const DrawState& state, const Texture& texture) const {
   if (texture.width() <= 0 || texture.height() <= 0) return;
-  UvRect uv;
-  if (&texture == texture_.get()) {
-    float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
-    uv = {region_.min_x() / w, region_.min_y() / h, region_.max_x() / w, region_.max_y() / h};
-  }
+  UvRect uv = &texture == texture_.get() ? uv_ : UvRect{};
   Vertex quad[4];
   Rect local{{0, 0}, content_size()};
   if (make_quad(state.world, local, uv.flipped(flipped_x(), flipped_y()), tint(color(), state.opacity),

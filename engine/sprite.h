@@ -46,6 +46,7 @@ class Sprite : public Node {
  private:
   std::shared_ptr<Texture> texture_;
   Rect region_;
+  UvRect uv_;  // the region in texture coordinates
   Blend blend_ = Blend::normal;
 };
 

@@ -51,6 +51,7 @@ void Renderer::update_output_size() {
     view_.height = h;
   }
   view_.canvas = canvas_;
+  visible_ = {{0, 0}, view_.canvas};
 }
 
 void Renderer::begin_frame(engine::Color4 clear) {
@@ -177,6 +178,7 @@ bool Renderer::begin_picture(int width, int height, engine::Color4 clear) {
   }
   saved_view_ = view_;
   view_ = {{static_cast<float>(width), static_cast<float>(height)}, width, height};
+  visible_ = {{0, 0}, view_.canvas};
   batch_texture_ = nullptr;
   batch_device_texture_ = nullptr;
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -194,6 +196,7 @@ engine::Image Renderer::end_picture() {
   picture_ = nullptr;
   view_ = *saved_view_;
   saved_view_.reset();
+  visible_ = {{0, 0}, view_.canvas};
   batch_texture_ = nullptr;
   batch_device_texture_ = nullptr;
   return image;

@@ -32,7 +32,6 @@ class Renderer final : public engine::Renderer {
             std::span<const std::uint16_t> indices) override;
   void end_frame() override;
   void set_clip(std::optional<engine::Rect> clip) override;
-  engine::Rect visible_area() const override { return {{0, 0}, view_.canvas}; }
   engine::Image read_pixels() override;
   bool begin_picture(int width, int height, engine::Color4 clear) override;
   engine::Image end_picture() override;

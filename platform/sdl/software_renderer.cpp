@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace sdl {
 namespace {
@@ -57,16 +58,17 @@ void SoftwareRenderer::resize(int width, int height) {
 void SoftwareRenderer::reset_clip() {
   const engine::Image& t = picture_ ? *picture_ : frame_;
   clip_ = {0, 0, t.width, t.height};
+  visible_ = {{0, 0}, target_canvas()};
 }
 
 void SoftwareRenderer::begin_frame(engine::Color4 clear) {
   picture_.reset();
-  for (size_t i = 0; i < frame_.pixels.size(); i += 4) {
-    frame_.pixels[i] = clear.r;
-    frame_.pixels[i + 1] = clear.g;
-    frame_.pixels[i + 2] = clear.b;
-    frame_.pixels[i + 3] = clear.a;
-  }
+  std::uint8_t* p = frame_.pixels.data();
+  const std::uint8_t colour[4] = {clear.r, clear.g, clear.b, clear.a};
+  std::memcpy(p, colour, 4);
+  // Doubling copies: a few dozen memcpy calls fill the frame.
+  for (size_t done = 4, total = frame_.pixels.size(); done < total; done *= 2)
+    std::memcpy(p + done, p, std::min(done, total - done));
   clip_rect_.reset();
   reset_clip();
   draw_calls_ = 0;

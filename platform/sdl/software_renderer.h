@@ -19,7 +19,10 @@ class SoftwareRenderer final : public engine::Renderer {
 
   // A new output size (the window was resized); the canvas is stretched over it.
   void resize(int width, int height);
-  void set_canvas(engine::Size canvas) { canvas_ = canvas; }
+  void set_canvas(engine::Size canvas) {
+    canvas_ = canvas;
+    visible_ = {{0, 0}, target_canvas()};
+  }
   // The frame drawn so far (after end_frame: the finished frame).
   const engine::Image& frame() const { return frame_; }
 
@@ -28,7 +31,6 @@ class SoftwareRenderer final : public engine::Renderer {
             std::span<const std::uint16_t> indices) override;
   void end_frame() override {}
   void set_clip(std::optional<engine::Rect> clip) override;
-  engine::Rect visible_area() const override { return {{0, 0}, target_canvas()}; }
   engine::Image read_pixels() override { return frame_; }
   bool begin_picture(int width, int height, engine::Color4 clear) override;
   engine::Image end_picture() override;

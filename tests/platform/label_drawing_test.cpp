@@ -130,6 +130,28 @@ TEST_F(LabelDrawing, LinesStackAndAlign) {
   }
 }
 
+TEST_F(LabelDrawing, AFixedBoxPlacesTheTextByBothAlignments) {
+  struct Case {
+    engine::TextAlign across;
+    engine::VerticalAlign down;
+    float x, y;  // where the ink's centre sits in the box, 0..1 from the bottom-left
+  } cases[] = {{engine::TextAlign::left, engine::VerticalAlign::top, 0.1f, 0.85f},
+               {engine::TextAlign::center, engine::VerticalAlign::center, 0.5f, 0.5f},
+               {engine::TextAlign::right, engine::VerticalAlign::bottom, 0.9f, 0.15f}};
+  for (const Case& c : cases) {
+    scene->remove_all_children();
+    auto* label = scene->add(engine::make<Label>("ab", "Marker Felt.ttf", 30));
+    label->set_dimensions({300, 200});
+    label->set_alignment(c.across, c.down);
+    label->set_position(500, 400);
+    EXPECT_EQ(label->content_size(), (engine::Size{300, 200}));
+    draw();
+    Rect box = label->world_box(), drawn = ink();
+    EXPECT_NEAR((drawn.mid_x() - box.min_x()) / box.size.width, c.x, 0.1f) << int(c.across);
+    EXPECT_NEAR((drawn.mid_y() - box.min_y()) / box.size.height, c.y, 0.1f) << int(c.down);
+  }
+}
+
 TEST_F(LabelDrawing, TextIsRasterisedOnceUntilItChanges) {
   auto* label = scene->add(engine::make<Label>("12", "Marker Felt.ttf", 30));
   draw();

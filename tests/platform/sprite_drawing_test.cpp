@@ -1,6 +1,12 @@
 #include "engine/sprite.h"
 
 #include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/frame_animation.h"
+#include "engine/render_texture.h"
+#include "platform/sdl/image_codec.h"
 
 #include "tests/engine/trace_recorder.h"
 #include "tests/platform/drawing_fixture.h"
@@ -130,6 +136,66 @@ TEST_F(SpriteDrawing, MissingOrCorruptPictureLogsOnceAndShowsTheCheckerboard) {
     EXPECT_TRUE(near(at(104, 160), magenta));
     EXPECT_TRUE(near(at(112, 160), black));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpriteDrawing, FrameAnimationsStepThroughTheirPictures) {
+  for (auto [name, colour] : {std::pair{"f1.png", red}, {"f2.png", green}, {"f3.png", blue}})
+    write_png(name, engine::Image(10, 10, colour));
+  auto* s = scene->add(engine::make<engine::Sprite>("quarters.png"));
+  s->run(engine::repeat(engine::animate({"f1.png", "f2.png", "f3.png"}, 0.1), 2));
+  auto* once = scene->add(engine::make<engine::Sprite>("quarters.png"));
+  once->run(engine::animate({"f2.png", "f3.png"}, 0.1, true));
+  std::vector<std::string> shown;
+  frames(3);
+  for (int i = 0; i < 7; ++i, frames(6)) shown.push_back(s->image());  // at 0.05 s, 0.15 s, ...
+  EXPECT_EQ(shown, (std::vector<std::string>{"f1.png", "f2.png", "f3.png", "f1.png", "f2.png", "f3.png", "f3.png"}));
+  EXPECT_EQ(s->content_size(), (engine::Size{10, 10}));
+  EXPECT_EQ(once->image(), "quarters.png");
+  EXPECT_EQ(once->content_size(), (engine::Size{40, 20}));
+}
+
+TEST_F(SpriteDrawing, ReleasingUnusedTexturesKeepsTheOnesInUse) {
+  write_png("other.png", engine::Image(4, 4, blue));
+  auto* kept = scene->add(engine::make<engine::Sprite>("quarters.png"));
+  scene->add(engine::make<engine::Sprite>("other.png"))->remove_from_parent();
+  auto& cache = engine::graphics().textures();
+  ASSERT_TRUE(cache.contains("other.png"));
+  engine::director().release_unused_textures();
+  EXPECT_FALSE(cache.contains("other.png"));
+  EXPECT_TRUE(cache.contains("quarters.png"));
+  EXPECT_EQ(cache.load("quarters.png"), kept->texture());
+}
+
+TEST_F(SpriteDrawing, RenderTextureDrawsANodeAndSavesItAsAPng) {
+  auto holder = engine::make<engine::Node>();
+  auto* s = holder->add(engine::make<engine::Sprite>("quarters.png"));
+  s->set_anchor({0, 0});
+  s->set_position(4, 2);
+  engine::RenderTexture target(64, 32);
+  ASSERT_TRUE(target.render(*holder));
+  const engine::Image& picture = target.texture()->image();
+  EXPECT_EQ(picture.at(5, 15), red);  // rows 10 to 29 from the top hold the sprite
+  EXPECT_EQ(picture.at(30, 25), white);
+  EXPECT_EQ(picture.at(50, 5).a, 0);
+  auto* shown = scene->add(engine::make<engine::Sprite>(target.texture()));
+  shown->set_anchor({0, 0});
+  draw();
+  EXPECT_EQ(at(5, 16), red);
+  std::filesystem::path saved = target.save_png("snapshot.png");
+  ASSERT_EQ(saved, folder / "data" / "snapshot.png");
+  std::string reason;
+  auto bytes = file_text(saved);
+  auto decoded = sdl::ImageCodec().decode(
+      std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), reason);
+  ASSERT_TRUE(decoded) << reason;
+  EXPECT_TRUE(*decoded == picture);
+  TraceRecorder trace;
+  EXPECT_EQ(target.save_png("../outside.png"), std::filesystem::path());
+  EXPECT_EQ(trace.count("error"), 1u);
 }
 
 }  // namespace

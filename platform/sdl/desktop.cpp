@@ -1,0 +1,244 @@
+#include "platform/sdl/desktop.h"
+
+#include <string>
+
+#include "engine/director.h"
+#include "engine/graphics.h"
+#include "engine/input.h"
+#include "engine/trace.h"
+#include "platform/sdl/graphics_services.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/software_renderer.h"
+
+namespace sdl {
+namespace {
+
+constexpr double tick = 1.0 / 60;
+
+std::filesystem::path data_folder(const std::filesystem::path& given) {
+  return given.empty() ? engine::Files::default_writable_folder() : given;
+}
+
+}  // namespace
+
+Desktop::Desktop(DesktopOptions options)
+    : options_(std::move(options)), files_(options_.assets, data_folder(options_.data)) {
+  install_graphics(&files_);
+  audio_ = std::make_unique<MixerAudio>(files_);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    engine::error(std::string("cannot start the window system: ") + SDL_GetError());
+    return;
+  }
+  started_video_ = true;
+  window_ = SDL_CreateWindow("Fernhollow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                             options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    engine::error(std::string("cannot open the window: ") + SDL_GetError());
+    return;
+  }
+  if (!options_.software) device_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  SDL_RendererInfo info{};
+  if (device_ && SDL_GetRendererInfo(device_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE)) {
+    gpu_ = std::make_unique<Renderer>(device_, false);
+  } else {
+    if (device_) SDL_DestroyRenderer(device_);
+    device_ = nullptr;
+    engine::log("no GPU renderer: drawing in software");
+    software_ = std::make_unique<SoftwareRenderer>(options_.width, options_.height);
+  }
+  engine::graphics().set_renderer(&renderer());
+  update_frame_size();
+}
+
+Desktop::~Desktop() {
+  if (engine::graphics().renderer() == &renderer()) engine::graphics().set_renderer(nullptr);
+  if (software_frame_) SDL_FreeSurface(software_frame_);
+  gpu_.reset();
+  if (device_) SDL_DestroyRenderer(device_);
+  if (window_) SDL_DestroyWindow(window_);
+  audio_.reset();
+  if (started_video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+engine::Renderer& Desktop::renderer() {
+  if (gpu_) return *gpu_;
+  return *software_;
+}
+
+void Desktop::update_frame_size() {
+  int w = options_.width, h = options_.height;
+  if (device_)
+    SDL_GetRendererOutputSize(device_, &w, &h);
+  else if (window_)
+    SDL_GetWindowSize(window_, &w, &h);
+  if (w <= 0 || h <= 0) return;
+  engine::director().set_frame_size({static_cast<float>(w), static_cast<float>(h)});
+  if (software_) software_->resize(w, h);
+}
+
+engine::Vec2 Desktop::canvas_point(float window_x, float window_y) const {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  engine::Size frame = engine::director().frame_size();
+  return engine::director().to_canvas(
+      {window_x * frame.width / static_cast<float>(std::max(ww, 1)), window_y * frame.height / static_cast<float>(std::max(wh, 1))});
+}
+
+int Desktop::finger(SDL_FingerID id, bool begin) {
+  auto found = fingers_.find(id);
+  if (found != fingers_.end()) return found->second;
+  if (!begin) return -1;
+  return fingers_[id] = next_finger_++;
+}
+
+void Desktop::set_background(bool on, engine::Application& app) {
+  if (on == background_) return;
+  background_ = on;
+  if (on)
+    app.on_background();
+  else
+    app.on_foreground();
+}
+
+void Desktop::key(const SDL_KeyboardEvent& event) {
+  SDL_Keycode code = event.keysym.sym;
+  if (code == SDLK_F11 && event.type == SDL_KEYDOWN && !event.repeat) {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  if (code != SDLK_ESCAPE && code != SDLK_AC_BACK) return;
+  if (event.type == SDL_KEYUP)
+    engine::director().input().key_released(engine::back_key);
+  else if (!event.repeat)
+    engine::director().input().key_pressed(engine::back_key);
+}
+
+void Desktop::window_event(const SDL_WindowEvent& event, engine::Application& app) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      update_frame_size();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      set_background(true, app);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+      set_background(false, app);
+      break;
+    default:
+      break;
+  }
+}
+
+void Desktop::handle(const SDL_Event& e, engine::Application& app) {
+  engine::Input& input = engine::director().input();
+  switch (e.type) {
+    case SDL_QUIT:
+      running_ = false;
+      break;
+    case SDL_WINDOWEVENT:
+      window_event(e.window, app);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      set_background(true, app);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      set_background(false, app);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      key(e.key);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      mouse_down_ = true;
+      input.touch_began(0, canvas_point(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) break;
+      input.touch_moved(0, canvas_point(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouse_down_) break;
+      mouse_down_ = false;
+      input.touch_ended(0, canvas_point(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+      int id = finger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+      if (id < 0) break;
+      int ww = 1, wh = 1;
+      SDL_GetWindowSize(window_, &ww, &wh);
+      engine::Vec2 at = canvas_point(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
+      if (e.type == SDL_FINGERDOWN) input.touch_began(id, at);
+      if (e.type == SDL_FINGERMOTION) input.touch_moved(id, at);
+      if (e.type == SDL_FINGERUP) {
+        input.touch_ended(id, at);
+        fingers_.erase(e.tfinger.fingerId);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Desktop::draw() {
+  if (gpu_) gpu_->set_canvas(engine::director().window_size());
+  if (software_) software_->set_canvas(engine::director().window_size());
+  engine::director().draw(renderer());
+  if (options_.after_draw) options_.after_draw(renderer());
+  if (device_) {
+    SDL_RenderPresent(device_);
+    return;
+  }
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  if (!screen) return;
+  const engine::Image& frame = software_->frame();
+  if (!software_frame_ || software_frame_->pixels != frame.pixels.data() || software_frame_->w != frame.width ||
+      software_frame_->h != frame.height) {
+    if (software_frame_) SDL_FreeSurface(software_frame_);
+    software_frame_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(frame.pixels.data()), frame.width,
+                                                         frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA32);
+  }
+  if (software_frame_) SDL_BlitSurface(software_frame_, nullptr, screen, nullptr);
+  SDL_UpdateWindowSurface(window_);
+}
+
+int Desktop::run(engine::Application& app) {
+  if (!ok()) return 1;
+  if (!app.on_launch()) return 1;
+  running_ = true;
+  std::uint64_t frame = 0;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  double deadline = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+  SDL_Event event;
+  while (running_) {
+    if (options_.before_frame) options_.before_frame(frame);
+    while (running_ && SDL_PollEvent(&event)) handle(event, app);
+    if (!running_ || engine::director().ended()) break;
+    engine::director().step(tick);
+    draw();
+    if (++frame == options_.frame_limit) break;
+    // Keep to 60 frames a second; after a long stall start afresh instead of hurrying.
+    deadline += tick;
+    double now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+    if (now < deadline)
+      SDL_Delay(static_cast<Uint32>((deadline - now) * 1000));
+    else if (now > deadline + 0.25)
+      deadline = now;
+  }
+  running_ = false;
+  return 0;
+}
+
+int run_desktop(engine::Application& app, DesktopOptions options) {
+  Desktop desktop(std::move(options));
+  return desktop.run(app);
+}
+
+}  // namespace sdl

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "engine/application.h"
+#include "engine/files.h"
+#include "engine/renderer.h"
+#include "platform/sdl/mixer_audio.h"
+
+namespace sdl {
+
+class Renderer;
+class SoftwareRenderer;
+
+struct DesktopOptions {
+  std::filesystem::path assets;  // the packaged asset folder
+  std::filesystem::path data;    // the writable folder; empty: the per-user data folder
+  int width = 1024, height = 768;
+  bool software = false;            // draw in software even when there is a GPU
+  std::uint64_t frame_limit = 0;    // end after this many frames; 0: when the window closes
+  // Called at the start of every frame, before its events are read (tests push events here).
+  std::function<void(std::uint64_t frame)> before_frame;
+  // Called with each drawn frame before it is shown (tests read it back).
+  std::function<void(engine::Renderer&)> after_draw;
+};
+
+// The desktop program: the window "Fernhollow" with the design canvas stretched over it (exact fit),
+// the mouse and touch screens as touches in canvas coordinates, Escape and the back key as the back key,
+// F11 for fullscreen, focus and minimising as background and foreground, and sound through SDL2_mixer.
+class Desktop {
+ public:
+  explicit Desktop(DesktopOptions options);
+  ~Desktop();
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  // False (after one error line) when the window could not be opened.
+  bool ok() const { return window_ != nullptr; }
+  SDL_Window* window() const { return window_; }
+  engine::Files& files() { return files_; }
+  MixerAudio& audio() { return *audio_; }
+  engine::Renderer& renderer();
+  bool software() const { return software_ != nullptr; }
+
+  // Launches the application and runs frames of 1/60 s until the window closes, the director ends or
+  // the frame limit is reached; the exit status (1 when the window or the launch failed).
+  int run(engine::Application& app);
+
+ private:
+  void handle(const SDL_Event& event, engine::Application& app);
+  void window_event(const SDL_WindowEvent& event, engine::Application& app);
+  void key(const SDL_KeyboardEvent& event);
+  void set_background(bool on, engine::Application& app);
+  engine::Vec2 canvas_point(float window_x, float window_y) const;
+  int finger(SDL_FingerID id, bool begin);
+  void update_frame_size();
+  void draw();
+
+  DesktopOptions options_;
+  engine::Files files_;
+  std::unique_ptr<MixerAudio> audio_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* device_ = nullptr;
+  std::unique_ptr<Renderer> gpu_;
+  std::unique_ptr<SoftwareRenderer> software_;
+  SDL_Surface* software_frame_ = nullptr;  // wraps the software renderer's pixels for blitting
+  bool running_ = false, background_ = false, mouse_down_ = false;
+  std::map<SDL_FingerID, int> fingers_;
+  int next_finger_ = 1;
+  bool started_video_ = false;
+};
+
+// Opens the desktop window and runs the application in it; the exit status.
+int run_desktop(engine::Application& app, DesktopOptions options);
+
+}  // namespace sdl
