@@ -53,7 +53,7 @@ class DressupScenario : public ShellTest {
     return nullptr;
   }
   void dress_and_finish() {
-    wait(7.2);  // the intro popup has gone
+    wait(8.1);  // the intro popup has gone
     choose(1, "Dressup_CapThumb1.png");
     choose(2, "Dressup_GlassThumb2.png");
     choose(3, "Dressup_BeltThumb3.png");
@@ -87,7 +87,7 @@ TEST_F(DressupScenario, SlotOneOpensTheDressUpWithItsPanelAdAndVoice) {
 
 TEST_F(DressupScenario, DressingPraisesSparklesAndCompletesTheLevel) {
   open_slot_one();
-  double t = now() + 7.0;
+  double t = now() + 8.0;
   dress_and_finish();
   auto played = effects_since(t);
   for (const char* sparkle : {"Sparkle 1.mp3", "Sparkle 2.mp3", "Sparkle 3.mp3"})
@@ -154,7 +154,7 @@ TEST_F(DressupScenario, HomeAsksAndYesLeavesToTheMapWithSlotTwoCurrent) {
 
 TEST_F(DressupScenario, SoundButtonTogglesBothVolumesAndItsPicture) {
   open_slot_one();
-  wait(7.2);
+  wait(8.1);
   tap_image("Btn_setting.png");
   wait(0.7);
   tap_image("Btn_sound_on.png");
