@@ -1,0 +1,126 @@
+"""Bath game: the pond the animal stands in, the tool pads and the four bath tools.
+
+The shampoo, sponge and towel work with their boxes or a probe close to them. The shower in hand is a
+700 x 800 picture placed at finger + (-300, -260): its head sits at (650, 740) from the picture's lower
+left corner, where the shower water starts, just above the finger, and faces right, towards the shower
+probe at finger + (120, 80), 120 units further right at the head's height.
+"""
+from games import art, scenery
+from games.art import LINE, THIN, circle, ellipse, rect, path, polygon, group, darker, lighter, shine, blob
+from games.scenery import centred, canvas
+from style import Picture
+
+SHOWER = (700, 800)
+HEAD = (650, 60)
+
+
+def shampoo():
+    return (rect(-40, -52, 80, 112, "#f783ac", LINE, r=22) + rect(-18, -74, 36, 26, "#ffffff", LINE, r=6)
+            + path("M-10 -74 L-10 -86 L26 -86 L26 -78", "none", LINE)
+            + rect(-28, -20, 56, 50, "#ffffff", THIN, r=10)
+            + "".join(circle(x, y, r, "#a5d8ff", THIN) for x, y, r in ((-8, 0, 10), (10, 10, 8), (6, -8, 6)))
+            + shine(-22, -30, 6, 16, 0))
+
+
+def sponge():
+    return (rect(-62, -38, 124, 76, "#ffe066", LINE, r=20) + rect(-62, 10, 124, 28, "#69db7c", LINE, r=12)
+            + "".join(circle(x, y, r, "#fab005", 0) for x, y, r in ((-36, -18, 7), (-6, -24, 5), (24, -16, 8),
+                                                                   (44, -26, 4), (-20, -2, 4), (10, -4, 6)))
+            + rect(-62, -38, 124, 76, "none", LINE, r=20))
+
+
+def shower_head(r=50):
+    """A round shower head facing right, its spraying face centred on (0, 0)."""
+    return (path(f"M{-r * 0.3} {-r} L{r * 0.25} {-r} Q{r * 0.5} 0 {r * 0.25} {r} L{-r * 0.3} {r} Q{-r * 0.7} 0 {-r * 0.3} {-r} Z",
+                 "#dee2e6", LINE)
+            + ellipse(r * 0.3, 0, r * 0.24, r * 0.92, "#a5d8ff", LINE)
+            + "".join(circle(r * 0.32, y, 3.5, "#1c7ed6", 0) for y in (-r * 0.6, -r * 0.3, 0, r * 0.3, r * 0.6))
+            + shine(-r * 0.2, -r * 0.5, r * 0.12, r * 0.3, 0))
+
+
+def shower_in_hand():
+    hx, hy = HEAD
+    hose = f"M{hx - 40} {hy + 150} C{hx - 60} 420 380 560 180 620 C60 660 20 720 0 800"
+    return (path(hose, "none", 34) + path(hose, "none", 22, stroke="#74c0fc")
+            + path(f"M{hx - 6} {hy + 30} L{hx - 50} {hy + 170}", "none", 44)
+            + path(f"M{hx - 6} {hy + 30} L{hx - 50} {hy + 170}", "none", 32, stroke="#ced4da")
+            + group(shower_head(54), hx - 12, hy))
+
+
+def shower_icon():
+    return (path("M-30 50 L-6 -4", "none", 30) + path("M-30 50 L-6 -4", "none", 20, stroke="#ced4da")
+            + group(shower_head(34), 6, -20, rotate=-35)
+            + "".join(ellipse(x, y, 4, 7, "#4dabf7", 0, rotate=-50) for x, y in ((38, -4), (48, 10), (30, 12))))
+
+
+def towel():
+    return (path("M-66 -44 L66 -44 L60 50 L-60 50 Z", "#ff8787", LINE)
+            + "".join(path(f"M-62 {y} L62 {y}", "none", 8, stroke="#ffffff", opacity=0.8) for y in (-20, 26))
+            + path("M-60 50 L60 50 L56 62 L-56 62 Z", "#fa5252", LINE)
+            + "".join(path(f"M{x} 62 L{x} 72", "none", THIN) for x in range(-48, 56, 16)))
+
+
+def pad():
+    return (ellipse(0, 0, 72, 66, "#c5f6fa", LINE) + ellipse(0, 4, 58, 50, "#e3fafc", 0)
+            + circle(-38, -30, 8, "#ffffff", 0) + circle(-48, -12, 4, "#ffffff", 0))
+
+
+def back_water():
+    """The whole pond, behind the animal."""
+    return (ellipse(0, 0, 400, 150, "#4dc3f7", LINE) + ellipse(0, 10, 360, 118, "#7dd6fa", 0)
+            + "".join(path(f"M{x - 40} {y} Q{x} {y - 14} {x + 40} {y}", "none", THIN, stroke="#ffffff")
+                      for x, y in ((-260, -40), (-80, -80), (150, -60), (260, 10), (-200, 40), (60, 60))))
+
+
+POND = (400, 150)
+POND_FROM_FRONT = (-30, -66)
+
+
+def front_water():
+    """The near half of the pond: its waterline runs through the pond's middle, 66 above this picture's."""
+    cx, cy = POND_FROM_FRONT
+    rx, ry = POND
+    top = f"M{cx - rx} {cy}"
+    n = 12
+    for i in range(n):
+        x = cx - rx + (i + 1) * 2 * rx / n
+        top += f" Q{x - rx / n:.1f} {cy - 22 if i % 2 == 0 else cy + 10} {x:.1f} {cy}"
+    d = top + f" A{rx} {ry} 0 0 1 {cx - rx} {cy} Z"
+    return (path(d, "#4dc3f7", LINE)
+            + path(f"M{cx - rx * 0.8} {cy + 40} Q{cx} {cy + 110} {cx + rx * 0.8} {cy + 40}", "none", THIN, stroke="#ffffff",
+                   opacity=0.7)
+            + "".join(circle(cx + x, cy + y, r, "#ffffff", THIN) for x, y, r in ((-300, -14, 10), (-150, -18, 7),
+                                                                             (120, -16, 9), (280, -10, 7), (0, -20, 6))))
+
+
+def _scenery():
+    d = {}
+    d[1] = centred(300, 300, scenery.tree(290, "#4caf50", seed=4), 0.55, 0.98)
+    d[2] = centred(260, 150, scenery.bush(240, "#5cb83a", seed=14), 0.5, 0.96)
+    d[3] = centred(220, 110, "".join(group(scenery.flower(16, c, "#ffd43b", THIN, 34 + 14 * (i % 2)), -70 + i * 35, 0)
+                                     for i, c in enumerate(("#ffffff", "#ff8fab", "#ffe066", "#b197fc", "#ffffff"))), 0.5, 0.95)
+    d[4] = centred(230, 140, scenery.bush(210, "#69c24a", berries="#b197fc", seed=15), 0.5, 0.96)
+    d[5] = centred(170, 110, scenery.rock(150, "#a5a9b4", seed=5), 0.5, 0.92)
+    d[6] = centred(140, 150, scenery.reeds(130), 0.5, 0.96)
+    d[7] = centred(120, 80, group(scenery.lily(46), 0, 0), 0.45, 0.6)
+    d[8] = centred(180, 90, scenery.rock(100, "#b8bcc6", seed=8) + group(scenery.rock(60, "#9ea3ae", seed=9), 56, 0), 0.4, 0.95)
+    d[9] = centred(220, 330, scenery.tree(320, "#43a047", seed=9, apples="#ffa94d"), 0.5, 0.98)
+    return {f"BathView_BGObj{k}.png": v for k, v in d.items()}
+
+
+def pictures():
+    p = {
+        "BathView_Panel.png": centred(150, 138, pad()),
+        "BathView_Water3.png": centred(812, 312, back_water()),
+        "BathView_Water2.png": centred(872, 204, front_water()),
+        "BathView_PanelTool1.png": centred(96, 140, group(shampoo(), 0, 4)),
+        "BathView_PanelTool2.png": centred(136, 88, sponge()),
+        "BathView_PanelTool3.png": centred(124, 118, shower_icon()),
+        "BathView_PanelTool4.png": centred(140, 112, group(towel(), 0, -8)),
+        "BathViewUseTool1.png": centred(110, 156, group(shampoo(), 0, 4, scale=1.15)),
+        "BathViewUseTool2.png": centred(150, 100, group(sponge(), scale=1.1)),
+        "BathViewUseTool3.png": Picture(*SHOWER, shower_in_hand()),
+        "BathViewUseTool4.png": centred(160, 124, group(towel(), 0, -8, scale=1.1)),
+    }
+    p.update(_scenery())
+    return p
