@@ -42,9 +42,15 @@ def _places(n):
     dry = lambda x, y: y < water - 20
     top = (0, h["cy"] - h["ry"])
     body_parts = {"head", "torso", "arm_left", "arm_right", "neck"}
-    crown = lambda x, y: dry(x, y) and y < h["eye"][1] - 40
-    foam = spots.spread(spots.candidates(n, {"head"}, crown, margin=30), 7, top)
-    suds = spots.spread(spots.candidates(n, body_parts - {"head"}, dry, margin=10), 16, (0, water))
+    for above_eyes in (40, 0, -40, -80):  # the crown of the head, or lower where the eyes sit high
+        crown = spots.candidates(n, {"head"}, lambda x, y: dry(x, y) and y < h["eye"][1] - above_eyes, margin=30)
+        if len(crown) >= 40:
+            break
+    foam = spots.spread(crown, 7, top)
+    body = spots.candidates(n, body_parts - {"head"}, dry, margin=10)
+    if len(body) < 60:  # little of the body above the water: the cheeks and chin get suds too
+        body += spots.candidates(n, {"head"}, lambda x, y: dry(x, y) and y > h["eye"][1] + 40, margin=40)
+    suds = spots.spread(body, 16, (0, water))
     dust = spots.spread(spots.candidates(n, body_parts - {"head"}, dry, margin=10), 6, (-60, water))
     drops = spots.spread(spots.candidates(n, body_parts, dry, margin=0), 18, top)
     return {"Dust_%d": dust, "Shop_%d": suds, "shampoo_%d": foam, "water_drop_%d": drops}

@@ -127,6 +127,14 @@ engine::Affine quad_transform(const engine::SkeletonVertex* q, std::array<int, 2
   return to_svg * from_page.inverse();
 }
 
+// A filter that multiplies the picture's colours by the slot's, as the engine does; none for white.
+std::string tint(engine::Color4 c, std::ostream& out, const std::string& id) {
+  if (c.r == 255 && c.g == 255 && c.b == 255) return {};
+  out << "<filter id=\"tint_" << id << "\"><feColorMatrix type=\"matrix\" values=\"" << c.r / 255.0f
+      << " 0 0 0 0 0 " << c.g / 255.0f << " 0 0 0 0 0 " << c.b / 255.0f << " 0 0 0 0 0 1 0\"/></filter>";
+  return " filter=\"url(#tint_" + id + ")\"";
+}
+
 void skeleton(const json& layer, const fs::path& assets, const Canvas& canvas, Images& images, std::ostream& out,
               int& clips) {
   auto node = posed(layer, assets);
@@ -140,9 +148,11 @@ void skeleton(const json& layer, const fs::path& assets, const Canvas& canvas, I
       float x0 = std::min(v[0].uv.x, v[2].uv.x) * size[0], x1 = std::max(v[0].uv.x, v[2].uv.x) * size[0];
       float y0 = std::min(v[0].uv.y, v[2].uv.y) * size[1], y1 = std::max(v[0].uv.y, v[2].uv.y) * size[1];
       std::string clip = "quad" + std::to_string(clips++);
+      std::string filter = tint(v[0].color, out, clip);
       out << "<g transform=\"";
       matrix(out, quad_transform(v, size, canvas));
-      out << "\" opacity=\"" << v[0].color.a / 255.0f << "\"><clipPath id=\"" << clip << "\"><rect x=\"" << x0
+      out << "\" opacity=\"" << v[0].color.a / 255.0f << "\"" << filter << ">";
+      out << "<clipPath id=\"" << clip << "\"><rect x=\"" << x0
           << "\" y=\"" << y0 << "\" width=\"" << x1 - x0 << "\" height=\"" << y1 - y0 << "\"/></clipPath><use href=\"#"
           << id << "\" clip-path=\"url(#" << clip << ")\"/></g>";
     }
