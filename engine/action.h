@@ -7,6 +7,10 @@ namespace engine {
 
 class Node;
 
+// Elapsed time within this many seconds of a duration counts as the duration: sums of 1/60 s frames and
+// durations given as floats differ from the exact time by rounding errors far below one frame.
+inline constexpr double time_epsilon = 1e-5;
+
 // Something that changes a node over time. Node::run owns it until it is done.
 class Action {
  public:

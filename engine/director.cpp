@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/draw.h"
 #include "engine/renderer.h"
 #include "engine/trace.h"
 
@@ -155,18 +156,6 @@ void Director::release_unused_textures() {
 }
 
 namespace {
-void visit(Node& node, Renderer& renderer, const Affine& parent, float parent_opacity) {
-  if (!node.visible()) return;
-  DrawState state{parent * node.node_to_parent(), node.opacity() / 255.0f};
-  float inherited = node.cascade_opacity() ? state.opacity * parent_opacity : 1.0f;
-  state.opacity *= parent_opacity;
-  const auto& kids = node.children();
-  size_t i = 0;
-  for (; i < kids.size() && kids[i]->z_order() < 0; ++i) visit(*kids[i], renderer, state.world, inherited);
-  node.draw(renderer, state);
-  for (; i < kids.size(); ++i) visit(*kids[i], renderer, state.world, inherited);
-}
-
 void number(Node& node, uint32_t& next) {
   const auto& kids = node.children();
   size_t i = 0;
@@ -189,11 +178,11 @@ void Director::draw(Renderer& renderer) {
     bool first_half = fade_.elapsed < half;
     Scene* shown = first_half ? fade_.outgoing.get() : scene_.get();
     double t = first_half ? fade_.elapsed / half : 1.0 - (fade_.elapsed - half) / half;
-    if (shown) visit(*shown, renderer, Affine{}, 1.0f);
+    if (shown) draw_tree(*shown, renderer);
     uint8_t alpha = static_cast<uint8_t>(std::clamp(t, 0.0, 1.0) * 255.0 + 0.5);
     renderer.fill(canvas, {fade_.color.r, fade_.color.g, fade_.color.b, alpha});
   } else if (scene_) {
-    visit(*scene_, renderer, Affine{}, 1.0f);
+    draw_tree(*scene_, renderer);
   }
   renderer.end_frame();
 }

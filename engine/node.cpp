@@ -13,8 +13,7 @@ namespace engine {
 namespace {
 uint64_t next_id = 1;
 uint64_t next_arrival = 1;
-// Float delays and sums of 1/60 s frames may fall short of the exact time by a rounding error.
-constexpr double epsilon = 1e-5;
+constexpr double epsilon = time_epsilon;
 }  // namespace
 
 struct Node::Timer {

@@ -4,19 +4,20 @@
 #include <cmath>
 #include <string>
 
+#include "engine/action.h"
 #include "engine/skeleton/animation.h"
 #include "engine/trace.h"
 
 namespace engine {
 namespace {
 
-// Frame steps are floats; a start due within this margin happens in this frame rather than the next.
-constexpr double margin = 1e-6;
+// Frame steps are floats: a start due within the engine's time tolerance happens in this frame.
+constexpr double margin = time_epsilon;
 
 // The time of `previous` at which an entry queued after it with `delay` starts.
 double start_time(const TrackEntry& previous, float delay) {
-  if (delay > 0) return delay;
   double elapsed = std::max(0.0, previous.time);
+  if (delay > 0) return std::max<double>(delay, elapsed);
   double duration = previous.animation->duration;
   if (duration <= 0) return elapsed;
   if (previous.loop) return duration * (std::floor(elapsed / duration + margin) + 1);

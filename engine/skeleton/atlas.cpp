@@ -126,9 +126,9 @@ void compute_uv(AtlasRegion& r, const AtlasPage& page) {
   Vec2 tl{r.position.x / w, r.position.y / h};
   Vec2 br{(r.position.x + across) / w, (r.position.y + down) / h};
   if (r.rotated)
-    r.uv = {Vec2{tl.x, tl.y}, Vec2{tl.x, br.y}, Vec2{br.x, br.y}, Vec2{br.x, tl.y}};
+    r.uv = {Vec2{tl.x, tl.y}, Vec2{tl.x, br.y}, Vec2{br.x, tl.y}, Vec2{br.x, br.y}};
   else
-    r.uv = {Vec2{tl.x, br.y}, Vec2{br.x, br.y}, Vec2{br.x, tl.y}, Vec2{tl.x, tl.y}};
+    r.uv = {Vec2{tl.x, br.y}, Vec2{br.x, br.y}, Vec2{tl.x, tl.y}, Vec2{br.x, tl.y}};
 }
 
 void check_region(const Reader& reader, const AtlasRegion& r, const RegionFields& seen, const AtlasPage& page) {

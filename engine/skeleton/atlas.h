@@ -28,7 +28,7 @@ struct AtlasRegion {
   Size original;       // the picture before transparent edges were cut away
   Vec2 offset;         // where the packed picture sits in the original, from its bottom-left corner (y up)
   // Texture coordinates (0..1, v down) of the upright picture's corners: bottom-left, bottom-right,
-  // top-right, top-left.
+  // top-left, top-right (the renderer's quad order).
   std::array<Vec2, 4> uv;
 };
 

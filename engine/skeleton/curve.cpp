@@ -1,5 +1,7 @@
 #include "engine/skeleton/curve.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -7,6 +9,37 @@ namespace {
 float cubic(float p1, float p2, float s) {
   float u = 1 - s;
   return 3 * u * u * s * p1 + 3 * u * s * s * p2 + s * s * s;
+}
+
+// Its slope.
+float slope(float p1, float p2, float s) {
+  float u = 1 - s;
+  return 3 * u * u * p1 + 6 * u * s * (p2 - p1) + 3 * s * s * (1 - p2);
+}
+
+constexpr float tolerance = 1e-6f;
+
+// The s where x(s) = t: Newton steps, and bisection where the slope is too flat for them.
+float solve(float x1, float x2, float t) {
+  float s = t;
+  for (int i = 0; i < 8; ++i) {
+    float error = cubic(x1, x2, s) - t;
+    if (std::fabs(error) < tolerance) return s;
+    float d = slope(x1, x2, s);
+    if (std::fabs(d) < 1e-4f) break;
+    s -= error / d;
+    if (s < 0 || s > 1) break;
+  }
+  // x(s) is monotonic since x1 and x2 lie in 0..1.
+  float low = 0, high = 1;
+  for (int i = 0; i < 24; ++i) {
+    float mid = (low + high) / 2;
+    if (cubic(x1, x2, mid) < t)
+      low = mid;
+    else
+      high = mid;
+  }
+  return (low + high) / 2;
 }
 
 }  // namespace
@@ -22,16 +55,7 @@ float Curve::apply(float t) const {
     case Kind::bezier:
       break;
   }
-  // x(s) is monotonic since x1 and x2 lie in 0..1: bisect for the s where x(s) = t.
-  float low = 0, high = 1;
-  for (int i = 0; i < 24; ++i) {
-    float mid = (low + high) / 2;
-    if (cubic(x1, x2, mid) < t)
-      low = mid;
-    else
-      high = mid;
-  }
-  return cubic(y1, y2, (low + high) / 2);
+  return cubic(y1, y2, solve(x1, x2, t));
 }
 
 }  // namespace engine

@@ -103,20 +103,29 @@ Rect Pose::bounds() const {
 }
 
 void Pose::build(const Affine& to_canvas, Tint tint, SkeletonMesh& mesh) const {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  float min_x = inf, min_y = inf, max_x = -inf, max_y = -inf;
   mesh.vertices.clear();
   mesh.batches.clear();
   for (int slot : draw_order_) {
     if (!drawn(slot)) continue;
+    const SlotData& setup = data_->slots[static_cast<size_t>(slot)];
     const SlotPose& s = slots_[static_cast<size_t>(slot)];
     const RegionAttachment& a = data_->attachments[static_cast<size_t>(s.attachment)];
     Tint c = tint * s.color * a.color;
     Color4 color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-    Affine m = to_canvas * bones_[static_cast<size_t>(data_->slots[static_cast<size_t>(slot)].bone)].world;
-    for (int i = 0; i < 4; ++i) mesh.vertices.push_back({m.apply(a.corners[i]), a.uv[i], color});
-    if (mesh.batches.empty() || mesh.batches.back().page != a.page)
-      mesh.batches.push_back({a.page, mesh.vertices.size() / 4 - 1, 0});
+    Affine m = to_canvas * bones_[static_cast<size_t>(setup.bone)].world;
+    for (int i = 0; i < 4; ++i) {
+      Vec2 p = m.apply(a.corners[i]);
+      mesh.vertices.push_back({p, a.uv[i], color});
+      min_x = std::min(min_x, p.x), max_x = std::max(max_x, p.x);
+      min_y = std::min(min_y, p.y), max_y = std::max(max_y, p.y);
+    }
+    if (mesh.batches.empty() || mesh.batches.back().page != a.page || mesh.batches.back().blend != setup.blend)
+      mesh.batches.push_back({a.page, setup.blend, mesh.vertices.size() / 4 - 1, 0});
     mesh.batches.back().quads++;
   }
+  mesh.bounds = min_x > max_x ? Rect{} : Rect{{min_x, min_y}, {max_x - min_x, max_y - min_y}};
 }
 
 }  // namespace engine

@@ -20,25 +20,20 @@ struct SlotPose {
   int attachment = -1;
 };
 
-// One vertex of a slot's quad: canvas position, texture coordinates (v down), straight-alpha colour.
-struct SkeletonVertex {
-  Vec2 position;
-  Vec2 uv;
-  Color4 color;
-};
-
-// Consecutive quads on one atlas page.
+// Consecutive quads on one atlas page with one blend mode.
 struct QuadBatch {
   int page = 0;
+  Blend blend = Blend::normal;
   size_t first_quad = 0;
   size_t quads = 0;
 };
 
-// The quads of one skeleton in draw order: four vertices each (bottom-left, bottom-right, top-right,
-// top-left of the picture), grouped by page. Reused from frame to frame.
+// The quads of one skeleton in draw order: four vertices each (bottom-left, bottom-right, top-left,
+// top-right of the picture), grouped into batches. Reused from frame to frame.
 struct SkeletonMesh {
-  std::vector<SkeletonVertex> vertices;
+  std::vector<Vertex> vertices;
   std::vector<QuadBatch> batches;
+  Rect bounds;  // around every vertex
 };
 
 // The pose of one skeleton: bones, slot colours and attachments, draw order. Many poses share one data.

@@ -1,12 +1,13 @@
 #include "engine/skeleton/skeleton_cache.h"
 
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <tuple>
 
+#include "engine/disk.h"
+#include "engine/files.h"
+#include "engine/services.h"
 #include "engine/skeleton/format_error.h"
 #include "engine/trace.h"
 
@@ -17,28 +18,49 @@ using Key = std::tuple<std::string, std::string, float>;
 
 struct Cache {
   std::map<Key, std::shared_ptr<const SkeletonData>> skeletons;
-  std::map<std::string, std::shared_ptr<const Atlas>, std::less<>> atlases;
+  std::map<std::string, std::shared_ptr<const Atlas>, std::less<>> atlases;  // null for a failed one
 };
 
 Cache& cache() {
-  static Cache instance;
-  return instance;
+  static Cache* instance = new Cache;  // never destroyed: nodes may outlive static destruction
+  return *instance;
 }
 
-std::string read_file(std::string_view path, std::string_view what) {
-  std::ifstream in{std::string(path), std::ios::binary};
-  if (!in) throw FormatError(std::string(what) + " \"" + std::string(path) + "\": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+// The text of an asset, or nullopt after one error line naming it.
+std::optional<std::string> read_text(std::string_view name, std::string_view what) {
+  std::string path = files().full_path(name);  // names outside the asset folder are reported there
+  if (path.empty()) return std::nullopt;
+  std::error_code failure;
+  std::optional<std::string> text = read_file(path, failure);
+  if (!text) error(std::string(what) + " \"" + std::string(name) + "\": cannot be read: " + failure.message());
+  return text;
 }
 
-std::shared_ptr<const Atlas> atlas(std::string_view file) {
+std::shared_ptr<const Atlas> load_atlas(std::string_view name) {
   auto& atlases = cache().atlases;
-  if (auto it = atlases.find(file); it != atlases.end()) return it->second;
-  auto parsed = std::make_shared<const Atlas>(Atlas::parse(read_file(file, "atlas"), file));
-  atlases.emplace(std::string(file), parsed);
-  return parsed;
+  if (auto it = atlases.find(name); it != atlases.end()) return it->second;
+  std::shared_ptr<const Atlas> atlas;
+  if (std::optional<std::string> text = read_text(name, "atlas")) {
+    try {
+      atlas = std::make_shared<const Atlas>(Atlas::parse(*text, name));
+    } catch (const FormatError& e) {
+      error(e.what());
+    }
+  }
+  atlases.emplace(std::string(name), atlas);
+  return atlas;
+}
+
+std::shared_ptr<const SkeletonData> load(std::string_view json_file, std::string_view atlas_file, float scale) {
+  std::optional<std::string> text = read_text(json_file, "skeleton");
+  std::shared_ptr<const Atlas> atlas = text ? load_atlas(atlas_file) : nullptr;
+  if (!atlas) return nullptr;
+  try {
+    return parse_skeleton(*text, json_file, *atlas, scale);
+  } catch (const FormatError& e) {
+    error(e.what());
+    return nullptr;
+  }
 }
 
 }  // namespace
@@ -48,14 +70,7 @@ std::shared_ptr<const SkeletonData> load_skeleton(std::string_view json_file, st
   Key key{std::string(json_file), std::string(atlas_file), scale};
   auto& skeletons = cache().skeletons;
   if (auto it = skeletons.find(key); it != skeletons.end()) return it->second;
-  std::shared_ptr<const SkeletonData> data;
-  try {
-    data = parse_skeleton(read_file(json_file, "skeleton"), json_file, *atlas(atlas_file), scale);
-  } catch (const FormatError& e) {
-    error(e.what());
-  }
-  skeletons.emplace(std::move(key), data);
-  return data;
+  return skeletons.emplace(std::move(key), load(json_file, atlas_file, scale)).first->second;
 }
 
 }  // namespace engine

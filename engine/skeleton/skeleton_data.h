@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/renderer.h"
 #include "engine/skeleton/atlas.h"
 #include "engine/skeleton/curve.h"
 
@@ -34,10 +35,11 @@ struct SlotData {
   int bone = 0;
   Tint color;
   int attachment = -1;  // index into SkeletonData::attachments, -1 for none
+  Blend blend = Blend::normal;
 };
 
 // A textured quad fixed to a slot's bone: its corners in bone space and texture coordinates, both in
-// the order bottom-left, bottom-right, top-right, top-left.
+// the order bottom-left, bottom-right, top-left, top-right.
 struct RegionAttachment {
   std::string name;
   int slot = 0;
@@ -60,6 +62,7 @@ struct Timeline {
   std::vector<int> indices;
   std::vector<std::vector<int>> orders;  // slot indices back to front; empty for the setup order
 
+  // Floats per key in `values`.
   int width() const;
 };
 

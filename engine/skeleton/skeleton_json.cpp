@@ -50,6 +50,11 @@ void parse_slots(const json& root, const Fields& f, SkeletonData& data) {
     slot.bone = data.find_bone(bone);
     if (slot.bone < 0) f.fail(at.at("bone"), "no bone named \"" + bone + "\"");
     slot.color = f.color(s, "color", {}, at);
+    std::string blend = f.text_or(s, "blend", "normal", at);
+    if (blend == "additive")
+      slot.blend = Blend::additive;
+    else if (blend != "normal")
+      f.fail(at.at("blend"), "expected \"normal\" or \"additive\"");
     data.slots.push_back(std::move(slot));
     data.index();
   }
@@ -81,7 +86,7 @@ RegionAttachment region_attachment(const json& a, const Where& at, const Fields&
   float per_x = width / region->original.width, per_y = height / region->original.height;
   float left = -width / 2 + region->offset.x * per_x, bottom = -height / 2 + region->offset.y * per_y;
   float right = left + region->size.width * per_x, top = bottom + region->size.height * per_y;
-  Vec2 corners[4] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+  Vec2 corners[4] = {{left, bottom}, {right, bottom}, {left, top}, {right, top}};
   for (int i = 0; i < 4; ++i)
     out.corners[i] = rotate({corners[i].x * stretch.x, corners[i].y * stretch.y}, rotation) + offset;
   return out;
@@ -144,7 +149,20 @@ void parse_header(const json& root, const Fields& f, float scale, SkeletonData& 
 }
 
 std::shared_ptr<SkeletonData> build(const json& root, const Fields& f, std::string_view file, const Atlas& atlas,
-                                    float scale);
+                                    float scale) {
+  auto data = std::make_shared<SkeletonData>();
+  data->file = std::string(file);
+  data->atlas_file = atlas.file();
+  data->pages = atlas.pages();
+  parse_header(root, f, scale, *data);
+  parse_bones(root, f, scale, *data);
+  parse_slots(root, f, *data);
+  parse_skin(root, f, atlas, scale, *data);
+  set_setup_attachments(root, f, *data);
+  parse_animations(root, f, scale, *data);
+  data->index();
+  return data;
+}
 
 }  // namespace
 
@@ -161,23 +179,5 @@ std::shared_ptr<SkeletonData> parse_skeleton(std::string_view json_text, std::st
     f.fail(top, e.what());
   }
 }
-
-namespace {
-std::shared_ptr<SkeletonData> build(const json& root, const Fields& f, std::string_view file, const Atlas& atlas,
-                                    float scale) {
-  auto data = std::make_shared<SkeletonData>();
-  data->file = std::string(file);
-  data->atlas_file = atlas.file();
-  data->pages = atlas.pages();
-  parse_header(root, f, scale, *data);
-  parse_bones(root, f, scale, *data);
-  parse_slots(root, f, *data);
-  parse_skin(root, f, atlas, scale, *data);
-  set_setup_attachments(root, f, *data);
-  parse_animations(root, f, scale, *data);
-  data->index();
-  return data;
-}
-}  // namespace
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include "engine/skeleton/skeleton_node.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/graphics.h"
 #include "engine/renderer.h"
 #include "engine/skeleton/skeleton_cache.h"
 
@@ -11,6 +13,20 @@ namespace engine {
 namespace {
 constexpr float placeholder_size = 64;  // canvas units, centred on the origin
 constexpr Color4 placeholder_color{255, 0, 255, 255};
+
+// A float as the shortest decimal that reads back to it, so dumps show 0.5 and 0.8, not 0.800000011.
+double shortest(float value) {
+  char text[32];
+  auto written = std::to_chars(text, text + sizeof text, value);
+  double result = value;
+  std::from_chars(text, written.ptr, result);
+  return result;
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.max_x() > b.min_x() && a.min_x() < b.max_x() && a.max_y() > b.min_y() && a.min_y() < b.max_y();
+}
+
 }  // namespace
 
 std::shared_ptr<Skeleton> Skeleton::create(std::string_view json_file, std::string_view atlas_file, float scale) {
@@ -148,6 +164,19 @@ void Skeleton::draw(Renderer& renderer, const DrawState& state) {
   Color3 c = color();
   Tint tint{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, state.opacity};
   pose_->build(state.world, tint, mesh_);
+  if (!mesh_.vertices.empty() && overlaps(mesh_.bounds, renderer.visible_area())) draw_mesh(renderer);
+}
+
+void Skeleton::draw_mesh(Renderer& renderer) {
+  if (textures_.empty())
+    for (const AtlasPage& page : data_->pages) textures_.push_back(graphics().textures().load(page.file));
+  // Quad by quad: the renderer joins consecutive quads of one texture and blend into one draw call.
+  std::span<const Vertex> vertices(mesh_.vertices);
+  for (const QuadBatch& batch : mesh_.batches) {
+    const Texture* texture = textures_[static_cast<size_t>(batch.page)].get();
+    for (size_t q = batch.first_quad; q < batch.first_quad + batch.quads; ++q)
+      renderer.draw_quad(texture, batch.blend, vertices.subspan(q * 4).first<4>());
+  }
 }
 
 void Skeleton::describe(nlohmann::json& out) const {
@@ -159,10 +188,10 @@ void Skeleton::describe(nlohmann::json& out) const {
       if (entry && entry->started())
         tracks.push_back({{"track", i}, {"animation", entry->animation->name}, {"loop", entry->loop}});
     }
-    for (size_t i = 0; i < data_->slots.size(); ++i) slots[data_->slots[i].name] = pose_->slots()[i].color.a;
+    for (size_t i = 0; i < data_->slots.size(); ++i) slots[data_->slots[i].name] = shortest(pose_->slots()[i].color.a);
     for (size_t i = 0; i < data_->bones.size(); ++i) {
       Vec2 p = to_world(pose_->bones()[i].world_position());
-      bones[data_->bones[i].name] = {p.x, p.y};
+      bones[data_->bones[i].name] = {shortest(p.x), shortest(p.y)};
     }
   }
   out["tracks"] = std::move(tracks);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/node.h"
 #include "engine/skeleton/animation_state.h"
@@ -11,6 +12,8 @@
 #include "engine/skeleton/skeleton_data.h"
 
 namespace engine {
+
+class Texture;
 
 // A node that plays a skeletal animation. Skeleton space is the node's own space: the skeleton's
 // origin sits at the node's position. Unknown slot, bone and animation names do nothing (one log line
@@ -22,6 +25,7 @@ class Skeleton : public Node {
   // A node on data that other nodes may share; its pose, slot colours and animation state are its own.
   static std::shared_ptr<Skeleton> create(std::shared_ptr<const SkeletonData> data);
 
+  // Use create(); `file` names the skeleton in the dump (data may be null after a failed load).
   Skeleton(std::shared_ptr<const SkeletonData> data, std::string file);
 
   std::string_view kind() const override { return "Skeleton"; }
@@ -71,19 +75,21 @@ class Skeleton : public Node {
   void describe(nlohmann::json& out) const override;
   void on_enter() override;
 
-  // The quads built by the last draw.
+  // The quads built by the last draw, in canvas coordinates.
   const SkeletonMesh& mesh() const { return mesh_; }
 
  private:
   int slot_index(std::string_view name) const;
   int bone_index(std::string_view name) const;
   Rect local_box() const;
+  void draw_mesh(Renderer& renderer);
 
   std::shared_ptr<const SkeletonData> data_;
   std::string file_;
   std::optional<Pose> pose_;
   std::optional<AnimationState> state_;
   SkeletonMesh mesh_;
+  std::vector<std::shared_ptr<Texture>> textures_;  // the atlas pages, loaded on first draw
 };
 
 }  // namespace engine

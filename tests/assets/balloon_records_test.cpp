@@ -85,4 +85,17 @@ TEST_F(BalloonRecords, ArraysCoverTheIndexRuleAndAnswersAreFair) {
     }
 }
 
+TEST_F(BalloonRecords, EveryPictureTheyNameIsPackaged) {
+    const auto packaged = asset_test::manifest_names();
+    std::set<std::string> missing;
+    for (int n = 1; n <= 10; ++n) {
+        const auto record = value_of(root, "capital_later_" + std::to_string(n));
+        for (auto e : value_of(record, "image_name").children("string"))
+            if (!packaged.contains(e.text().as_string())) missing.insert(e.text().as_string());
+    }
+    std::string list;
+    for (const auto& name : missing) list += " \"" + name + "\"";
+    EXPECT_TRUE(missing.empty()) << "not packaged:" << list;
+}
+
 }  // namespace

@@ -42,6 +42,8 @@ struct FillRecorder : engine::Renderer {
   int last_alpha = -1;
   void begin_frame(engine::Color4) override { last_alpha = -1; }
   void fill(const engine::Rect&, engine::Color4 c) override { last_alpha = c.a; }
+  void draw(const engine::Texture*, engine::Blend, std::span<const engine::Vertex>,
+            std::span<const std::uint16_t>) override {}
   void end_frame() override {}
 };
 

@@ -54,10 +54,12 @@ def shower_icon():
 
 
 def towel():
-    return (path("M-66 -44 L66 -44 L60 50 L-60 50 Z", "#ff8787", LINE)
-            + "".join(path(f"M-62 {y} L62 {y}", "none", 8, stroke="#ffffff", opacity=0.8) for y in (-20, 26))
-            + path("M-60 50 L60 50 L56 62 L-56 62 Z", "#fa5252", LINE)
-            + "".join(path(f"M{x} 62 L{x} 72", "none", THIN) for x in range(-48, 56, 16)))
+    """A folded towel, about 132 x 96."""
+    return (rect(-66, -40, 132, 84, "#ff8787", LINE, r=18)
+            + path("M-66 -12 Q0 4 66 -12", "none", LINE)
+            + rect(-60, -34, 120, 16, "#ffa8a8", 0, r=8)
+            + "".join(path(f"M-60 {y} L60 {y}", "none", 7, stroke="#ffffff", opacity=0.85) for y in (14, 28))
+            + "".join(path(f"M{x} 44 L{x} 54", "none", THIN) for x in range(-54, 60, 12)))
 
 
 def pad():
@@ -113,11 +115,11 @@ def pictures():
         "BathView_Panel.png": centred(150, 138, pad()),
         "BathView_Water3.png": centred(812, 312, back_water()),
         "BathView_Water2.png": centred(872, 204, front_water()),
-        "BathView_PanelTool1.png": centred(96, 140, group(shampoo(), 0, 4)),
+        "BathView_PanelTool1.png": centred(96, 156, group(shampoo(), 0, 8)),
         "BathView_PanelTool2.png": centred(136, 88, sponge()),
         "BathView_PanelTool3.png": centred(124, 118, shower_icon()),
         "BathView_PanelTool4.png": centred(140, 112, group(towel(), 0, -8)),
-        "BathViewUseTool1.png": centred(110, 156, group(shampoo(), 0, 4, scale=1.15)),
+        "BathViewUseTool1.png": centred(112, 178, group(shampoo(), 0, 9, scale=1.15)),
         "BathViewUseTool2.png": centred(150, 100, group(sponge(), scale=1.1)),
         "BathViewUseTool3.png": Picture(*SHOWER, shower_in_hand()),
         "BathViewUseTool4.png": centred(160, 124, group(towel(), 0, -8, scale=1.1)),

@@ -28,7 +28,7 @@ TEST(Atlas, ReadsPagesAndRegions) {
   ASSERT_TRUE(body);
   EXPECT_EQ(body->page, 0);
   EXPECT_EQ(body->original, (Size{40, 20}));  // defaults to the packed size
-  expect_uv(*body, {Vec2{0, 20}, Vec2{40, 20}, Vec2{40, 0}, Vec2{0, 0}}, {256, 128});
+  expect_uv(*body, {Vec2{0, 20}, Vec2{40, 20}, Vec2{0, 0}, Vec2{40, 0}}, {256, 128});
 
   const AtlasRegion* eye = atlas.find("eye");
   ASSERT_TRUE(eye);
@@ -44,7 +44,7 @@ TEST(Atlas, TurnedRegionMapsUprightCornersOntoItsFootprint) {
   ASSERT_TRUE(head);
   EXPECT_TRUE(head->rotated);
   // 30 x 10 upright, so 10 across and 30 down on the page; the upright left edge lies along the page top.
-  expect_uv(*head, {Vec2{100, 0}, Vec2{100, 30}, Vec2{110, 30}, Vec2{110, 0}}, {256, 128});
+  expect_uv(*head, {Vec2{100, 0}, Vec2{100, 30}, Vec2{110, 0}, Vec2{110, 30}}, {256, 128});
 }
 
 TEST(Atlas, MalformedTextNamesTheFileAndLine) {

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/files.h"
+#include "engine/services.h"
 #include "engine/skeleton/atlas.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/trace.h"
@@ -91,11 +93,23 @@ inline std::filesystem::path folder() {
   return dir;
 }
 
-inline std::string write(const std::string& name, const std::string& text) {
-  auto path = folder() / name;
-  std::ofstream(path, std::ios::binary) << text;
-  return path.string();
-}
+// Makes the test's folder the asset folder while it exists.
+class Assets {
+ public:
+  Assets() : files_(folder(), folder()) { engine::install_services({.files = &files_}); }
+  ~Assets() { engine::install_services({}); }
+  Assets(const Assets&) = delete;
+  Assets& operator=(const Assets&) = delete;
+
+  // Writes an asset and gives its name.
+  std::string write(const std::string& name, const std::string& text) const {
+    std::ofstream(folder() / name, std::ios::binary) << text;
+    return name;
+  }
+
+ private:
+  engine::Files files_;
+};
 
 // Collects the log and error lines while it exists.
 class Lines : public engine::TraceSink {

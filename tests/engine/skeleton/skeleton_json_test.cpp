@@ -45,11 +45,11 @@ TEST(SkeletonJson, AttachmentCornersAreInBoneSpace) {
     };
     // The eye's packed 8 x 6 picture sits 1 right and 2 up inside its 10 x 10 original.
     auto eye = corners("head", "eye");
-    std::array<Vec2, 4> want_eye{Vec2{-4, -3}, Vec2{4, -3}, Vec2{4, 3}, Vec2{-4, 3}};
+    std::array<Vec2, 4> want_eye{Vec2{-4, -3}, Vec2{4, -3}, Vec2{-4, 3}, Vec2{4, 3}};
     for (size_t i = 0; i < 4; ++i) expect_near(eye[i], want_eye[i] * scale, "eye corner");
     // Scaled twice in x, turned 90 degrees, then moved by (1, 2).
     auto arm = corners("arm", "body");
-    std::array<Vec2, 4> want_arm{Vec2{11, -38}, Vec2{11, 42}, Vec2{-9, 42}, Vec2{-9, -38}};
+    std::array<Vec2, 4> want_arm{Vec2{11, -38}, Vec2{11, 42}, Vec2{-9, -38}, Vec2{-9, 42}};
     for (size_t i = 0; i < 4; ++i) expect_near(arm[i], want_arm[i] * scale, "arm corner");
   }
 }
@@ -82,6 +82,7 @@ TEST(SkeletonJson, MalformedSkeletonNamesTheFileAndTheField) {
       {[](json& j) { j["bones"].push_back({{"name", "arm"}}); }, "bones[3]: bone \"arm\" appears twice"},
       {[](json& j) { j["slots"][0]["bone"] = "tail"; }, "slots[0].bone: no bone named \"tail\""},
       {[](json& j) { j["slots"][0]["color"] = "white"; }, "slots[0].color: expected a colour"},
+      {[](json& j) { j["slots"][0]["blend"] = "screen"; }, "slots[0].blend: expected \"normal\" or \"additive\""},
       {[](json& j) { j["slots"][0]["attachment"] = "ghost"; }, "no attachment \"ghost\" in the default skin"},
       {[](json& j) { j["skins"]["default"]["body"]["ghost"] = json::object(); }, "no region \"ghost\" in atlas \"rig.atlas\""},
       {[](json& j) { j["skins"]["default"]["body"]["body"]["type"] = "mesh"; }, "unsupported attachment type \"mesh\""},
@@ -119,8 +120,9 @@ TEST(SkeletonJson, MalformedSkeletonNamesTheFileAndTheField) {
 }
 
 TEST(SkeletonCache, SharesDataPerFilesAndScale) {
-  std::string json_file = skeleton_fixture::write("rig.json", skeleton_fixture::rig().dump());
-  std::string atlas_file = skeleton_fixture::write("rig.atlas", skeleton_fixture::atlas_text);
+  skeleton_fixture::Assets assets;
+  std::string json_file = assets.write("rig.json", skeleton_fixture::rig().dump());
+  std::string atlas_file = assets.write("rig.atlas", skeleton_fixture::atlas_text);
   auto first = load_skeleton(json_file, atlas_file, 1);
   ASSERT_TRUE(first);
   EXPECT_EQ(load_skeleton(json_file, atlas_file, 1), first);
@@ -128,20 +130,22 @@ TEST(SkeletonCache, SharesDataPerFilesAndScale) {
   ASSERT_TRUE(half);
   EXPECT_NE(half, first);
   EXPECT_FLOAT_EQ(half->bones[1].x, 5);
-  EXPECT_EQ(first->pages[0].file, (skeleton_fixture::folder() / "rig.png").string());
+  EXPECT_EQ(first->file, "rig.json");
+  EXPECT_EQ(first->pages[0].file, "rig.png");
 }
 
 TEST(SkeletonCache, BrokenFilesGiveNullWithOneErrorLineNamingTheFile) {
-  std::string atlas_file = skeleton_fixture::write("rig.atlas", skeleton_fixture::atlas_text);
-  std::string broken = skeleton_fixture::write("broken.json", "{\"bones\": [");
-  std::string bad_atlas = skeleton_fixture::write("bad.atlas", "page.png\nsize: 1, 1\nr\n  xy: 0, 0\n");
-  std::string good = skeleton_fixture::write("rig.json", skeleton_fixture::rig().dump());
-  std::string missing = (skeleton_fixture::folder() / "missing.json").string();
+  skeleton_fixture::Assets assets;
+  std::string atlas_file = assets.write("rig.atlas", skeleton_fixture::atlas_text);
+  std::string broken = assets.write("broken.json", "{\"bones\": [");
+  std::string bad_atlas = assets.write("bad.atlas", "page.png\nsize: 1, 1\nr\n  xy: 0, 0\n");
+  std::string good = assets.write("rig.json", skeleton_fixture::rig().dump());
+  std::string missing = "missing.json";
   struct Case {
     std::string json_file, atlas_file, named;
   };
   for (const Case& c : {Case{broken, atlas_file, broken}, Case{missing, atlas_file, missing},
-                        Case{good, bad_atlas, bad_atlas}}) {
+                        Case{good, bad_atlas, bad_atlas}, Case{"../rig.json", atlas_file, "../rig.json"}}) {
     skeleton_fixture::Lines lines;
     EXPECT_EQ(load_skeleton(c.json_file, c.atlas_file), nullptr);
     EXPECT_EQ(load_skeleton(c.json_file, c.atlas_file), nullptr);

@@ -1,0 +1,249 @@
+"""The den pictures shared by the cage and cleaning games: backgrounds, scenery objects and waters.
+
+Every scenery sprite is drawn so that its middle is its position: tall things (trees, signs) have their
+foot low in the picture. The waters whose dirt lies beneath them (dens 2, 3, 6, 9) are see-through,
+over a pond basin drawn in the den's background; den 5's pond is whole, since the two games place it
+86 units apart.
+"""
+import random
+
+import animals
+from games import art, scenery
+from games.art import LINE, THIN, circle, ellipse, rect, path, polygon, group, darker, lighter, shine, blob, linear, mix
+from games.dens import DENS, PARK, CAGE_SCENE
+from games.scenery import centred, canvas, W, H
+
+THEMES = {
+    "forest": dict(sky=("#7ec8f0", "#d7f1ff"), back="#3f8f4a", back2="#2f7a3d", floor="#cfa46b", speck="#a87d45"),
+    "savanna": dict(sky=("#8fd3ff", "#fff2c9"), back="#e9b949", back2="#d49a2a", floor="#eccd7f", speck="#c9a14f"),
+    "jungle": dict(sky=("#7fd6c8", "#d7fff4"), back="#2f9e44", back2="#237a33", floor="#c7ad78", speck="#9c8350"),
+    "treetops": dict(sky=("#8fe0c8", "#e2fff4"), back="#40a85a", back2="#2c8a45", floor="#b5d987", speck="#8db65c"),
+    "river": dict(sky=("#7ec8f0", "#dff5ff"), back="#5fb35a", back2="#4a9a48", floor="#9fcf78", speck="#7fae58"),
+    "bamboo": dict(sky=("#b2f2bb", "#ebfbee"), back="#69c47a", back2="#51a862", floor="#c3e6a4", speck="#9cc97a"),
+    "rocks": dict(sky=("#a5d8ff", "#e7f5ff"), back="#9aa0aa", back2="#7f8691", floor="#d4bf9a", speck="#ad9772"),
+    "plain": dict(sky=("#74c0fc", "#fff4d6"), back="#d9c16a", back2="#bfa54c", floor="#e8d597", speck="#c4ad6a"),
+    "grassland": dict(sky=("#74c0fc", "#e7f8ff"), back="#82c95f", back2="#69b349", floor="#b8e08c", speck="#93c465"),
+    "autumn": dict(sky=("#ffd8a8", "#fff4e6"), back="#e8590c", back2="#c2410c", floor="#ddb07a", speck="#b9874f"),
+}
+
+FLOOR_TOP = 150
+
+
+def _back(theme, seed):
+    t = THEMES[theme]
+    rnd = random.Random(seed)
+    body = scenery.hills(W, 40, t["back"], 6, seed, LINE, bottom=260)
+    if theme in ("forest", "jungle", "treetops", "bamboo", "autumn", "river"):
+        for i in range(9):
+            x = 40 + i * 120 + rnd.uniform(-30, 30)
+            body += path(blob(x, 110 + rnd.uniform(-20, 20), 80, 60, 8, 0.1, i * 40), t["back2"], THIN)
+    elif theme in ("savanna", "plain"):
+        for i in range(4):
+            x = 120 + i * 260 + rnd.uniform(-40, 40)
+            body += group(_acacia(0.5, t["back2"]), x, 150)
+    elif theme == "rocks":
+        for i in range(6):
+            x = 60 + i * 180 + rnd.uniform(-30, 30)
+            body += path(f"M{x - 110} 200 L{x - 40} {60 + rnd.uniform(-20, 20)} L{x + 30} {90 + rnd.uniform(-10, 10)} L{x + 110} 200 Z",
+                         t["back2"], THIN)
+    else:
+        body += scenery.hills(W, 90, t["back2"], 5, seed + 1, THIN, bottom=260)
+    return body
+
+
+def _floor(theme, seed):
+    t = THEMES[theme]
+    rnd = random.Random(seed)
+    gid = art.uid("den")
+    d = (f"M-20 {H + 20} L-20 {FLOOR_TOP + 20} C200 {FLOOR_TOP - 10} 420 {FLOOR_TOP + 30} 620 {FLOOR_TOP + 6} "
+         f"C800 {FLOOR_TOP - 12} 920 {FLOOR_TOP + 20} {W + 20} {FLOOR_TOP} L{W + 20} {H + 20} Z")
+    body = linear(gid, [(0, lighter(t["floor"], 0.08)), (1, darker(t["floor"], 0.06))]) + path(d, f"url(#{gid})", LINE)
+    for _ in range(40):
+        x, y = rnd.uniform(0, W), rnd.uniform(FLOOR_TOP + 30, H - 10)
+        body += ellipse(x, y, rnd.uniform(5, 12), rnd.uniform(3, 6), t["speck"], 0, opacity=0.7)
+    return body
+
+
+def _in_background(x, w):
+    """A layer point and width as drawn in a background that the game stretches 1.25 times about x 512."""
+    return 512 + (x - 512) / 1.25, w / 1.25
+
+
+def _basin(pond):
+    x, y, rx, ry = pond
+    x, rx = _in_background(x, rx)
+    sy = H - y
+    return (ellipse(x, sy, rx + 10, ry + 8, "#8a6a48", LINE) + ellipse(x, sy + 4, rx - 4, ry - 6, "#4f9fc2", 0)
+            + ellipse(x, sy + 10, rx * 0.7, ry * 0.55, "#3d86a8", 0))
+
+
+def _grass_patch(patch, colour):
+    x, y, hw, hh = patch
+    x, hw = _in_background(x, hw)
+    return path(blob(x, H - y, hw, hh, 10, 0.08, 10), darker(colour, 0.12), 0, opacity=0.55)
+
+
+def background(n):
+    den = DENS[n]
+    t = THEMES[den.theme]
+    body = scenery.sky(top=t["sky"][0], bottom=t["sky"][1], sun=(860, 60) if n % 2 else (200, 60))
+    body += _back(den.theme, n * 7) + _floor(den.theme, n * 13)
+    body += _grass_patch(den.grass_patch, "#7ed957")
+    if den.pond:
+        body += _basin(den.pond)
+    body += path(f"M160 {H - 40} C360 {H - 120} 640 {H - 80} 880 {H - 150}", "none", 46, stroke=lighter(t["floor"], 0.25),
+                 opacity=0.6)
+    return body
+
+
+# ---------------------------------------------------------------------------------------------------
+# Scenery kinds: (width, height, foot height as a fraction, draw(seed))
+
+def _acacia(s=1.0, colour="#5cb83a"):
+    return group(path("M-10 0 L-6 -120 L-40 -170 M-6 -120 L10 -150 L44 -176 M10 -150 L6 -110 L10 0 Z", "#8b5a2b", LINE)
+                 + path("M-150 -170 C-150 -230 150 -230 150 -170 C120 -150 -120 -150 -150 -170 Z", colour, LINE)
+                 + path("M-100 -196 C-60 -214 20 -214 60 -200", "none", THIN, stroke=lighter(colour, 0.3)), scale=s)
+
+
+def _palm(seed):
+    body = path("M-12 0 C-6 -100 10 -180 24 -250 L38 -246 C24 -180 10 -100 14 0 Z", "#b07a4a", LINE)
+    for a, c in ((-150, "#40c057"), (-100, "#51cf66"), (-40, "#40c057"), (10, "#51cf66"), (-200, "#37b24d")):
+        body += group(path("M0 0 C40 -30 90 -30 130 10 C90 -6 40 -6 0 0 Z", c, LINE), 30, -250, rotate=a + 90)
+    body += circle(22, -240, 12, "#8b5a2b", THIN) + circle(40, -236, 12, "#8b5a2b", THIN)
+    return body
+
+
+def _bamboo(seed):
+    rnd = random.Random(seed)
+    body = ""
+    for i, x in enumerate((-36, 0, 34)):
+        h = 280 + rnd.uniform(-40, 20)
+        body += rect(x - 12, -h, 24, h, "#8bd17c", LINE, r=8)
+        for k in range(1, int(h / 70) + 1):
+            body += rect(x - 14, -k * 70, 28, 8, "#5fa84f", THIN, r=3)
+        body += ellipse(x + 24, -h * 0.6, 26, 9, "#51cf66", THIN, rotate=-25) + ellipse(x - 22, -h * 0.8, 24, 8, "#40c057", THIN, rotate=20)
+    return body
+
+
+def _vines(seed):
+    rnd = random.Random(seed)
+    body = rect(-110, -8, 220, 26, "#2f9e44", LINE, r=12)
+    for i, x in enumerate((-80, -30, 20, 70)):
+        h = 90 + rnd.uniform(0, 50)
+        body += path(f"M{x} 10 Q{x + 14} {h * 0.5} {x} {h}", "none", THIN * 1.6, stroke="#2f9e44")
+        for k in range(3):
+            y = 30 + k * h / 3
+            body += ellipse(x + (10 if k % 2 else -10), y, 12, 7, "#51cf66", THIN, rotate=30 if k % 2 else -30)
+    return body
+
+
+def _bananas(seed):
+    body = path("M0 -110 L0 -80", "none", LINE, stroke="#6b3e1f")
+    for i, (x, r) in enumerate(((-24, -30), (-8, -12), (8, 10), (24, 28))):
+        body += group(path("M0 0 C-10 30 -6 60 10 80 C14 60 10 30 0 0 Z", "#ffe066", LINE), x * 0.6, -84, rotate=r)
+    return body
+
+
+def _rope(seed):
+    return (path("M0 -220 C16 -160 -16 -100 0 -40", "none", 16) + path("M0 -220 C16 -160 -16 -100 0 -40", "none", 8, stroke="#e8b77a")
+            + rect(-44, -46, 88, 18, "#b07a4a", LINE, r=6))
+
+
+def _burrow(seed):
+    return (path("M-130 0 C-130 -150 130 -150 130 0 Z", "#9c6b3a", LINE) + path("M-80 0 C-80 -90 80 -90 80 0 Z", "#3b2417", LINE)
+            + ellipse(-100, -40, 16, 10, "#c8a26b", THIN) + ellipse(96, -70, 14, 9, "#c8a26b", THIN)
+            + group(scenery.grass_tuft(-110, 0, 1.4, "#5cb83a"), 0, 0) + group(scenery.grass_tuft(110, 0, 1.2, "#5cb83a"), 0, 0))
+
+
+def _sign(n):
+    return (rect(-8, -70, 16, 70, "#8b5a2b", LINE, r=4) + rect(-62, -146, 124, 96, "#d9a066", LINE, r=14)
+            + rect(-52, -136, 104, 76, "#f0cc9c", 0, r=10) + group(animals.face(n, 80), 0, -98))
+
+
+def _grass(seed):
+    return "".join(scenery.grass_tuft(-50 + i * 25, 0, 1.7 - 0.2 * (i % 2), "#5cb83a" if i % 2 else "#4ea82f") for i in range(5))
+
+
+def _stones(seed):
+    rnd = random.Random(seed)
+    return "".join(ellipse(-90 + i * 45, rnd.uniform(-6, 4), 22 + rnd.uniform(-4, 6), 12, "#c9ccd4", THIN) for i in range(5))
+
+
+def _mushrooms(seed):
+    return group(scenery.mushroom(70, "#ff6b6b"), -30, 0) + group(scenery.mushroom(50, "#ffa94d"), 30, 0)
+
+
+def _flowers(seed):
+    rnd = random.Random(seed)
+    cs = ("#ff8fab", "#ffe066", "#ffffff", "#b197fc", "#ffa94d")
+    return "".join(group(scenery.flower(16, cs[(i + seed) % 5], "#ffd43b", THIN, 30 + rnd.uniform(0, 24)), -54 + i * 36, 0)
+                   for i in range(4))
+
+
+def _bigrock(seed):
+    return scenery.rock(250, "#a5a9b4", seed=seed) + group(scenery.rock(90, "#b8bcc6", seed=seed + 1), 110, 0)
+
+
+KINDS = {
+    "tree": (240, 300, 0.97, lambda s: scenery.tree(290, ["#4caf50", "#43a047", "#66bb6a"][s % 3], seed=s)),
+    "pine": (190, 270, 0.97, lambda s: scenery.pine(260, ["#2f9e44", "#2b8a3e"][s % 2])),
+    "bush": (210, 130, 0.95, lambda s: scenery.bush(190, ["#5cb83a", "#4caf50", "#69c24a"][s % 3], seed=s,
+                                                    berries=["#ff5a5f", None, "#ffd43b"][s % 3])),
+    "rock": (160, 100, 0.92, lambda s: scenery.rock(140, ["#a5a9b4", "#b8bcc6", "#9ea3ae"][s % 3], seed=s)),
+    "rocks": (200, 110, 0.92, lambda s: scenery.rock(120, "#a5a9b4", seed=s) + group(scenery.rock(80, "#b8bcc6", seed=s + 3), 60, 0)
+              + group(scenery.rock(60, "#9ea3ae", seed=s + 5), -70, 0)),
+    "bigrock": (380, 200, 0.95, _bigrock),
+    "reeds": (120, 150, 0.96, lambda s: scenery.reeds(136)),
+    "log": (220, 90, 0.9, lambda s: scenery.log(200)),
+    "stump": (170, 130, 0.92, lambda s: scenery.stump(140)),
+    "flowers": (180, 110, 0.92, _flowers),
+    "stones": (230, 60, 0.6, _stones),
+    "grass": (150, 80, 0.9, _grass),
+    "acacia": (320, 260, 0.98, lambda s: _acacia(1.0, ["#7cb342", "#5cb83a"][s % 2])),
+    "palm": (300, 300, 0.97, _palm),
+    "bamboo": (130, 330, 0.98, _bamboo),
+    "vines": (240, 190, 0.06, _vines),
+    "bananas": (110, 130, 0.5, _bananas),
+    "rope": (110, 240, 0.98, _rope),
+    "burrow": (280, 160, 0.94, _burrow),
+    "mushrooms": (150, 100, 0.92, _mushrooms),
+}
+
+
+def scenery_picture(kind, seed, den):
+    if kind == "sign":
+        return centred(140, 170, _sign(den), 0.5, 0.96)
+    w, h, foot, draw = KINDS[kind]
+    return centred(w, h, draw(seed), 0.5, foot)
+
+
+# ---------------------------------------------------------------------------------------------------
+# Waters
+
+def see_through_pond(rx, ry):
+    return (ellipse(0, 0, rx, ry, "#74c0fc", 0, opacity=0.45)
+            + ellipse(0, 0, rx, ry, "none", LINE)
+            + ellipse(0, 0, rx - 8, ry - 6, "none", THIN, stroke="#c5f6fa", opacity=0.8)
+            + path(f"M{-rx * 0.5} {-ry * 0.3} Q{-rx * 0.3} {-ry * 0.5} {-rx * 0.1} {-ry * 0.3}", "none", THIN, stroke="#ffffff")
+            + path(f"M{rx * 0.2} {ry * 0.3} Q{rx * 0.4} {ry * 0.1} {rx * 0.6} {ry * 0.3}", "none", THIN, stroke="#ffffff")
+            + "".join(group(scenery.rock(34, "#b8bcc6", seed=i), x, y) for i, (x, y) in
+                      enumerate(((-rx * 0.95, ry * 0.3), (rx * 0.9, -ry * 0.4), (rx * 0.3, ry * 1.0)))))
+
+
+def whole_pond(rx, ry):
+    return (ellipse(0, 0, rx + 10, ry + 8, "#8a6a48", LINE) + ellipse(0, 2, rx, ry, "#4dc3f7", LINE)
+            + ellipse(0, 8, rx * 0.8, ry * 0.6, "#7dd6fa", 0)
+            + path(f"M{-rx * 0.5} {-ry * 0.2} Q{-rx * 0.3} {-ry * 0.45} {-rx * 0.1} {-ry * 0.2}", "none", THIN, stroke="#ffffff")
+            + group(scenery.lily(30), rx * 0.5, ry * 0.2) + group(scenery.reeds(90), -rx * 0.85, ry * 0.2))
+
+
+def pictures():
+    p = {f"CageView_BG{n}.png": canvas(background(n)) for n in DENS}
+    for n, den in DENS.items():
+        for k, (kind, x, y) in enumerate(den.scenery, 1):
+            p[f"CageView_BGObj_{n}_{k}.png"] = scenery_picture(kind, n * 31 + k, n)
+    p["CleaningView_Water_front.png"] = centred(290, 170, see_through_pond(130, 70))
+    p["CageView_ObjWater2.png"] = centred(330, 160, see_through_pond(150, 62))
+    p["CageView_ObjWater5.png"] = centred(340, 200, whole_pond(150, 80))
+    p["CageView_ObjWaterNew.png"] = centred(360, 190, whole_pond(160, 72))
+    return p

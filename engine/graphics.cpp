@@ -1,0 +1,97 @@
+#include "engine/graphics.h"
+
+#include <string>
+
+#include "engine/director.h"
+#include "engine/disk.h"
+#include "engine/files.h"
+#include "engine/trace.h"
+
+namespace engine {
+
+Graphics& graphics() {
+  static Graphics* instance = new Graphics;  // never destroyed: textures may outlive static destruction
+  return *instance;
+}
+
+Graphics::Graphics() : textures_(*this), fonts_(*this) {
+  director().on_release_unused_textures = [this] { release_unused(); };
+}
+
+void Graphics::release_unused() {
+  textures_.release_unused();
+  fonts_.release_unused();
+}
+
+bool Graphics::save_png(const Image& image, const std::filesystem::path& path) const {
+  std::string reason = "no image encoder";
+  std::optional<std::vector<std::uint8_t>> bytes;
+  if (codec_) bytes = codec_->encode_png(image, reason);
+  if (bytes) {
+    std::error_code failed =
+        write_file_durably(path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    if (!failed) return true;
+    reason = failed.message();
+  }
+  error("cannot save picture " + path.string() + ": " + reason);
+  return false;
+}
+
+std::shared_ptr<Texture> TextureCache::load(std::string_view name) {
+  auto found = textures_.find(name);
+  if (found != textures_.end()) return found->second;
+  std::shared_ptr<Texture> texture = decode(name);
+  textures_.emplace(std::string(name), texture);
+  return texture;
+}
+
+std::shared_ptr<Texture> TextureCache::decode(std::string_view name) const {
+  const Files* files = graphics_.files();
+  std::string reason;
+  if (!files) {
+    reason = "no asset folder";
+  } else if (!files->exists(name)) {
+    reason = "the file is missing";
+  } else if (std::optional<std::vector<std::uint8_t>> bytes = files->read(name); !bytes) {
+    reason = "the file cannot be read";
+  } else if (!graphics_.image_codec()) {
+    reason = "no image decoder";
+  } else if (std::optional<Image> image = graphics_.image_codec()->decode(*bytes, reason)) {
+    return std::make_shared<Texture>(std::move(*image), std::string(name));
+  }
+  error("cannot load picture \"" + std::string(name) + "\": " + reason);
+  return std::make_shared<Texture>(placeholder_image(), std::string(name), true);
+}
+
+void TextureCache::release_unused() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+std::shared_ptr<Font> FontCache::open(std::string_view file, int size) {
+  std::pair<std::string, int> key{std::string(file), size};
+  auto found = fonts_.find(key);
+  if (found != fonts_.end()) return found->second;
+  const Files* files = graphics_.files();
+  std::string reason;
+  std::unique_ptr<Font> font;
+  if (!files) {
+    reason = "no asset folder";
+  } else if (!files->exists(file)) {
+    reason = "the file is missing";
+  } else if (!graphics_.font_loader()) {
+    reason = "no text rasteriser";
+  } else {
+    font = graphics_.font_loader()->open(files->full_path(file), size, reason);
+  }
+  if (!font) error("cannot open font \"" + key.first + "\" at size " + std::to_string(size) + ": " + reason);
+  std::shared_ptr<Font> shared = std::move(font);
+  fonts_.emplace(std::move(key), shared);
+  return shared;
+}
+
+void FontCache::release_unused() {
+  // Failed opens stay, so their error line is not repeated.
+  std::erase_if(fonts_, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
+}  // namespace engine

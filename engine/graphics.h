@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/font.h"
+#include "engine/image.h"
+#include "engine/texture.h"
+
+namespace engine {
+
+class Files;
+class Renderer;
+
+// Image decoding and encoding, provided by the platform.
+class ImageCodec {
+ public:
+  virtual ~ImageCodec() = default;
+  // Decodes a PNG file's bytes; nullopt with the reason in `error`.
+  virtual std::optional<Image> decode(std::span<const std::uint8_t> bytes, std::string& error) = 0;
+  // Encodes a PNG; nullopt with the reason in `error`.
+  virtual std::optional<std::vector<std::uint8_t>> encode_png(const Image& image, std::string& error) = 0;
+};
+
+// Opens TrueType fonts, provided by the platform.
+class FontLoader {
+ public:
+  virtual ~FontLoader() = default;
+  virtual std::unique_ptr<Font> open(const std::filesystem::path& path, int size, std::string& error) = 0;
+};
+
+class Graphics;
+
+// Textures of packaged pictures by asset name, each loaded once.
+class TextureCache {
+ public:
+  explicit TextureCache(const Graphics& graphics) : graphics_(graphics) {}
+  // The picture's texture. A missing or unreadable file logs one error line naming it and gives the
+  // placeholder checkerboard, which the cache keeps under that name (so the line is not repeated).
+  std::shared_ptr<Texture> load(std::string_view name);
+  bool contains(std::string_view name) const { return textures_.find(name) != textures_.end(); }
+  size_t size() const { return textures_.size(); }
+  // Drops the textures that nothing but the cache holds.
+  void release_unused();
+  void clear() { textures_.clear(); }
+
+ private:
+  std::shared_ptr<Texture> decode(std::string_view name) const;
+
+  const Graphics& graphics_;
+  std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+};
+
+// Fonts by file and pixel size, each opened once.
+class FontCache {
+ public:
+  explicit FontCache(const Graphics& graphics) : graphics_(graphics) {}
+  // The font file of the asset folder at a pixel size; null with one error line (once per file and size)
+  // when it cannot be opened.
+  std::shared_ptr<Font> open(std::string_view file, int size);
+  void release_unused();
+  void clear() { fonts_.clear(); }
+
+ private:
+  const Graphics& graphics_;
+  std::map<std::pair<std::string, int>, std::shared_ptr<Font>> fonts_;
+};
+
+// The drawing services of the process: the asset folder, the platform's codec and text rasteriser, the
+// renderer that draws frames, and the texture and font caches.
+class Graphics {
+ public:
+  Graphics();
+  Graphics(const Graphics&) = delete;
+  Graphics& operator=(const Graphics&) = delete;
+
+  void set_files(const Files* files) { files_ = files; }
+  const Files* files() const { return files_; }
+  void set_image_codec(ImageCodec* codec) { codec_ = codec; }
+  ImageCodec* image_codec() const { return codec_; }
+  void set_font_loader(FontLoader* loader) { font_loader_ = loader; }
+  FontLoader* font_loader() const { return font_loader_; }
+  // The renderer that draws the frames; render textures draw through it.
+  void set_renderer(Renderer* renderer) { renderer_ = renderer; }
+  Renderer* renderer() const { return renderer_; }
+
+  TextureCache& textures() { return textures_; }
+  FontCache& fonts() { return fonts_; }
+  // Drops textures and fonts that nothing uses (the director's release hook).
+  void release_unused();
+
+  // Writes a PNG file durably; false with one error line naming the file on failure.
+  bool save_png(const Image& image, const std::filesystem::path& path) const;
+
+ private:
+  const Files* files_ = nullptr;
+  ImageCodec* codec_ = nullptr;
+  FontLoader* font_loader_ = nullptr;
+  Renderer* renderer_ = nullptr;
+  TextureCache textures_;
+  FontCache fonts_;
+};
+
+// The process-wide drawing services.
+Graphics& graphics();
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+class Node;
+
+// True when a canvas point lies on the node's content rectangle, edges included. A node whose transform
+// collapses (a scale of 0 on the way) covers nothing.
+bool hit(const Node& node, Vec2 point);
+// True when the node and every ancestor are visible.
+bool shown(const Node& node);
+
+}  // namespace engine

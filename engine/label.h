@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/font.h"
+#include "engine/node.h"
+#include "engine/texture.h"
+
+namespace engine {
+
+enum class TextAlign { left, center, right };
+enum class VerticalAlign { top, center, bottom };
+
+// Text in a TrueType font: lines split at "\n", each aligned within the text block, optionally outlined.
+// The content size is the size of the rendered text (or the fixed box when one is set). The text is
+// rasterised once and kept until something that changes its pixels changes.
+class Label : public Node {
+ public:
+  // A label in a font file of the asset folder, at `size` points.
+  Label(std::string_view text, std::string_view font_file, float size);
+  // A label in a system font by name ("Marker Felt.ttf", "BRLNSDB.TTF", "cars.ttf"); names that are not
+  // packaged fonts log one error line and use the default font.
+  static std::shared_ptr<Label> system(std::string_view text, std::string_view font_name, float size);
+
+  std::string_view kind() const override { return "Label"; }
+
+  void set_text(std::string_view text);
+  const std::string& text() const { return text_; }
+  void set_font(std::string_view font_file);
+  // The font as it was given (file or system font name).
+  const std::string& font() const { return font_name_; }
+  void set_font_size(float size);
+  float font_size() const { return size_; }
+  // An outline of `width` pixels around the glyphs; width 0 removes it.
+  void set_outline(Color3 color, int width);
+  int outline_width() const { return outline_; }
+  void set_alignment(TextAlign horizontal, VerticalAlign vertical = VerticalAlign::top);
+  // A fixed box the text is aligned in (and cut to); an empty size fits the box to the text.
+  void set_dimensions(Size box);
+  void set_color(Color3 color) override;
+
+  void draw(Renderer& renderer, const DrawState& state) override;
+  // Adds "text", "font" and "font_size".
+  void describe(nlohmann::json& out) const override;
+
+ private:
+  struct Line {
+    std::string_view text;
+    int x = 0, y = 0;  // top-left corner of the line in the text picture (pixels, y down)
+  };
+
+  void open_font();
+  void layout();
+  Image render() const;
+
+  std::string text_;
+  std::string font_name_;
+  std::string font_file_;
+  float size_;
+  std::shared_ptr<Font> font_;
+  Color3 outline_color_{0, 0, 0};
+  int outline_ = 0;
+  TextAlign align_ = TextAlign::left;
+  VerticalAlign vertical_ = VerticalAlign::top;
+  Size box_;
+  std::vector<Line> lines_;
+  int picture_width_ = 0, picture_height_ = 0;
+  std::shared_ptr<Texture> texture_;
+  bool dirty_ = true;
+};
+
+}  // namespace engine

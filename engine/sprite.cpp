@@ -1,0 +1,58 @@
+#include "engine/sprite.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/graphics.h"
+
+namespace engine {
+
+Sprite::Sprite(std::string_view file) { set_image(file); }
+
+Sprite::Sprite(std::shared_ptr<Texture> texture) { set_texture(std::move(texture)); }
+
+Sprite::Sprite(std::shared_ptr<Texture> texture, const Rect& region) { set_texture(std::move(texture), region); }
+
+void Sprite::set_image(std::string_view file) { set_texture(graphics().textures().load(file)); }
+
+void Sprite::set_texture(std::shared_ptr<Texture> texture) {
+  Rect whole{{0, 0}, texture ? texture->size() : Size{}};
+  set_texture(std::move(texture), whole);
+}
+
+void Sprite::set_texture(std::shared_ptr<Texture> texture, const Rect& region) {
+  texture_ = std::move(texture);
+  region_ = region;
+  set_content_size(region.size);
+}
+
+const std::string& Sprite::image() const {
+  static const std::string none;
+  return texture_ ? texture_->name() : none;
+}
+
+void Sprite::draw(Renderer& renderer, const DrawState& state) {
+  if (texture_) draw_picture(renderer, state, *texture_);
+}
+
+void Sprite::draw_picture(Renderer& renderer, const DrawState& state, const Texture& texture) const {
+  if (texture.width() <= 0 || texture.height() <= 0) return;
+  UvRect uv;
+  if (&texture == texture_.get()) {
+    float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+    uv = {region_.min_x() / w, region_.min_y() / h, region_.max_x() / w, region_.max_y() / h};
+  }
+  Vertex quad[4];
+  Rect local{{0, 0}, content_size()};
+  if (make_quad(state.world, local, uv.flipped(flipped_x(), flipped_y()), tint(color(), state.opacity),
+                renderer.visible_area(), quad))
+    renderer.draw_quad(&texture, blend_, quad);
+}
+
+void Sprite::describe(nlohmann::json& out) const {
+  if (texture_)
+    out["image"] = texture_->name();
+  else
+    out["image"] = nullptr;
+}
+
+}  // namespace engine

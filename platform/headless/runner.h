@@ -1,0 +1,15 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "platform/options.h"
+
+namespace engine::headless {
+
+// Runs the registered game headless as the options say: start-up, then the script. Returns the exit
+// status: 0 when the script ran to its end, 2 for a bad script or an unusable option value, 1 when the
+// game failed. Every problem is written to `errors` as one line.
+int run_headless(const LaunchOptions& options, std::istream& standard_input, std::ostream& standard_output,
+                 std::ostream& errors);
+
+}  // namespace engine::headless

@@ -1,0 +1,39 @@
+#include "platform/sdl/fonts.h"
+
+#include <string>
+
+#include "platform/sdl/image_codec.h"
+
+namespace sdl {
+
+int Font::width(std::string_view line) {
+  if (line.empty()) return 0;
+  int w = 0, h = 0;
+  return TTF_SizeUTF8(font_, std::string(line).c_str(), &w, &h) == 0 ? w : 0;
+}
+
+engine::Image Font::render(std::string_view line, int outline) {
+  if (line.empty()) return {};
+  TTF_SetFontOutline(font_, outline);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font_, std::string(line).c_str(), SDL_Color{255, 255, 255, 255});
+  TTF_SetFontOutline(font_, 0);
+  if (!surface) return {};
+  engine::Image image = image_of(surface);
+  SDL_FreeSurface(surface);
+  return image;
+}
+
+std::unique_ptr<engine::Font> FontLoader::open(const std::filesystem::path& path, int size, std::string& error) {
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    error = std::string("the text rasteriser does not start (") + TTF_GetError() + ")";
+    return nullptr;
+  }
+  TTF_Font* font = TTF_OpenFont(path.c_str(), size > 0 ? size : 1);
+  if (!font) {
+    error = std::string("not a readable font (") + TTF_GetError() + ")";
+    return nullptr;
+  }
+  return std::make_unique<Font>(font);
+}
+
+}  // namespace sdl

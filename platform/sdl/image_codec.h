@@ -1,0 +1,19 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/graphics.h"
+
+namespace sdl {
+
+// PNG decoding and encoding with SDL2_image.
+class ImageCodec final : public engine::ImageCodec {
+ public:
+  std::optional<engine::Image> decode(std::span<const std::uint8_t> bytes, std::string& error) override;
+  std::optional<std::vector<std::uint8_t>> encode_png(const engine::Image& image, std::string& error) override;
+};
+
+// The pixels of an SDL surface as an engine image; empty (with SDL's error) when it cannot be converted.
+engine::Image image_of(SDL_Surface* surface);
+
+}  // namespace sdl

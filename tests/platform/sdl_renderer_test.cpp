@@ -1,0 +1,128 @@
+#include "platform/sdl/renderer.h"
+
+#include <cmath>
+
+#include "engine/sprite.h"
+#include "tests/platform/drawing_fixture.h"
+
+namespace {
+
+using engine::Color4;
+using engine::Vec2;
+
+class Renderer : public DrawingTest {
+ protected:
+  // Every texel a colour of its own: red counts columns, green counts rows.
+  static Color4 texel(int x, int y) { return {static_cast<uint8_t>(10 + 30 * x), static_cast<uint8_t>(10 + 30 * y), 0, 255}; }
+  void SetUp() override {
+    DrawingTest::SetUp();
+    engine::Image coded(8, 8);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) coded.set(x, y, texel(x, y));
+    write_png("coded.png", coded);
+  }
+  engine::Renderer& out() { return screen->renderer(); }
+};
+
+TEST_F(Renderer, UprightQuadsShowEveryTexelWhereItBelongs) {
+  for (float scale : {1.0f, 3.0f})
+    for (float rotation : {0.0f, 90.0f, 180.0f, 270.0f})
+      for (bool flip : {false, true}) {
+        scene->remove_all_children();
+        auto* s = scene->add(engine::make<engine::Sprite>("coded.png"));
+        s->set_position(100, 100);
+        s->set_scale(scale);
+        s->set_rotation(rotation);
+        s->set_flipped_x(flip);
+        draw();
+        int wrong = 0;
+        for (int y = 70; y < 130; ++y)
+          for (int x = 70; x < 130; ++x) {
+            Vec2 local = s->to_node({x + 0.5f, y + 0.5f});
+            if (local.x < 0 || local.y < 0 || local.x >= 8 || local.y >= 8) continue;
+            int tx = static_cast<int>(local.x), ty = 7 - static_cast<int>(local.y);
+            if (flip) tx = 7 - tx;
+            wrong += at(x + 0.5f, y + 0.5f) != texel(tx, ty);
+          }
+        EXPECT_EQ(wrong, 0) << "scale " << scale << " rotation " << rotation << " flipped " << flip;
+      }
+}
+
+TEST_F(Renderer, NormalAndAdditiveBlending) {
+  out().begin_frame({100, 100, 100, 255});
+  out().fill({{0, 0}, {10, 10}}, {200, 0, 0, 128});
+  engine::Texture glow(engine::Image(4, 4, {100, 200, 50, 128}), "glow");
+  Color4 tint{255, 255, 255, 255};
+  const engine::Vertex quad[4] = {{{20, 0}, {0, 1}, tint}, {{30, 0}, {1, 1}, tint}, {{20, 10}, {0, 0}, tint},
+                                  {{30, 10}, {1, 0}, tint}};
+  out().draw_quad(&glow, engine::Blend::additive, quad);
+  out().end_frame();
+  frame = screen->pixels();
+  EXPECT_TRUE(near(at(5, 5), {150, 50, 50, 255}));
+  EXPECT_TRUE(near(at(25, 5), {150, 200, 125, 255}));
+  EXPECT_TRUE(near(at(40, 5), {100, 100, 100, 255}));
+}
+
+TEST_F(Renderer, ClipLimitsDrawingToItsRectangle) {
+  out().begin_frame(black);
+  out().set_clip(engine::Rect{{10, 10}, {20, 20}});
+  out().fill({{0, 0}, {100, 100}}, white);
+  out().set_clip(std::nullopt);
+  out().fill({{200, 0}, {10, 10}}, white);
+  out().end_frame();
+  frame = screen->pixels();
+  EXPECT_EQ(at(15, 15), white);
+  EXPECT_EQ(at(5, 15), black);
+  EXPECT_EQ(at(15, 35), black);
+  EXPECT_EQ(at(205, 5), white);
+}
+
+TEST_F(Renderer, PicturesDrawOffScreenOnePixelPerPoint) {
+  out().begin_frame(blue);
+  ASSERT_TRUE(out().begin_picture(16, 8, {0, 0, 0, 0}));
+  EXPECT_EQ(out().visible_area().size, (engine::Size{16, 8}));
+  out().fill({{0, 0}, {4, 2}}, red);
+  engine::Image picture = out().end_picture();
+  out().end_frame();
+  ASSERT_EQ(picture.width, 16);
+  ASSERT_EQ(picture.height, 8);
+  EXPECT_EQ(picture.at(0, 7), red);  // the canvas origin is the bottom-left pixel
+  EXPECT_EQ(picture.at(3, 6), red);
+  EXPECT_EQ(picture.at(4, 7).a, 0);
+  EXPECT_EQ(picture.at(0, 0).a, 0);
+  frame = screen->pixels();
+  EXPECT_EQ(at(1, 1), blue);
+}
+
+TEST_F(Renderer, BatchesBreakOnlyWhereTheTextureOrBlendModeChanges) {
+  auto a = engine::graphics().textures().load("coded.png");
+  engine::Texture b(engine::Image(2, 2, white));
+  const engine::Vertex quad[4] = {{{0, 0}, {0, 1}, white}, {{8, 0}, {1, 1}, white}, {{0, 8}, {0, 0}, white},
+                                  {{8, 8}, {1, 0}, white}};
+  struct Step {
+    const engine::Texture* texture;
+    engine::Blend blend;
+  } steps[] = {{a.get(), engine::Blend::normal}, {a.get(), engine::Blend::normal}, {&b, engine::Blend::normal},
+               {&b, engine::Blend::additive}, {nullptr, engine::Blend::normal}, {nullptr, engine::Blend::normal},
+               {a.get(), engine::Blend::normal}};
+  out().begin_frame(black);
+  for (const Step& s : steps) out().draw_quad(s.texture, s.blend, quad);
+  out().end_frame();
+  EXPECT_EQ(out().draw_calls(), 5u);
+}
+
+TEST_F(Renderer, ReplacedPixelsAreUploadedAgain) {
+  engine::Texture t(engine::Image(2, 2, red));
+  const engine::Vertex quad[4] = {{{0, 0}, {0, 1}, white}, {{8, 0}, {1, 1}, white}, {{0, 8}, {0, 0}, white},
+                                  {{8, 8}, {1, 0}, white}};
+  for (Color4 c : {red, green}) {
+    t.replace(engine::Image(2, 2, c));
+    out().begin_frame(black);
+    out().draw_quad(&t, engine::Blend::normal, quad);
+    out().end_frame();
+    frame = screen->pixels();
+    EXPECT_EQ(at(4, 4), c);
+  }
+}
+
+}  // namespace
