@@ -132,16 +132,15 @@ class Shown {
   static bool body_part(const std::string& name) {
     return name.find('/') == std::string::npos && name.find_first_of("0123456789") == std::string::npos;
   }
+  // Inside the parallelogram of four corners, whichever corner is opposite the first.
   static bool inside(std::array<Vec2, 4> q, Vec2 p) {
-    int sign = 0;
-    for (size_t i = 0; i < 4; ++i) {
-      Vec2 a = q[i], b = q[(i + 1) % 4];
-      float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-      int s = cross > 0 ? 1 : cross < 0 ? -1 : 0;
-      if (s != 0 && sign != 0 && s != sign) return false;
-      if (s != 0) sign = s;
-    }
-    return true;
+    Vec2 o = q[0], u = q[1] - o;
+    Vec2 v = ((q[0] + q[3]) - (q[1] + q[2])).length() < 0.01f ? q[2] - o : q[3] - o;
+    float det = u.x * v.y - u.y * v.x;
+    if (det == 0) return false;
+    Vec2 d = p - o;
+    float a = (d.x * v.y - d.y * v.x) / det, b = (u.x * d.y - u.y * d.x) / det;
+    return a >= 0 && a <= 1 && b >= 0 && b <= 1;
   }
 
   std::shared_ptr<engine::Skeleton> node_;

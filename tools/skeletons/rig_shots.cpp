@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/renderer.h"
 #include "engine/skeleton/skeleton_cache.h"
 #include "engine/skeleton/skeleton_node.h"
 
@@ -116,14 +117,22 @@ std::shared_ptr<engine::Skeleton> posed(const json& layer, const fs::path& asset
   return node;
 }
 
+// The corner of a quad next to its first corner that is not its second: the quads are parallelograms,
+// whatever order the corners come in.
+int third_corner(const engine::Vertex* q) {
+  engine::Vec2 a = q[0].position + q[3].position, b = q[1].position + q[2].position;
+  return a.distance(b) < 0.01f ? 2 : 3;
+}
+
 // The transform from a page's pixels (y down) to SVG coordinates that puts quad `q` where it belongs.
-engine::Affine quad_transform(const engine::SkeletonVertex* q, std::array<int, 2> page, const Canvas& canvas) {
+engine::Affine quad_transform(const engine::Vertex* q, std::array<int, 2> page, const Canvas& canvas) {
+  int k = third_corner(q);
   auto pixel = [&](int i) { return engine::Vec2{q[i].uv.x * page[0], q[i].uv.y * page[1]}; };
   engine::Affine flip = canvas.flip();
-  engine::Vec2 p0 = flip.apply(q[0].position), p1 = flip.apply(q[1].position), p3 = flip.apply(q[3].position);
-  engine::Vec2 s0 = pixel(0), s1 = pixel(1), s3 = pixel(3);
-  engine::Affine from_page{s1.x - s0.x, s1.y - s0.y, s3.x - s0.x, s3.y - s0.y, s0.x, s0.y};
-  engine::Affine to_svg{p1.x - p0.x, p1.y - p0.y, p3.x - p0.x, p3.y - p0.y, p0.x, p0.y};
+  engine::Vec2 p0 = flip.apply(q[0].position), p1 = flip.apply(q[1].position), pk = flip.apply(q[k].position);
+  engine::Vec2 s0 = pixel(0), s1 = pixel(1), sk = pixel(k);
+  engine::Affine from_page{s1.x - s0.x, s1.y - s0.y, sk.x - s0.x, sk.y - s0.y, s0.x, s0.y};
+  engine::Affine to_svg{p1.x - p0.x, p1.y - p0.y, pk.x - p0.x, pk.y - p0.y, p0.x, p0.y};
   return to_svg * from_page.inverse();
 }
 
@@ -144,9 +153,10 @@ void skeleton(const json& layer, const fs::path& assets, const Canvas& canvas, I
   for (const engine::QuadBatch& batch : mesh.batches) {
     auto [id, size] = images.get(pages[static_cast<size_t>(batch.page)].file);
     for (size_t q = batch.first_quad; q < batch.first_quad + batch.quads; ++q) {
-      const engine::SkeletonVertex* v = &mesh.vertices[q * 4];
-      float x0 = std::min(v[0].uv.x, v[2].uv.x) * size[0], x1 = std::max(v[0].uv.x, v[2].uv.x) * size[0];
-      float y0 = std::min(v[0].uv.y, v[2].uv.y) * size[1], y1 = std::max(v[0].uv.y, v[2].uv.y) * size[1];
+      const engine::Vertex* v = &mesh.vertices[q * 4];
+      int far = 5 - third_corner(v);  // the corner opposite the first
+      float x0 = std::min(v[0].uv.x, v[far].uv.x) * size[0], x1 = std::max(v[0].uv.x, v[far].uv.x) * size[0];
+      float y0 = std::min(v[0].uv.y, v[far].uv.y) * size[1], y1 = std::max(v[0].uv.y, v[far].uv.y) * size[1];
       std::string clip = "quad" + std::to_string(clips++);
       std::string filter = tint(v[0].color, out, clip);
       out << "<g transform=\"";
