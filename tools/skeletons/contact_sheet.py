@@ -108,8 +108,22 @@ def animal_shots(n):
     return shots
 
 
+TITLE_CHARACTERS = ((1, 251, 131, -0.4, 0.4, 0), (3, 143, 327, -0.25, 0.25, 0), (4, 675, -200, 1, 1, 0),
+                    (5, 707, -70, 0.6, 0.6, 0), (6, 1160, 132, -0.55, 0.55, 0), (8, -190, -82, 0.55, 0.55, 10),
+                    (9, 84, 224, 0.3, 0.3, 0))
+CAGE_HIPPOS = ((652, 508, 0.2, 0.2), (865, 220, 0.2, 0.2), (307, 163, 0.3, 0.3), (218, 423, -0.2, 0.2),
+               (179, 510, -0.2, 0.2))
+
+
 def other_shots():
-    shots = []
+    shots = [dict(name="title_characters", layers=[
+        sprite("Main_sky.png", 512, 552), sprite("Main_BG.png", 512, 251)] + [
+        dict(skeleton=f"BathViewAnimation{n}", x=x, y=y, sx=sx, sy=sy, rotation=r, animation="Animation_1",
+             time=0.3 * n, alpha=hidden(BATH_OVERLAYS)) for n, x, y, sx, sy, r in TITLE_CHARACTERS] + [
+        sprite("Main_play_button.png", 511, 340)])]
+    shots.append(dict(name="cage_hippos", layers=[sprite("CageView_BG5.png", 512, 384)] + [
+        dict(skeleton="Clinic_Animal5", x=x, y=y, sx=sx, sy=sy, animation="Animation_1", time=0.4 * i,
+             alpha=hidden(CLINIC_OVERLAYS)) for i, (x, y, sx, sy) in enumerate(CAGE_HIPPOS)]))
     meadow = [sprite("EatingView_BG1.png", 512, 384), sprite("EatingView_BG2.png", 512, 384)]
     for t in (0.2, 0.9):
         shots.append(dict(name=f"scenery_{t}", layers=meadow + [
