@@ -47,19 +47,15 @@ class AnimalBody:
         """The part slots in draw order; `after(part name)` may add slots right after a part's."""
         variants = {"eye_left": ("eyes", ("closed",)), "eye_right": ("eyes", ("closed",)),
                     "mouth": ("mouth", ("open", "chew"))}
-        extra = {}
-        for kind, names in (("eyes", ("closed",)), ("mouth", ("open", "chew"))):
-            for name in names:
-                extra[(kind, name)] = {p.name: p for p in animals.parts(self.n, self.line, **{kind: name})}
+        drawn = {(kind, name): {p.name: p for p in animals.parts(self.n, self.line, **{kind: name})}
+                 for kind, names in set(variants.values()) for name in names}
         for p in self.parts.values():
             body, box = _scaled(p, self.at.scale)
             self.rig.slot(p.name, p.name, self.rig.region(p.name, body, box))
-            if p.name in variants:
-                kind, names = variants[p.name]
-                for name in names:
-                    v = extra[(kind, name)][p.name]
-                    vbody, vbox = _scaled(v, self.at.scale)
-                    self.rig.add_attachment(p.name, name, self.rig.region(f"{p.name}_{name}", vbody, vbox))
+            kind, names = variants.get(p.name, (None, ()))
+            for name in names:
+                vbody, vbox = _scaled(drawn[(kind, name)][p.name], self.at.scale)
+                self.rig.add_attachment(p.name, name, self.rig.region(f"{p.name}_{name}", vbody, vbox))
             if after:
                 after(p.name)
 
@@ -72,6 +68,3 @@ class AnimalBody:
         x, y = self.at.point(bx, by)
         self.rig.bone(name, part, x - px, y - py)
         return name
-
-    def head(self):
-        return animals.HEADS[self.n]

@@ -15,15 +15,16 @@ from animal_body import AnimalBody
 from animal_moves import animal_motions
 from rig import Rig
 
-GROUPS = (  # slot format, count, region maker, visible in setup
-    ("Dust_%d", 6, "dust", 1.0),
-    ("Shop_%d", 16, "suds", 0.0),
-    ("shampoo_%d", 7, "foam", 0.0),
-    ("water_drop_%d", 18, "drop", 0.0),
+GROUPS = (  # slot format, picture, alpha in the setup pose; back to front
+    ("Dust_%d", "dust", 1.0),
+    ("Shop_%d", "suds", 0.0),
+    ("shampoo_%d", "foam", 0.0),
+    ("water_drop_%d", "drop", 0.0),
 )
+# picture -> (drawing, box around it in body units, number of variants)
 DRAWINGS = {"dust": (items.dust, (-48, -34, 48, 34), 4), "suds": (items.suds, (-62, -50, 62, 46), 4),
-            "foam": (items.foam, (-70, -56, 70, 52), 4), "drop": (lambda k, line: items.water_drop(line),
-                                                                  (-22, -28, 22, 32), 1)}
+            "foam": (items.foam, (-70, -56, 70, 52), 4),
+            "drop": (lambda k, line: items.water_drop(line), (-22, -28, 22, 32), 1)}
 
 
 def _regions(rig, k, line):
@@ -64,9 +65,8 @@ def build(n):
     body.add_slots()
     regions = _regions(rig, at.scale, body.line)
     places = _places(n)
-    kinds = {fmt: (kind, variants, alpha) for fmt, _, kind, alpha in GROUPS for variants in [DRAWINGS[kind][2]]}
-    for fmt, count, _, _ in GROUPS:
-        kind, variants, alpha = kinds[fmt]
+    for fmt, kind, alpha in GROUPS:
+        variants = DRAWINGS[kind][2]
         for i, (part, x, y) in enumerate(places[fmt], start=1):
             name = body.spot_bone(fmt % i, part, x, y)
             rig.slot(name, name, regions[(kind, i % variants)], alpha=alpha)

@@ -53,11 +53,10 @@ def _num(v):
 class Motion:
     """One animation: keys per bone property and per slot, each key (time, values..., curve)."""
 
-    def __init__(self, name, loop_duration=None):
+    def __init__(self, name):
         self.name = name
         self.bones = {}
         self.slots = {}
-        self.loop_duration = loop_duration
 
     def _keys(self, table, target, kind, keys):
         table.setdefault(target, {})[kind] = keys
@@ -171,11 +170,6 @@ class Rig:
     def add_attachment(self, slot, name, region, x=0.0, y=0.0):
         """Another picture the slot can show (eye and mouth variants)."""
         next(s for s in self.slots if s.name == slot).attachments[name] = (region, x, y)
-
-    def motion(self, name):
-        m = Motion(name)
-        self.motions.append(m)
-        return m
 
     # -- output
 
