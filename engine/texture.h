@@ -34,10 +34,11 @@ class Texture {
   // Changes with every replace(); never repeats within the process.
   uint64_t version() const { return version_; }
 
-  // Renderer internals: the uploaded copy, the renderer that holds it and the version it shows.
+  // Renderer internals: the uploaded copy, the renderer that holds it (a number no other renderer of the
+  // process has) and the version it shows.
   struct Upload {
     std::shared_ptr<TextureUpload> data;
-    const void* owner = nullptr;
+    uint64_t owner = 0;
     uint64_t version = 0;
   };
   mutable Upload upload;

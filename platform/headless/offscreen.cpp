@@ -1,40 +1,28 @@
 #include "platform/headless/offscreen.h"
 
-#include <SDL.h>
-
 #include <string>
 #include <string_view>
 
 #include "engine/disk.h"
 #include "engine/trace.h"
 #include "platform/sdl/image_codec.h"
-#include "platform/sdl/renderer.h"
+#include "platform/sdl/software_renderer.h"
 
 namespace headless {
 
-std::unique_ptr<Offscreen> Offscreen::create(int width, int height) {
-  std::unique_ptr<Offscreen> made(new Offscreen);
-  made->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (made->surface_) made->device_ = SDL_CreateSoftwareRenderer(made->surface_);
-  if (!made->device_) {
-    engine::error(std::string("cannot make the off-screen drawing surface: ") + SDL_GetError());
-    return nullptr;
-  }
-  made->renderer_ = std::make_unique<sdl::Renderer>(made->device_, false);
-  return made;
-}
+Offscreen::Offscreen(int width, int height) : renderer_(std::make_unique<sdl::SoftwareRenderer>(width, height)) {}
 
-Offscreen::~Offscreen() {
-  renderer_.reset();
-  if (device_) SDL_DestroyRenderer(device_);
-  if (surface_) SDL_FreeSurface(surface_);
+Offscreen::~Offscreen() = default;
+
+std::unique_ptr<Offscreen> Offscreen::create(int width, int height) {
+  return std::unique_ptr<Offscreen>(new Offscreen(width, height));
 }
 
 engine::Renderer& Offscreen::renderer() { return *renderer_; }
 
-engine::Image Offscreen::pixels() { return renderer_->read_pixels(); }
+const engine::Image& Offscreen::pixels() const { return renderer_->frame(); }
 
-bool Offscreen::save_png(const std::filesystem::path& path) {
+bool Offscreen::save_png(const std::filesystem::path& path) const {
   std::string reason;
   sdl::ImageCodec codec;
   if (auto bytes = codec.encode_png(pixels(), reason)) {

@@ -6,21 +6,17 @@
 #include "engine/image.h"
 #include "engine/renderer.h"
 
-struct SDL_Surface;
-struct SDL_Renderer;
-
 namespace sdl {
-class Renderer;
+class SoftwareRenderer;
 }
 
 namespace headless {
 
-// The headless drawing surface: the same SDL renderer as the window, in software on an off-screen RGBA
-// surface, so the same script and seed give the same pixels on every run.
+// The headless drawing surface: the software renderer on an off-screen picture, so the same script and
+// seed give the same pixels on every run.
 class Offscreen {
  public:
-  // A surface of width x height pixels showing the design canvas; null (with one error line) when SDL
-  // cannot make it.
+  // A surface of width x height pixels showing the design canvas.
   static std::unique_ptr<Offscreen> create(int width = 1024, int height = 768);
   ~Offscreen();
   Offscreen(const Offscreen&) = delete;
@@ -28,16 +24,14 @@ class Offscreen {
 
   engine::Renderer& renderer();
   // The pixels of the frame drawn last.
-  engine::Image pixels();
+  const engine::Image& pixels() const;
   // Writes the frame drawn last as a PNG; false with one error line naming the file on failure.
-  bool save_png(const std::filesystem::path& path);
+  bool save_png(const std::filesystem::path& path) const;
 
  private:
-  Offscreen() = default;
+  Offscreen(int width, int height);
 
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* device_ = nullptr;
-  std::unique_ptr<sdl::Renderer> renderer_;
+  std::unique_ptr<sdl::SoftwareRenderer> renderer_;
 };
 
 }  // namespace headless

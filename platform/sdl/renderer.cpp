@@ -17,31 +17,18 @@ struct Renderer::Upload : engine::TextureUpload {
 
 namespace {
 
-constexpr std::uint16_t quad_indices[6] = {0, 1, 2, 1, 3, 2};
-
 SDL_BlendMode blend_mode(engine::Blend blend) {
   return blend == engine::Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-// SDL's software geometry samples a span of texels [a, b) as if it ended one texel early. Textures for it
-// get one extra column and row (copies of the last) and the far edge of each span is moved one texel out,
-// which makes every texel land where it belongs.
-void pad_pixels(const engine::Image& image, std::vector<std::uint8_t>& out) {
-  int w = image.width + 1, h = image.height + 1;
-  out.resize(static_cast<size_t>(w) * h * 4);
-  for (int y = 0; y < h; ++y) {
-    const std::uint8_t* src = image.row(std::min(y, image.height - 1));
-    std::uint8_t* dst = out.data() + static_cast<size_t>(y) * w * 4;
-    std::memcpy(dst, src, static_cast<size_t>(image.width) * 4);
-    std::memcpy(dst + image.width * 4, src + (image.width - 1) * 4, 4);
-  }
-}
-
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, bool present) : renderer_(renderer), present_(present) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+namespace {
+std::uint64_t next_serial = 1;
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, bool present)
+    : renderer_(renderer), present_(present), serial_(next_serial++) {
   update_output_size();
   vertices_.reserve(4096);
   indices_.reserve(6144);
@@ -81,29 +68,24 @@ void Renderer::begin_frame(engine::Color4 clear) {
 
 SDL_Texture* Renderer::upload(const engine::Texture& texture) {
   auto& slot = texture.upload;
-  if (slot.owner == this && slot.version == texture.version() && slot.data)
+  if (slot.owner == serial_ && slot.version == texture.version() && slot.data)
     return static_cast<Upload&>(*slot.data).texture;
   const engine::Image& image = texture.image();
-  int w = image.width + (software_ ? 1 : 0), h = image.height + (software_ ? 1 : 0);
+  int w = image.width, h = image.height;
   auto made = std::make_shared<Upload>();
   made->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!made->texture) {
     // Kept as an empty upload so that the failure is reported once, not on every frame.
     engine::error("cannot upload picture \"" + texture.name() + "\": " + SDL_GetError());
-    slot = {made, this, texture.version()};
+    slot = {made, serial_, texture.version()};
     return nullptr;
   }
-  if (software_) {
-    pad_pixels(image, scratch_);
-    SDL_UpdateTexture(made->texture, nullptr, scratch_.data(), w * 4);
-  } else {
-    SDL_UpdateTexture(made->texture, nullptr, image.pixels.data(), image.width * 4);
-    SDL_SetTextureScaleMode(made->texture, SDL_ScaleModeLinear);
-  }
+  SDL_UpdateTexture(made->texture, nullptr, image.pixels.data(), w * 4);
+  SDL_SetTextureScaleMode(made->texture, SDL_ScaleModeLinear);
   if (uploads_.size() >= 64 && uploads_.size() == uploads_.capacity())
     std::erase_if(uploads_, [](auto& weak) { return weak.expired(); });
   uploads_.push_back(made);
-  slot = {made, this, texture.version()};
+  slot = {made, serial_, texture.version()};
   return made->texture;
 }
 
@@ -120,49 +102,18 @@ void Renderer::draw(const engine::Texture* texture, engine::Blend blend, std::sp
   }
   if (texture && !batch_device_texture_) return;
   int base = static_cast<int>(vertices_.size());
-  convert(texture, vertices);
-  if (software_ && texture && vertices.size() == 4 && std::ranges::equal(indices, quad_indices)) {
-    split_quad(base);
-    return;
-  }
+  convert(vertices);
   for (std::uint16_t i : indices)
     if (i < vertices.size()) indices_.push_back(base + i);
 }
 
-// SDL's software renderer copies an upright textured quad exactly only when its two triangles meet along
-// the diagonal from the bottom-left to the top-right corner on screen; the other split samples off by
-// texels. Of a quad's two diagonals (corners 0-3 and 1-2) this takes the one closer to that direction.
-void Renderer::split_quad(int base) {
-  auto key = [&](int i) { return vertices_[base + i].position.x - vertices_[base + i].position.y; };
-  bool main_diagonal = std::abs(key(0) - key(3)) >= std::abs(key(1) - key(2));
-  static constexpr int along_0_3[6] = {0, 1, 3, 0, 3, 2}, along_1_2[6] = {0, 1, 2, 1, 3, 2};
-  for (int i : main_diagonal ? along_0_3 : along_1_2) indices_.push_back(base + i);
-}
-
-void Renderer::convert(const engine::Texture* texture, std::span<const engine::Vertex> vertices) {
+void Renderer::convert(std::span<const engine::Vertex> vertices) {
   float sx = static_cast<float>(view_.width) / view_.canvas.width;
   float sy = static_cast<float>(view_.height) / view_.canvas.height;
   float h = static_cast<float>(view_.height);
-  float umax = 0, vmax = 0, w_tex = 1, h_tex = 1;
-  bool pad = software_ && texture;
-  if (pad) {
-    for (const auto& v : vertices) {
-      umax = std::max(umax, v.uv.x);
-      vmax = std::max(vmax, v.uv.y);
-    }
-    w_tex = static_cast<float>(texture->width());
-    h_tex = static_cast<float>(texture->height());
-  }
-  for (const auto& v : vertices) {
-    SDL_FPoint uv{v.uv.x, v.uv.y};
-    if (pad) {
-      // In texels of the padded texture, the far edge one texel out, nudged against truncation.
-      float tu = v.uv.x * w_tex + (v.uv.x == umax ? 1.0f : 0.0f) + 1e-3f;
-      float tv = v.uv.y * h_tex + (v.uv.y == vmax ? 1.0f : 0.0f) + 1e-3f;
-      uv = {std::min(tu / (w_tex + 1), 1.0f), std::min(tv / (h_tex + 1), 1.0f)};
-    }
-    vertices_.push_back({{v.position.x * sx, h - v.position.y * sy}, {v.color.r, v.color.g, v.color.b, v.color.a}, uv});
-  }
+  for (const auto& v : vertices)
+    vertices_.push_back({{v.position.x * sx, h - v.position.y * sy}, {v.color.r, v.color.g, v.color.b, v.color.a},
+                         {v.uv.x, v.uv.y}});
 }
 
 void Renderer::flush() {

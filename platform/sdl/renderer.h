@@ -11,8 +11,10 @@
 
 namespace sdl {
 
-// The engine's renderer over an SDL_Renderer (GPU or software) with SDL_RenderGeometry. Consecutive
-// triangles of one texture and blend mode are sent in one call; textures upload on first use.
+// The engine's renderer over a GPU SDL_Renderer with SDL_RenderGeometry. Consecutive triangles of one
+// texture and blend mode are sent in one call; textures upload on first use. (SDL's software renderer
+// misplaces texels in geometry and can crash on large textured triangles: without a GPU the platform
+// draws with SoftwareRenderer instead.)
 class Renderer final : public engine::Renderer {
  public:
   // Draws through `renderer`, which must outlive this object. With `present` set, end_frame shows the frame.
@@ -24,7 +26,6 @@ class Renderer final : public engine::Renderer {
   // The design canvas that is stretched over the whole output (exact fit); 1024 x 768 by default.
   void set_canvas(engine::Size canvas) { canvas_ = canvas; }
   SDL_Renderer* device() const { return renderer_; }
-  bool software() const { return software_; }
 
   void begin_frame(engine::Color4 clear) override;
   void draw(const engine::Texture* texture, engine::Blend blend, std::span<const engine::Vertex> vertices,
@@ -46,14 +47,13 @@ class Renderer final : public engine::Renderer {
   struct Upload;
 
   void flush();
-  void split_quad(int base);
   SDL_Texture* upload(const engine::Texture& texture);
-  void convert(const engine::Texture* texture, std::span<const engine::Vertex> vertices);
+  void convert(std::span<const engine::Vertex> vertices);
   void update_output_size();
 
   SDL_Renderer* renderer_;
   bool present_;
-  bool software_ = false;
+  std::uint64_t serial_;
   engine::Size canvas_{1024, 768};
   View view_;
   std::optional<View> saved_view_;
@@ -66,7 +66,6 @@ class Renderer final : public engine::Renderer {
   engine::Blend batch_blend_ = engine::Blend::normal;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
-  std::vector<std::uint8_t> scratch_;
   std::vector<std::weak_ptr<Upload>> uploads_;
 };
 

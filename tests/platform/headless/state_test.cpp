@@ -22,7 +22,9 @@ TEST_F(Dumps, TopLevelFieldsAndTheirTypes) {
   EXPECT_TRUE(state["frame"].is_number_unsigned());
   EXPECT_EQ(state["frame"], 15);
   EXPECT_EQ(state["scene"], "Test_Board");
-  EXPECT_EQ(state["globals"], Json::object());
+  // The registered game's globals, or none when no game is built in.
+  const auto& globals = engine::game_hooks().globals;
+  EXPECT_EQ(state["globals"], globals ? Json(globals()) : Json::object());
   EXPECT_TRUE(state["nodes"].is_array());
 }
 

@@ -1,8 +1,11 @@
-#include "platform/sdl/renderer.h"
+#include "platform/sdl/software_renderer.h"
+
+#include <SDL.h>
 
 #include <cmath>
 
 #include "engine/sprite.h"
+#include "platform/sdl/renderer.h"
 #include "tests/platform/drawing_fixture.h"
 
 namespace {
@@ -10,7 +13,7 @@ namespace {
 using engine::Color4;
 using engine::Vec2;
 
-class Renderer : public DrawingTest {
+class SoftwareDrawing : public DrawingTest {
  protected:
   // Every texel a colour of its own: red counts columns, green counts rows.
   static Color4 texel(int x, int y) { return {static_cast<uint8_t>(10 + 30 * x), static_cast<uint8_t>(10 + 30 * y), 0, 255}; }
@@ -24,7 +27,7 @@ class Renderer : public DrawingTest {
   engine::Renderer& out() { return screen->renderer(); }
 };
 
-TEST_F(Renderer, UprightQuadsShowEveryTexelWhereItBelongs) {
+TEST_F(SoftwareDrawing, UprightQuadsShowEveryTexelWhereItBelongs) {
   for (float scale : {1.0f, 3.0f})
     for (float rotation : {0.0f, 90.0f, 180.0f, 270.0f})
       for (bool flip : {false, true}) {
@@ -48,7 +51,7 @@ TEST_F(Renderer, UprightQuadsShowEveryTexelWhereItBelongs) {
       }
 }
 
-TEST_F(Renderer, NormalAndAdditiveBlending) {
+TEST_F(SoftwareDrawing, NormalAndAdditiveBlending) {
   out().begin_frame({100, 100, 100, 255});
   out().fill({{0, 0}, {10, 10}}, {200, 0, 0, 128});
   engine::Texture glow(engine::Image(4, 4, {100, 200, 50, 128}), "glow");
@@ -63,7 +66,7 @@ TEST_F(Renderer, NormalAndAdditiveBlending) {
   EXPECT_TRUE(near(at(40, 5), {100, 100, 100, 255}));
 }
 
-TEST_F(Renderer, ClipLimitsDrawingToItsRectangle) {
+TEST_F(SoftwareDrawing, ClipLimitsDrawingToItsRectangle) {
   out().begin_frame(black);
   out().set_clip(engine::Rect{{10, 10}, {20, 20}});
   out().fill({{0, 0}, {100, 100}}, white);
@@ -77,7 +80,7 @@ TEST_F(Renderer, ClipLimitsDrawingToItsRectangle) {
   EXPECT_EQ(at(205, 5), white);
 }
 
-TEST_F(Renderer, PicturesDrawOffScreenOnePixelPerPoint) {
+TEST_F(SoftwareDrawing, PicturesDrawOffScreenOnePixelPerPoint) {
   out().begin_frame(blue);
   ASSERT_TRUE(out().begin_picture(16, 8, {0, 0, 0, 0}));
   EXPECT_EQ(out().visible_area().size, (engine::Size{16, 8}));
@@ -94,35 +97,93 @@ TEST_F(Renderer, PicturesDrawOffScreenOnePixelPerPoint) {
   EXPECT_EQ(at(1, 1), blue);
 }
 
-TEST_F(Renderer, BatchesBreakOnlyWhereTheTextureOrBlendModeChanges) {
-  auto a = engine::graphics().textures().load("coded.png");
-  engine::Texture b(engine::Image(2, 2, white));
+TEST_F(SoftwareDrawing, FarAwayAndHugeTrianglesAreSafe) {
+  write_png("big.png", engine::Image(1024, 768, green));
+  auto* parked = scene->add(engine::make<engine::Sprite>("big.png"));
+  parked->set_position(100000000, 100000000);
+  auto* huge = scene->add(engine::make<engine::Sprite>("big.png"));
+  huge->set_position(512, 384);
+  huge->set_scale(3000);
+  auto* whole = scene->add(engine::make<engine::Sprite>("big.png"), -1);
+  whole->set_position(512, 384);
+  draw();
+  EXPECT_EQ(at(512, 384), green);
+}
+
+// An SDL renderer in software on a small surface, for what does not depend on SDL's geometry pixels.
+class SdlBackend : public DrawingTest {
+ protected:
+  void SetUp() override {
+    DrawingTest::SetUp();
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 192, 32, SDL_PIXELFORMAT_RGBA32);
+    device = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(device);
+    backend = std::make_unique<sdl::Renderer>(device, false);
+  }
+  void TearDown() override {
+    backend.reset();
+    SDL_DestroyRenderer(device);
+    SDL_FreeSurface(surface);
+    DrawingTest::TearDown();
+  }
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* device = nullptr;
+  std::unique_ptr<sdl::Renderer> backend;
+};
+
+TEST_F(SdlBackend, BatchesBreakOnlyWhereTheTextureOrBlendModeChanges) {
+  engine::Texture a(engine::Image(2, 2, red)), b(engine::Image(2, 2, white));
   const engine::Vertex quad[4] = {{{0, 0}, {0, 1}, white}, {{8, 0}, {1, 1}, white}, {{0, 8}, {0, 0}, white},
                                   {{8, 8}, {1, 0}, white}};
   struct Step {
     const engine::Texture* texture;
     engine::Blend blend;
-  } steps[] = {{a.get(), engine::Blend::normal}, {a.get(), engine::Blend::normal}, {&b, engine::Blend::normal},
+  } steps[] = {{&a, engine::Blend::normal}, {&a, engine::Blend::normal}, {&b, engine::Blend::normal},
                {&b, engine::Blend::additive}, {nullptr, engine::Blend::normal}, {nullptr, engine::Blend::normal},
-               {a.get(), engine::Blend::normal}};
-  out().begin_frame(black);
-  for (const Step& s : steps) out().draw_quad(s.texture, s.blend, quad);
-  out().end_frame();
-  EXPECT_EQ(out().draw_calls(), 5u);
+               {&a, engine::Blend::normal}};
+  for (engine::Renderer* r : {static_cast<engine::Renderer*>(backend.get()), &screen->renderer()}) {
+    r->begin_frame(black);
+    for (const Step& s : steps) r->draw_quad(s.texture, s.blend, quad);
+    r->end_frame();
+    EXPECT_EQ(r->draw_calls(), 5u);
+  }
 }
 
-TEST_F(Renderer, ReplacedPixelsAreUploadedAgain) {
+TEST_F(SdlBackend, ReplacedPixelsAreUploadedAgainAndCanvasMapsOntoTheOutput) {
   engine::Texture t(engine::Image(2, 2, red));
-  const engine::Vertex quad[4] = {{{0, 0}, {0, 1}, white}, {{8, 0}, {1, 1}, white}, {{0, 8}, {0, 0}, white},
-                                  {{8, 8}, {1, 0}, white}};
+  // The canvas is 1024 x 768 on a 256 x 192 output: a quarter of the size.
+  const engine::Vertex quad[4] = {{{0, 0}, {0, 1}, white}, {{40, 0}, {1, 1}, white}, {{0, 40}, {0, 0}, white},
+                                  {{40, 40}, {1, 0}, white}};
   for (Color4 c : {red, green}) {
     t.replace(engine::Image(2, 2, c));
-    out().begin_frame(black);
-    out().draw_quad(&t, engine::Blend::normal, quad);
-    out().end_frame();
-    frame = screen->pixels();
-    EXPECT_EQ(at(4, 4), c);
+    backend->begin_frame(black);
+    backend->draw_quad(&t, engine::Blend::normal, quad);
+    backend->fill({{1000, 0}, {24, 24}}, blue);
+    engine::Image shown = backend->read_pixels();
+    backend->end_frame();
+    ASSERT_EQ(shown.width, 256);
+    EXPECT_EQ(shown.at(4, 189), c);
+    EXPECT_EQ(shown.at(12, 189), black);
+    EXPECT_EQ(shown.at(253, 189), blue);
   }
+}
+
+TEST_F(SdlBackend, TexturesOutlivingTheBackendAreSafe) {
+  auto t = std::make_shared<engine::Texture>(engine::Image(2, 2, red));
+  const engine::Vertex quad[4] = {{{0, 0}, {0, 1}, white}, {{8, 0}, {1, 1}, white}, {{0, 8}, {0, 0}, white},
+                                  {{8, 8}, {1, 0}, white}};
+  backend->begin_frame(black);
+  backend->draw_quad(t.get(), engine::Blend::normal, quad);
+  backend->end_frame();
+  backend.reset();
+  SDL_DestroyRenderer(device);
+  device = SDL_CreateSoftwareRenderer(surface);
+  backend = std::make_unique<sdl::Renderer>(device, false);
+  backend->begin_frame(black);
+  backend->draw_quad(t.get(), engine::Blend::normal, quad);
+  backend->end_frame();
+  t.reset();
+  EXPECT_EQ(backend->read_pixels().at(1, 190), red);
 }
 
 }  // namespace

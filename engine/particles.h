@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/particle_definition.h"
+#include "engine/random.h"
+#include "engine/renderer.h"
+#include "engine/texture.h"
+
+namespace engine {
+
+// A particle emitter from a definition file. Particles are born around the emitter's position and move
+// in its space (so its scale and rotation apply to them), but stay where they were born when the emitter
+// moves. It emits as soon as it is created; stop() ends the emission (living particles play out) and
+// restart() clears every particle and emits anew. Draws come from its own generator, seeded from the
+// engine's, so runs with one seed repeat.
+class Particles : public Node {
+ public:
+  explicit Particles(std::string_view file);
+  std::string_view kind() const override { return "Particles"; }
+
+  const std::string& file() const { return file_; }
+  // True while it emits.
+  bool active() const { return active_; }
+  void stop() { active_ = false; }
+  void restart();
+  // Particles alive.
+  size_t count() const { return particles_.size(); }
+  const std::optional<ParticleDefinition>& definition() const { return definition_; }
+
+  // Advances the particles by dt seconds (the emitter's frame callback does this while it runs).
+  void update(double dt);
+
+  void on_enter() override;
+  void draw(Renderer& renderer, const DrawState& state) override;
+  // Adds "file" and "active".
+  void describe(nlohmann::json& out) const override;
+
+ private:
+  struct Particle {
+    Vec2 position, velocity;
+    Vec2 offset;  // where the emitter's origin was at birth, in canvas points
+    float color[4], color_delta[4];
+    float size, size_delta, spin, spin_delta;
+    float life;
+  };
+
+  void emit();
+  float spread(float value, float variance) { return value + variance * static_cast<float>(random_.next_real(-1, 1)); }
+  Vec2 origin() const;
+
+  std::string file_;
+  std::optional<ParticleDefinition> definition_;
+  std::shared_ptr<Texture> texture_;
+  Random random_;
+  std::vector<Particle> particles_;
+  std::vector<Vertex> vertices_;
+  std::vector<std::uint16_t> indices_;
+  double elapsed_ = 0, pending_ = 0;
+  bool active_ = false;
+};
+
+}  // namespace engine

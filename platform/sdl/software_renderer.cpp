@@ -1,0 +1,213 @@
+#include "platform/sdl/software_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sdl {
+namespace {
+
+// Vertices snap to 1/256 of a pixel; edge tests are then exact in 64-bit integers.
+constexpr int sub = 256;
+// Farther out than this (in pixels) a corner could overflow the edge tests; such triangles are skipped.
+constexpr float reach = 4'000'000;
+
+struct Point {
+  std::int64_t x, y;
+};
+
+// Twice the signed area of (a, b, q): positive when q is on the inner side of the edge a -> b.
+std::int64_t edge(Point a, Point b, Point q) { return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x); }
+
+// Of two triangles sharing an edge, exactly one owns the pixels on it: the one that runs it this way.
+bool owns_edge(Point a, Point b) { return b.y > a.y || (b.y == a.y && b.x < a.x); }
+
+std::int64_t floor_div(std::int64_t n, std::int64_t d) {
+  std::int64_t q = n / d;
+  return (n % d != 0 && ((n < 0) != (d < 0))) ? q - 1 : q;
+}
+
+inline std::uint8_t mul(int a, int b) { return static_cast<std::uint8_t>((a * b + 127) / 255); }
+
+// SDL's blend modes in 8-bit integers: source over with straight alpha, or source times alpha added.
+inline void blend(std::uint8_t* d, int r, int g, int b, int a, engine::Blend mode) {
+  if (a == 0) return;
+  if (mode == engine::Blend::additive) {
+    d[0] = static_cast<std::uint8_t>(std::min(255, d[0] + mul(r, a)));
+    d[1] = static_cast<std::uint8_t>(std::min(255, d[1] + mul(g, a)));
+    d[2] = static_cast<std::uint8_t>(std::min(255, d[2] + mul(b, a)));
+    return;
+  }
+  int keep = 255 - a;
+  d[0] = static_cast<std::uint8_t>((r * a + d[0] * keep + 127) / 255);
+  d[1] = static_cast<std::uint8_t>((g * a + d[1] * keep + 127) / 255);
+  d[2] = static_cast<std::uint8_t>((b * a + d[2] * keep + 127) / 255);
+  d[3] = static_cast<std::uint8_t>(a + (d[3] * keep + 127) / 255);
+}
+
+}  // namespace
+
+SoftwareRenderer::SoftwareRenderer(int width, int height) { resize(width, height); }
+
+void SoftwareRenderer::resize(int width, int height) {
+  if (width == frame_.width && height == frame_.height) return;
+  frame_ = engine::Image(std::max(width, 1), std::max(height, 1));
+  reset_clip();
+}
+
+void SoftwareRenderer::reset_clip() {
+  const engine::Image& t = picture_ ? *picture_ : frame_;
+  clip_ = {0, 0, t.width, t.height};
+}
+
+void SoftwareRenderer::begin_frame(engine::Color4 clear) {
+  picture_.reset();
+  for (size_t i = 0; i < frame_.pixels.size(); i += 4) {
+    frame_.pixels[i] = clear.r;
+    frame_.pixels[i + 1] = clear.g;
+    frame_.pixels[i + 2] = clear.b;
+    frame_.pixels[i + 3] = clear.a;
+  }
+  clip_rect_.reset();
+  reset_clip();
+  draw_calls_ = 0;
+  batch_open_ = false;
+}
+
+void SoftwareRenderer::set_clip(std::optional<engine::Rect> clip) {
+  clip_rect_ = clip;
+  reset_clip();
+  if (!clip) return;
+  const engine::Image& t = picture_ ? *picture_ : frame_;
+  engine::Size canvas = target_canvas();
+  float sx = t.width / canvas.width, sy = t.height / canvas.height;
+  clip_.x0 = std::clamp(static_cast<int>(std::floor(clip->min_x() * sx)), 0, t.width);
+  clip_.x1 = std::clamp(static_cast<int>(std::ceil(clip->max_x() * sx)), 0, t.width);
+  clip_.y0 = std::clamp(static_cast<int>(std::floor(t.height - clip->max_y() * sy)), 0, t.height);
+  clip_.y1 = std::clamp(static_cast<int>(std::ceil(t.height - clip->min_y() * sy)), 0, t.height);
+}
+
+void SoftwareRenderer::draw(const engine::Texture* texture, engine::Blend blend,
+                            std::span<const engine::Vertex> vertices, std::span<const std::uint16_t> indices) {
+  if (texture && (texture->width() <= 0 || texture->height() <= 0)) return;
+  if (!batch_open_ || texture != last_texture_ || blend != last_blend_) {
+    ++draw_calls_;
+    batch_open_ = true;
+    last_texture_ = texture;
+    last_blend_ = blend;
+  }
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size())
+      continue;
+    const engine::Vertex* corners[3] = {&vertices[indices[i]], &vertices[indices[i + 1]], &vertices[indices[i + 2]]};
+    triangle(texture, blend, corners);
+  }
+}
+
+void SoftwareRenderer::triangle(const engine::Texture* texture, engine::Blend mode, const engine::Vertex* v[3]) {
+  engine::Image& out = target();
+  engine::Size canvas = target_canvas();
+  float sx = out.width / canvas.width, sy = out.height / canvas.height;
+  float fx[3], fy[3];
+  for (int i = 0; i < 3; ++i) {
+    fx[i] = v[i]->position.x * sx;
+    fy[i] = out.height - v[i]->position.y * sy;
+  }
+  float min_x = std::min({fx[0], fx[1], fx[2]}), max_x = std::max({fx[0], fx[1], fx[2]});
+  float min_y = std::min({fy[0], fy[1], fy[2]}), max_y = std::max({fy[0], fy[1], fy[2]});
+  if (!(max_x > clip_.x0 && min_x < clip_.x1 && max_y > clip_.y0 && min_y < clip_.y1)) return;
+  if (min_x < -reach || max_x > reach || min_y < -reach || max_y > reach) return;
+
+  Point p[3];
+  for (int i = 0; i < 3; ++i) p[i] = {std::llround(fx[i] * sub), std::llround(fy[i] * sub)};
+  std::int64_t area = edge(p[0], p[1], p[2]);
+  if (area == 0) return;
+  int order[3] = {0, 1, 2};
+  if (area < 0) {
+    std::swap(order[1], order[2]);
+    std::swap(p[1], p[2]);
+    area = -area;
+  }
+  // Edge i is opposite corner i; its value over the area is that corner's weight.
+  const Point from[3] = {p[1], p[2], p[0]}, to[3] = {p[2], p[0], p[1]};
+  std::int64_t step_x[3], bias[3];
+  for (int e = 0; e < 3; ++e) {
+    step_x[e] = -(to[e].y - from[e].y) * sub;
+    bias[e] = owns_edge(from[e], to[e]) ? 0 : -1;  // pixels need value + bias >= 0
+  }
+
+  const engine::Vertex& a = *v[order[0]];
+  const engine::Vertex& b = *v[order[1]];
+  const engine::Vertex& c = *v[order[2]];
+  double inv = 1.0 / static_cast<double>(area);
+  const engine::Image* picture = texture ? &texture->image() : nullptr;
+  int tw = picture ? picture->width : 0, th = picture ? picture->height : 0;
+  bool flat = a.color == b.color && b.color == c.color;
+
+  int x_lo = std::max(clip_.x0, static_cast<int>(std::floor(min_x)));
+  int x_hi = std::min(clip_.x1, static_cast<int>(std::ceil(max_x)));
+  int y_lo = std::max(clip_.y0, static_cast<int>(std::floor(min_y)));
+  int y_hi = std::min(clip_.y1, static_cast<int>(std::ceil(max_y)));
+  for (int y = y_lo; y < y_hi; ++y) {
+    Point start{static_cast<std::int64_t>(x_lo) * sub + sub / 2, static_cast<std::int64_t>(y) * sub + sub / 2};
+    std::int64_t w[3];
+    std::int64_t first = x_lo, last = x_hi - 1;
+    for (int e = 0; e < 3; ++e) {
+      w[e] = edge(from[e], to[e], start);
+      std::int64_t need = w[e] + bias[e];  // need + k * step >= 0 for pixel k of the row
+      if (step_x[e] == 0) {
+        if (need < 0) first = last + 1;
+      } else if (step_x[e] > 0) {
+        first = std::max(first, x_lo + floor_div(-need + step_x[e] - 1, step_x[e]));
+      } else {
+        last = std::min(last, x_lo + floor_div(need, -step_x[e]));
+      }
+    }
+    if (first > last) continue;
+    std::int64_t k0 = first - x_lo;
+    double l0 = static_cast<double>(w[0] + k0 * step_x[0]) * inv;
+    double l1 = static_cast<double>(w[1] + k0 * step_x[1]) * inv;
+    double l2 = static_cast<double>(w[2] + k0 * step_x[2]) * inv;
+    double d0 = static_cast<double>(step_x[0]) * inv, d1 = static_cast<double>(step_x[1]) * inv,
+           d2 = static_cast<double>(step_x[2]) * inv;
+    std::uint8_t* row = out.row(y);
+    for (std::int64_t x = first; x <= last; ++x, l0 += d0, l1 += d1, l2 += d2) {
+      engine::Color4 tint = a.color;
+      if (!flat) {
+        auto mix = [&](std::uint8_t ca, std::uint8_t cb, std::uint8_t cc) {
+          return static_cast<std::uint8_t>(std::clamp(std::lround(l0 * ca + l1 * cb + l2 * cc), 0L, 255L));
+        };
+        tint = {mix(a.color.r, b.color.r, c.color.r), mix(a.color.g, b.color.g, c.color.g),
+                mix(a.color.b, b.color.b, c.color.b), mix(a.color.a, b.color.a, c.color.a)};
+      }
+      int r = tint.r, g = tint.g, bl = tint.b, al = tint.a;
+      if (picture) {
+        double u = l0 * a.uv.x + l1 * b.uv.x + l2 * c.uv.x;
+        double t = l0 * a.uv.y + l1 * b.uv.y + l2 * c.uv.y;
+        int tx = std::clamp(static_cast<int>(std::floor(u * tw)), 0, tw - 1);
+        int ty = std::clamp(static_cast<int>(std::floor(t * th)), 0, th - 1);
+        const std::uint8_t* s = picture->row(ty) + tx * 4;
+        r = mul(s[0], r), g = mul(s[1], g), bl = mul(s[2], bl), al = mul(s[3], al);
+      }
+      blend(row + x * 4, r, g, bl, al, mode);
+    }
+  }
+}
+
+bool SoftwareRenderer::begin_picture(int width, int height, engine::Color4 clear) {
+  if (picture_ || width <= 0 || height <= 0) return false;
+  picture_.emplace(width, height, clear);
+  reset_clip();
+  batch_open_ = false;
+  return true;
+}
+
+engine::Image SoftwareRenderer::end_picture() {
+  if (!picture_) return {};
+  engine::Image done = std::move(*picture_);
+  picture_.reset();
+  set_clip(clip_rect_);
+  batch_open_ = false;
+  return done;
+}
+
+}  // namespace sdl

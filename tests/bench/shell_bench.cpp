@@ -1,0 +1,101 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/application.h"
+#include "core/globals.h"
+#include "core/selection.h"
+#include "engine/director.h"
+#include "engine/graphics.h"
+#include "engine/trace.h"
+#include "platform/headless/offscreen.h"
+#include "platform/headless/session.h"
+#include "platform/sdl/graphics_services.h"
+#include "screens/Level_Screen.h"
+#include "tests/bench/allocation_count.h"
+
+namespace {
+
+// A headless session on the packaged assets, drawing into the off-screen surface.
+struct Stage {
+  Stage() : session(options()) {
+    engine::set_quiet(true);
+    sdl::install_graphics(&session.files());
+    screen = headless::Offscreen::create(1024, 768);
+    if (screen) engine::graphics().set_renderer(&screen->renderer());
+  }
+  ~Stage() {
+    engine::graphics().set_renderer(nullptr);
+    engine::graphics().textures().clear();
+    engine::graphics().fonts().clear();
+    engine::graphics().set_files(nullptr);
+  }
+  static engine::LaunchOptions options() {
+    engine::LaunchOptions o;
+    o.assets = FERNHOLLOW_ASSET_DIR;
+    o.seed = 5;
+    return o;
+  }
+  void draw() { engine::director().draw(screen->renderer()); }
+
+  engine::headless::Session session;
+  std::unique_ptr<headless::Offscreen> screen;
+};
+
+// One frame of the level map (41 trees in each of ten decades, 100 buttons, 40 skeletons): step and draw.
+void LevelMapFrame(benchmark::State& state) {
+  Stage stage;
+  if (!stage.screen) {
+    state.SkipWithError("no off-screen surface");
+    return;
+  }
+  core::reset_globals();
+  isLevelHint = true;
+  Total_OpenLevel = 30;
+  engine::director().run(Level_Screen::createScene());
+  for (int i = 0; i < 120; ++i) {
+    engine::director().step(1.0 / 60);
+    stage.draw();
+  }
+  uint64_t before = bench::allocations();
+  for (auto _ : state) {
+    engine::director().step(1.0 / 60);
+    stage.draw();
+  }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::allocations() - before) / static_cast<double>(state.iterations());
+  core::reset_globals();
+}
+BENCHMARK(LevelMapFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame without drawing: actions, timers and skeletons alone.
+void LevelMapStep(benchmark::State& state) {
+  Stage stage;
+  core::reset_globals();
+  isLevelHint = true;
+  engine::director().run(Level_Screen::createScene());
+  for (int i = 0; i < 120; ++i) engine::director().step(1.0 / 60);
+  uint64_t before = bench::allocations();
+  for (auto _ : state) engine::director().step(1.0 / 60);
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::allocations() - before) / static_cast<double>(state.iterations());
+  core::reset_globals();
+}
+BENCHMARK(LevelMapStep)->Unit(benchmark::kMicrosecond);
+
+// From the start-up handler to the first drawn frame of the loading screen.
+void StartupToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    Stage stage;
+    core::GameApplication application;
+    if (!stage.screen || !stage.session.launch(application)) {
+      state.SkipWithError("the game did not start");
+      return;
+    }
+    stage.draw();
+  }
+  core::reset_globals();
+}
+BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
