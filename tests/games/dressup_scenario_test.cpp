@@ -94,6 +94,18 @@ TEST_F(DressupScenario, DressingPraisesSparklesAndCompletesTheLevel) {
     EXPECT_NE(std::find(played.begin(), played.end(), sparkle), played.end()) << sparkle;
   EXPECT_TRUE(setting_Dressup->settings_open());
   auto state = session->dump();
+  // The animal wears cap 1, goggles 2 and belt 3 and nothing else.
+  nlohmann::ordered_json slots;
+  for (const auto& node : state["nodes"])
+    if (node["type"] == "Skeleton" && node["file"].get<std::string>().starts_with("Clinic_Animal")) slots = node["slots"];
+  ASSERT_TRUE(slots.is_object());
+  for (const char* kind : {"Cap", "Goggles", "Belt"})
+    for (int n = 1; n <= 5; ++n) {
+      std::string slot = std::string("Dressup/") + kind + "/" + std::to_string(n);
+      int worn = std::string(kind) == "Cap" ? 1 : std::string(kind) == "Goggles" ? 2 : 3;
+      EXPECT_EQ(slots[slot].get<double>(), n == worn ? 1.0 : 0.0) << slot;
+    }
+  EXPECT_EQ(slots["Injury/0"].get<double>(), 0.0);
   EXPECT_EQ(state["store"]["LevelOpen"], 2);
   EXPECT_EQ(state["globals"]["Total_OpenLevel"], 2);
   bool pulsing = false;
