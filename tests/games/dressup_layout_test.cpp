@@ -10,7 +10,7 @@
 namespace {
 
 bool packaged(const std::string& file) {
-  return std::filesystem::exists(std::filesystem::path(FERNHOLLOW_BINARY_DIR) / "assets" / file);
+  return std::filesystem::exists(std::filesystem::path(FERNHOLLOW_ASSET_DIR) / file);
 }
 
 TEST(DressupLayout, EveryPictureAndSoundIsPackaged) {

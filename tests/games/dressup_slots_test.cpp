@@ -25,7 +25,7 @@ class DressupSlotsTest : public DressupTest {
     fs::remove_all(folder);
     fs::create_directories(folder);
     std::string stem = "Clinic_Animal" + std::to_string(animal);
-    for (const auto& entry : fs::directory_iterator(fs::path(FERNHOLLOW_BINARY_DIR) / "assets"))
+    for (const auto& entry : fs::directory_iterator(fs::path(FERNHOLLOW_ASSET_DIR)))
       if (entry.path().stem() != stem) fs::create_symlink(entry.path(), folder / entry.path().filename());
     std::ofstream(folder / (stem + ".atlas")) << "rig.png\nsize: 64, 64\nitem\n  xy: 0, 0\n  size: 16, 16\n";
     std::ofstream(folder / (stem + ".json")) << rig().dump();

@@ -60,7 +60,7 @@ TEST(Feedback, PoolsHoldTheirFilesInDrawOrder) {
 TEST(Feedback, EveryFileOfEveryPoolIsPackaged) {
   for (const auto& c : cases())
     for (auto file : c.pool)
-      EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(FERNHOLLOW_BINARY_DIR) / "assets" / file)) << file;
+      EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(FERNHOLLOW_ASSET_DIR) / file)) << file;
 }
 
 TEST(Feedback, ManyCallsPlayEveryEntryAndNothingElse) {

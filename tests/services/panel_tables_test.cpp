@@ -34,7 +34,7 @@ TEST(Instructions, EveryGameHasItsPackagedVoiceEndingBeforeThePopupCloses) {
   for (int game = 1; game <= 10; ++game) {
     auto row = instructions::for_game(game);
     ASSERT_TRUE(row) << game;
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(FERNHOLLOW_BINARY_DIR) / "assets" / row->voice))
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(FERNHOLLOW_ASSET_DIR) / row->voice))
         << row->voice;
     float open_for = core::frame_row(game).intro_hidden_at - core::intro_shown_at;
     EXPECT_LT(row->voice_ends_at, open_for) << game;
