@@ -116,6 +116,7 @@ TEST_P(WindowSmoke, OpensRunsFramesTakesAClickAndTheBackKeyAndCloses) {
   engine::Image shown;
   std::string title;
   Uint32 flags = 0;
+  bool fullscreen = false, windowed = false;
   int w = 0, h = 0;
   sdl::DesktopOptions options;
   options.assets = folder / "assets";
@@ -142,7 +143,11 @@ TEST_P(WindowSmoke, OpensRunsFramesTakesAClickAndTheBackKeyAndCloses) {
     if (frame == 14) SDL_SetWindowSize(running->window(), 512, 384);
     if (frame == 20) push_mouse(SDL_MOUSEBUTTONDOWN, 128, 384 - 96);
     if (frame == 21) push_mouse(SDL_MOUSEBUTTONUP, 128, 384 - 96);
-    if (frame == 24) {
+    if (frame == 22) push_key(SDL_KEYDOWN, SDLK_F11);
+    if (frame == 24) fullscreen = SDL_GetWindowFlags(running->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (frame == 24) push_key(SDL_KEYDOWN, SDLK_F11);
+    if (frame == 26) windowed = !(SDL_GetWindowFlags(running->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (frame == 26) {
       SDL_Event quit{};
       quit.type = SDL_QUIT;
       SDL_PushEvent(&quit);
@@ -166,6 +171,8 @@ TEST_P(WindowSmoke, OpensRunsFramesTakesAClickAndTheBackKeyAndCloses) {
   using P = engine::TouchPhase;
   EXPECT_EQ(app.phases, (std::vector<P>{P::began, P::ended, P::began, P::ended, P::began, P::ended}));
   EXPECT_EQ(app.back_keys, 1);
+  EXPECT_TRUE(fullscreen);
+  EXPECT_TRUE(windowed);
   EXPECT_GE(app.backgrounds, 1);
   EXPECT_EQ(app.foregrounds, app.backgrounds);
 
