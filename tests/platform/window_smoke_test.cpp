@@ -192,6 +192,24 @@ TEST_P(WindowSmoke, OpensRunsFramesTakesAClickAndTheBackKeyAndCloses) {
   engine::director().reset();
 }
 
+TEST(DesktopWindow, WithoutAWindowSystemTheRunEndsWithStatusOne) {
+  engine::set_quiet(true);
+  std::string before = SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "";
+  SDL_setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  TempFolder folder;
+  Probe app;
+  sdl::DesktopOptions options;
+  options.assets = folder.path();
+  options.data = folder.path();
+  {
+    sdl::Desktop desktop(options);
+    EXPECT_FALSE(desktop.ok());
+    EXPECT_EQ(desktop.run(app), 1);
+  }
+  SDL_setenv("SDL_VIDEODRIVER", before.c_str(), 1);
+  engine::director().reset();
+}
+
 INSTANTIATE_TEST_SUITE_P(Drawing, WindowSmoke, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Software" : "Gpu"; });
 
