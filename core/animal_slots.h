@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+// The dress-up item kinds, in the order of the game's category buttons.
+enum class Item { cap, goggles, belt };
+inline constexpr int items_per_kind = 5;
+
+// The slot of item n (1..5) of a kind on the animal skeleton: "Dressup/Cap/n", "Dressup/Goggles/n",
+// "Dressup/Belt/n".
+std::string item_slot(Item kind, int n);
+// The bone that marks where a kind of item sits: item 1's name.
+std::string item_bone(Item kind);
+
+// Every overlay slot of the animal skeleton: the clinic's injuries, bandages and hint arrows and every
+// dress-up item. Hiding them all shows the bare animal.
+const std::vector<std::string>& overlay_slots();
+
+}  // namespace core

@@ -1,0 +1,89 @@
+#include "core/game_frame.h"
+
+#include "core/bridge.h"
+#include "core/globals.h"
+#include "core/progress.h"
+#include "engine/actions.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/services.h"
+
+GameView::GameView(const FrameRow& row) : row_(row) { set_class_name(std::string(row.layer_class)); }
+
+bool GameView::init() {
+  if (row_.how_open) how_open = *row_.how_open;
+  if (row_.animal) wichanimal = *row_.animal;
+  if (row_.release_textures) engine::director().release_unused_textures();
+  auto panel = core::make_panel(*row_.panel_global);
+  if (!panel) return false;
+  panel_ = add(panel, 100);
+  panel_->set_position(row_.panel_position);
+  if (!row_.intro_once || !PlayOnce) start_intro();
+  if (row_.intro_once) PlayOnce = true;
+  Touch_Disable();
+  if (row_.input_enabled_at) schedule_once("Touch_Enable", *row_.input_enabled_at, [] { Touch_Enable(); });
+  build();
+  schedule_once("KeyBackOn", row_.back_key_at, [this] { KeyBackOn(); });
+  if (row_.banner_scaling) {
+    set_anchor({0.5f, 1.0f});
+    viewScale();
+    schedule("viewScale", [this](float) { viewScale(); });
+  }
+  listen_to_touches();
+  if (!row_.input_enabled_at) Touch_Enable();
+  return true;
+}
+
+void GameView::start_intro() {
+  using namespace engine;
+  run(sequence(delay(core::intro_shown_at), call([this] { panel_->Intro_Popup(); })));
+  run(sequence(delay(row_.intro_hidden_at), call([this] { panel_->Hide_Intro(); })));
+}
+
+void GameView::listen_to_touches() {
+  auto listener = std::make_shared<engine::TouchListener>();
+  listener->began = [this](const engine::Touch& t) { return onTouchesBegan(t); };
+  listener->moved = [this](const engine::Touch& t) { onTouchesMoved(t); };
+  listener->ended = [this](const engine::Touch& t) { onTouchesEnded(t); };
+  engine::director().input().add(std::move(listener), this);
+}
+
+void GameView::record_touch(const engine::Touch& touch) { touch_point_ = to_node(touch.location); }
+
+bool GameView::onTouchesBegan(const engine::Touch& touch) {
+  record_touch(touch);
+  return true;
+}
+void GameView::onTouchesMoved(const engine::Touch& touch) { record_touch(touch); }
+void GameView::onTouchesEnded(const engine::Touch& touch) { record_touch(touch); }
+
+void GameView::onKeyReleased(int key) {
+  if (key != engine::back_key) return;
+  if (row_.back_key_unlocks && won) core::apply_unlock_rule();
+  if (row_.back_key_restarts_music) {
+    engine::audio().stop_music();
+    engine::audio().play_music("background_music.mp3", true);
+  }
+  if (isExitPopupVisible)
+    panel_->HideExitPopup();
+  else
+    panel_->levelAction();
+}
+
+void GameView::KeyBackOn() { set_key_enabled(true); }
+
+void GameView::Touch_Disable() { engine::director().input().set_enabled(false); }
+void GameView::Touch_Enable() { engine::director().input().set_enabled(true); }
+
+void GameView::viewScale() { set_scale_y(BridgeClass::scaleMyView()); }
+
+void GameView::Tap_Sound() { engine::audio().play_effect("tap button.mp3", false); }
+
+void GameView::replaceScene() {
+  auto next = leave ? core::make_loading_scene() : make_own_scene();
+  if (next) engine::director().replace_with_fade(std::move(next), 1.0);
+}
+
+void GameView::replace() {
+  if (auto next = make_own_scene()) engine::director().replace_with_fade(std::move(next), 1.0);
+}

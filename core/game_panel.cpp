@@ -1,0 +1,31 @@
+#include "core/game_panel.h"
+
+#include <utility>
+
+#include "screens/loading_add.h"
+
+namespace core {
+namespace {
+
+PanelMaker& panel_maker() {
+  static PanelMaker maker = nullptr;
+  return maker;
+}
+LoadingMaker& loading_maker() {
+  static LoadingMaker maker = &loading_add::createScene;
+  return maker;
+}
+
+}  // namespace
+
+PanelMaker set_panel_maker(PanelMaker maker) { return std::exchange(panel_maker(), maker); }
+
+std::shared_ptr<GamePanel> make_panel(setting_panel*& global) {
+  return panel_maker() ? panel_maker()(global) : nullptr;
+}
+
+LoadingMaker set_loading_maker(LoadingMaker maker) { return std::exchange(loading_maker(), maker); }
+
+std::shared_ptr<engine::Scene> make_loading_scene() { return loading_maker() ? loading_maker()() : nullptr; }
+
+}  // namespace core

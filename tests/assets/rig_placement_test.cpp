@@ -1,0 +1,267 @@
+// Hit-test bones of the animal rigs lie on the drawn animal at the place and scale of every game that
+// shows it, and the clinic's and bath's tools, held at their offsets from the finger, reach them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/skeleton/skeleton_cache.h"
+#include "engine/skeleton/skeleton_node.h"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr float canvas_width = 1024, canvas_height = 768;
+constexpr std::array<float, 4> idle_times = {0, 0.6f, 1.2f, 1.8f};
+
+struct Place {
+  const char* game;
+  int animal;  // 0: any of the ten
+  float x, y, sx, sy, rotation = 0;
+};
+
+// Where the games put the bath rig ("BathViewAnimation%d"), design points.
+const std::vector<Place> bath_places = {
+    {"bath", 1, 146, 73, 0.8f, 0.8f}, {"bath", 2, 222, 67, 0.8f, 0.8f}, {"bath", 3, 258, 60, 0.8f, 0.8f},
+    {"bath", 4, 251, 81, 0.8f, 0.8f}, {"bath", 5, 334, 176, 0.6f, 0.6f}, {"bath", 6, 288, 122, 0.6f, 0.6f},
+    {"bath", 7, 227, 61, 0.8f, 0.8f}, {"bath", 8, 313, 129, 0.6f, 0.6f}, {"bath", 9, 282, 109, 0.6f, 0.6f},
+    {"bath", 10, 274, 125, 0.6f, 0.6f},
+    {"eating", 1, 199, 239, 0.7f, 0.7f}, {"eating", 2, 189, 195, 0.7f, 0.7f}, {"eating", 3, 274, 200, 0.7f, 0.7f},
+    {"eating", 4, 260, 136, 0.7f, 0.7f}, {"eating", 5, 253, 238, 0.7f, 0.7f}, {"eating", 6, 100, 233, 0.7f, 0.7f},
+    {"eating", 7, 229, 223, 0.7f, 0.7f}, {"eating", 8, 241, 212, 0.7f, 0.7f}, {"eating", 9, 133, 193, 0.7f, 0.7f},
+    {"eating", 10, 217, 203, 0.7f, 0.7f},
+    {"title", 1, 251, 131, -0.4f, 0.4f}, {"title", 3, 143, 327, -0.25f, 0.25f}, {"title", 4, 675, -200, 1, 1},
+    {"title", 5, 707, -70, 0.6f, 0.6f}, {"title", 6, 1160, 132, -0.55f, 0.55f},
+    {"title", 8, -190, -82, 0.55f, 0.55f, 10}, {"title", 9, 84, 224, 0.3f, 0.3f},
+    {"map", 0, 330, 470, 0.2f, 0.2f}, {"map", 0, 577, 312, 0.2f, 0.2f}, {"map", 0, 1050, 365, 0.2f, 0.2f},
+    {"map", 0, 1360, 582, 0.2f, 0.2f},
+};
+
+// Where the games put the clinic rig ("Clinic_Animal%d").
+const std::vector<Place> clinic_places = {
+    {"clinic", 1, 118, 37, 0.9f, 0.9f}, {"clinic", 2, 180, 2, 0.9f, 0.9f}, {"clinic", 3, 208, 15, 0.9f, 0.9f},
+    {"clinic", 4, 221, 24, 0.9f, 0.9f}, {"clinic", 5, 169, 25, 0.9f, 0.9f}, {"clinic", 6, 121, 20, 0.9f, 0.9f},
+    {"clinic", 7, 196, 21, 0.9f, 0.9f}, {"clinic", 8, 193, 16, 0.9f, 0.9f}, {"clinic", 9, 90, 31, 0.9f, 0.9f},
+    {"clinic", 10, 147, 22, 0.9f, 0.9f},
+    {"dressup", 1, 166, 170, 0.6f, 0.6f}, {"dressup", 2, 234, 170, 0.6f, 0.6f}, {"dressup", 3, 236, 170, 0.6f, 0.6f},
+    {"dressup", 4, 241, 170, 0.6f, 0.6f}, {"dressup", 5, 201, 170, 0.6f, 0.6f}, {"dressup", 6, 172, 170, 0.6f, 0.6f},
+    {"dressup", 7, 239, 170, 0.6f, 0.6f}, {"dressup", 8, 235, 170, 0.6f, 0.6f}, {"dressup", 9, 161, 170, 0.6f, 0.6f},
+    {"dressup", 10, 196, 170, 0.6f, 0.6f},
+    {"dance", 1, 166, 245, 0.6f, 0.6f}, {"dance", 2, 234, 241, 0.6f, 0.6f}, {"dance", 3, 236, 233, 0.6f, 0.6f},
+    {"dance", 4, 241, 243, 0.6f, 0.6f}, {"dance", 5, 201, 238, 0.6f, 0.6f}, {"dance", 6, 172, 232, 0.6f, 0.6f},
+    {"dance", 7, 239, 244, 0.6f, 0.6f}, {"dance", 8, 235, 241, 0.6f, 0.6f}, {"dance", 9, 161, 224, 0.6f, 0.6f},
+    {"dance", 10, 196, 246, 0.6f, 0.6f},
+    {"cage", 5, 652, 508, 0.2f, 0.2f}, {"cage", 5, 865, 220, 0.2f, 0.2f}, {"cage", 5, 307, 163, 0.3f, 0.3f},
+    {"cage", 5, 218, 423, -0.2f, 0.2f}, {"cage", 5, 179, 510, -0.2f, 0.2f},
+};
+
+std::string numbered(const char* pattern, int i) {
+  char text[64];
+  std::snprintf(text, sizeof text, pattern, i);
+  return text;
+}
+
+// A bone the game hit-tests, with the offset the game adds in skeleton space.
+struct HitBone {
+  std::string bone;
+  Vec2 offset;
+};
+
+std::vector<HitBone> bath_hit_bones() {
+  std::vector<HitBone> out;
+  for (int k = 1; k <= 7; ++k) out.push_back({numbered("shampoo_%d", k), {}});
+  for (int k = 1; k <= 16; ++k) out.push_back({numbered("Shop_%d", k), {}});
+  for (int k = 1; k <= 18; ++k) out.push_back({numbered("water_drop_%d", k), {}});
+  return out;
+}
+
+std::vector<HitBone> clinic_hit_bones() {
+  std::vector<HitBone> out;
+  for (int k = 0; k <= 3; ++k) out.push_back({numbered("Injury/%d", k), {40, -30}});
+  for (int k = 5; k <= 7; ++k) out.push_back({numbered("Injury/%d", k), {10, -20}});
+  for (int k = 9; k <= 11; ++k) out.push_back({numbered("Injury/%d", k), {0, -30}});
+  for (int c = 1; c <= 3; ++c) out.push_back({numbered("Injury/Cut_%d", c), {}});
+  for (const char* item : {"Dressup/Cap/1", "Dressup/Goggles/1", "Dressup/Belt/1"}) out.push_back({item, {}});
+  return out;
+}
+
+// An animal rig as a game shows it: placed, playing its idle animation, every overlay slot hidden
+// (whatever is not one of the animal's own parts).
+class Shown {
+ public:
+  Shown(const std::string& rig, const Place& place, float time) {
+    std::string dir = std::string(FERNHOLLOW_ASSET_DIR) + "/";
+    node_ = engine::Skeleton::create(engine::load_skeleton(dir + rig + ".json", dir + rig + ".atlas"));
+    node_->set_position(place.x, place.y);
+    node_->set_scale(place.sx, place.sy);
+    node_->set_rotation(place.rotation);
+    node_->set_animation(0, "Animation_1", true);
+    node_->update(time);
+    for (const auto& slot : node_->data()->slots)
+      if (!body_part(slot.name)) node_->set_slot_alpha(slot.name, 0);
+  }
+
+  bool loaded() const { return node_->data() != nullptr; }
+  engine::Rect box() const { return node_->bounding_box(); }
+  Vec2 hit_point(const HitBone& hit) const {
+    return node_->node_to_parent().apply(node_->bone_world_position(hit.bone) + hit.offset);
+  }
+
+  // True when one of the animal's own parts is drawn over `p`.
+  bool covered(Vec2 p) const {
+    const engine::Pose& pose = *node_->pose();
+    const engine::SkeletonData& data = pose.data();
+    engine::Affine to_parent = node_->node_to_parent();
+    for (size_t i = 0; i < data.slots.size(); ++i) {
+      if (!pose.drawn(static_cast<int>(i)) || !body_part(data.slots[i].name)) continue;
+      engine::Affine m = to_parent * pose.bones()[static_cast<size_t>(data.slots[i].bone)].world;
+      const auto& c = data.attachments[static_cast<size_t>(pose.slots()[i].attachment)].corners;
+      if (inside({m.apply(c[0]), m.apply(c[1]), m.apply(c[2]), m.apply(c[3])}, p)) return true;
+    }
+    return false;
+  }
+
+ private:
+  // The overlays are named with a slash or an underscore and a number; the parts are plain words.
+  static bool body_part(const std::string& name) {
+    return name.find('/') == std::string::npos && name.find_first_of("0123456789") == std::string::npos;
+  }
+  // Inside the parallelogram of four corners, whichever corner is opposite the first.
+  static bool inside(std::array<Vec2, 4> q, Vec2 p) {
+    Vec2 o = q[0], u = q[1] - o;
+    Vec2 v = ((q[0] + q[3]) - (q[1] + q[2])).length() < 0.01f ? q[2] - o : q[3] - o;
+    float det = u.x * v.y - u.y * v.x;
+    if (det == 0) return false;
+    Vec2 d = p - o;
+    float a = (d.x * v.y - d.y * v.x) / det, b = (u.x * d.y - u.y * d.x) / det;
+    return a >= 0 && a <= 1 && b >= 0 && b <= 1;
+  }
+
+  std::shared_ptr<engine::Skeleton> node_;
+};
+
+void expect_hit_bones_on_the_animal(const char* rig, const std::vector<Place>& places,
+                                    const std::vector<HitBone>& bones) {
+  for (const Place& place : places) {
+    for (int n = 1; n <= 10; ++n) {
+      if (place.animal != 0 && place.animal != n) continue;
+      for (float t : idle_times) {
+        Shown shown(rig + std::to_string(n), place, t);
+        ASSERT_TRUE(shown.loaded()) << rig << n;
+        engine::Rect box = shown.box();
+        for (const HitBone& hit : bones) {
+          Vec2 p = shown.hit_point(hit);
+          EXPECT_TRUE(box.contains(p)) << place.game << " animal " << n << " t " << t << ": " << hit.bone << " at ("
+                                       << p.x << ", " << p.y << ") outside the animal's box";
+          EXPECT_TRUE(shown.covered(p)) << place.game << " animal " << n << " t " << t << ": " << hit.bone
+                                        << " not on the animal's body";
+        }
+      }
+    }
+  }
+}
+
+TEST(RigPlacement, BathRigHitBonesLieOnTheAnimalInEveryGame) {
+  expect_hit_bones_on_the_animal("BathViewAnimation", bath_places, bath_hit_bones());
+}
+
+TEST(RigPlacement, ClinicRigHitBonesLieOnTheAnimalInEveryGame) {
+  expect_hit_bones_on_the_animal("Clinic_Animal", clinic_places, clinic_hit_bones());
+}
+
+bool on_screen(Vec2 p) { return p.x >= 0 && p.x <= canvas_width && p.y >= 0 && p.y <= canvas_height; }
+
+// A tool held at `tool_offset` from the finger: the finger that puts it on `hit` is on the screen.
+struct Reach {
+  const char* what;
+  std::vector<HitBone> bones;
+  Vec2 tool_offset;
+  float finger_below = canvas_height;  // the tool follows the finger only below this height
+  float reach = 0;                     // how far off its middle the tool's box still takes a hit
+};
+
+void expect_reachable(const std::string& rig, const Place& place, const std::vector<Reach>& tools) {
+  for (float t : idle_times) {
+    Shown shown(rig, place, t);
+    ASSERT_TRUE(shown.loaded()) << rig;
+    for (const Reach& tool : tools)
+      for (const HitBone& hit : tool.bones) {
+        Vec2 finger = shown.hit_point(hit) - tool.tool_offset;
+        Vec2 nearest = {finger.x, std::min(finger.y, tool.finger_below - 1)};
+        EXPECT_TRUE(on_screen(nearest) && finger.distance(nearest) <= tool.reach)
+            << rig << " t " << t << ": the " << tool.what << " reaches " << hit.bone << " only with the finger at ("
+            << finger.x << ", " << finger.y << ")";
+      }
+  }
+}
+
+std::vector<HitBone> range(const char* pattern, int first, int last, Vec2 offset) {
+  std::vector<HitBone> out;
+  for (int i = first; i <= last; ++i) out.push_back({numbered(pattern, i), offset});
+  return out;
+}
+
+TEST(RigPlacement, ClinicToolsReachEveryInjury) {
+  std::vector<Reach> tools = {
+      {"plucker", range("Injury/%d", 5, 7, {10, -20}), {-180, 120}},
+      {"spray", range("Injury/%d", 0, 3, {40, -30}), {-30, 180}},
+      {"ointment", range("Injury/%d", 9, 11, {0, -30}), {0, 160}},
+      {"bandage", range("Injury/Cut_%d", 1, 3, {}), {0, 100}},
+  };
+  for (const Place& place : clinic_places)
+    if (std::string(place.game) == "clinic") expect_reachable("Clinic_Animal" + std::to_string(place.animal), place, tools);
+}
+
+TEST(RigPlacement, BathToolsReachEverySpotAboveTheWater) {
+  constexpr float water_top = 335;       // the front water's top edge in the bath
+  constexpr float shower_reach = 30 * 1.3f;  // half the shower probe: "CloseNormal.png" (60 wide) at 1.3
+  std::vector<Reach> tools = {
+      {"shampoo", range("shampoo_%d", 1, 7, {}), {0, 70}},
+      {"sponge", range("Shop_%d", 1, 16, {}), {0, 70}},
+      {"shower", range("shampoo_%d", 1, 7, {}), {120, 80}, 600, shower_reach},
+      {"shower", range("Shop_%d", 1, 16, {}), {120, 80}, 600, shower_reach},
+      {"towel", range("water_drop_%d", 1, 18, {}), {0, 30}},
+  };
+  for (const Place& place : bath_places) {
+    if (std::string(place.game) != "bath") continue;
+    std::string rig = "BathViewAnimation" + std::to_string(place.animal);
+    expect_reachable(rig, place, tools);
+    for (float t : idle_times) {
+      Shown shown(rig, place, t);
+      for (const auto& hit : bath_hit_bones())
+        EXPECT_GT(shown.hit_point(hit).y, water_top) << rig << ' ' << hit.bone << " is under the water";
+    }
+  }
+}
+
+// The drawn bruise is where the clinic lays the bruise area that the rubbing pad must touch, and each
+// ointment overlay's hit point is on the cut it treats.
+TEST(RigPlacement, BruiseAndOintmentSitWhereTheClinicLooks) {
+  const std::array<Vec2, 10> bruise_area = {{{401, 561}, {579, 619}, {519, 583}, {449, 686}, {433, 539},
+                                             {751, 588}, {592, 627}, {577, 676}, {781, 675}, {515, 635}}};
+  for (const Place& place : clinic_places) {
+    if (std::string(place.game) != "clinic") continue;
+    int n = place.animal;
+    for (float t : idle_times) {
+      Shown shown("Clinic_Animal" + std::to_string(n), place, t);
+      Vec2 bruise = shown.hit_point({"Injury/8", {}});
+      EXPECT_LT(bruise.distance(bruise_area[static_cast<size_t>(n - 1)]), t == 0 ? 1.0f : 20.0f)
+          << "animal " << n << " t " << t;
+      const int treats[3] = {n == 1 ? 2 : 1, n == 1 ? 1 : 2, 3};  // Injury/9, 10, 11
+      for (int k = 9; k <= 11; ++k) {
+        Vec2 ointment = shown.hit_point({numbered("Injury/%d", k), {0, -30}});
+        Vec2 cut = shown.hit_point({numbered("Injury/Cut_%d", treats[k - 9]), {}});
+        // The game's offset does not turn with the limb, so a turned arm moves the two points apart a little.
+        EXPECT_LT(ointment.distance(cut), t == 0 ? 0.5f : 3.0f) << "animal " << n << " Injury/" << k;
+      }
+    }
+  }
+}
+
+}  // namespace
