@@ -5,6 +5,7 @@
 #include "engine/director.h"
 #include "engine/disk.h"
 #include "engine/files.h"
+#include "engine/services.h"
 #include "engine/trace.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ Graphics& graphics() {
 Graphics::Graphics() : textures_(*this), fonts_(*this) {
   director().on_release_unused_textures = [this] { release_unused(); };
 }
+
+const Files* Graphics::files() const { return files_ ? files_ : &engine::files(); }
 
 void Graphics::release_unused() {
   textures_.release_unused();

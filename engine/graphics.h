@@ -81,8 +81,9 @@ class Graphics {
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
 
+  // The asset folder pictures and fonts come from; without one set, the installed files service.
   void set_files(const Files* files) { files_ = files; }
-  const Files* files() const { return files_; }
+  const Files* files() const;
   void set_image_codec(ImageCodec* codec) { codec_ = codec; }
   ImageCodec* image_codec() const { return codec_; }
   void set_font_loader(FontLoader* loader) { font_loader_ = loader; }

@@ -3,18 +3,10 @@
 #include <vector>
 
 #include "platform/headless/command_line.h"
+#include "platform/headless/offscreen.h"
 #include "platform/headless/runner.h"
 #include "platform/headless/usage_error.h"
-
-namespace {
-
-// The desktop window; it replaces this message once the desktop backend is built.
-int run_window(const engine::LaunchOptions&) {
-  std::cerr << "fernhollow: the desktop window is not built yet (use --headless)\n";
-  return 1;
-}
-
-}  // namespace
+#include "platform/sdl/desktop_run.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -29,6 +21,9 @@ int main(int argc, char** argv) {
     std::cout << engine::headless::usage();
     return 0;
   }
-  if (options.headless) return engine::headless::run_headless(options, std::cin, std::cout, std::cerr);
-  return run_window(options);
+  if (options.headless) {
+    headless::install_frame_capture();
+    return engine::headless::run_headless(options, std::cin, std::cout, std::cerr);
+  }
+  return sdl::run_window(options);
 }

@@ -3,8 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include <stdexcept>
+
+#include "engine/director.h"
 #include "engine/disk.h"
+#include "engine/graphics.h"
 #include "engine/trace.h"
+#include "platform/headless/frame_capture.h"
+#include "platform/sdl/graphics_services.h"
 #include "platform/sdl/image_codec.h"
 #include "platform/sdl/software_renderer.h"
 
@@ -33,6 +39,16 @@ bool Offscreen::save_png(const std::filesystem::path& path) const {
   }
   engine::error("cannot save the frame to " + path.string() + ": " + reason);
   return false;
+}
+
+void install_frame_capture() {
+  static std::unique_ptr<Offscreen> screen = Offscreen::create(1024, 768);
+  sdl::install_graphics();
+  engine::graphics().set_renderer(&screen->renderer());
+  engine::headless::set_frame_capture([](const std::filesystem::path& file) {
+    engine::director().draw(screen->renderer());
+    if (!screen->save_png(file)) throw std::runtime_error("cannot write the frame to " + file.string());
+  });
 }
 
 }  // namespace headless

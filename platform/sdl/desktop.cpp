@@ -51,7 +51,8 @@ Desktop::Desktop(DesktopOptions options)
 }
 
 Desktop::~Desktop() {
-  if (engine::graphics().renderer() == &renderer()) engine::graphics().set_renderer(nullptr);
+  engine::Renderer* mine = gpu_ ? static_cast<engine::Renderer*>(gpu_.get()) : software_.get();
+  if (mine && engine::graphics().renderer() == mine) engine::graphics().set_renderer(nullptr);
   if (software_frame_) SDL_FreeSurface(software_frame_);
   gpu_.reset();
   if (device_) SDL_DestroyRenderer(device_);

@@ -45,6 +45,7 @@ class Desktop {
   SDL_Window* window() const { return window_; }
   engine::Files& files() { return files_; }
   MixerAudio& audio() { return *audio_; }
+  // The window's renderer; only while ok().
   engine::Renderer& renderer();
   bool software() const { return software_ != nullptr; }
 

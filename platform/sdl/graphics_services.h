@@ -6,8 +6,8 @@ class Files;
 
 namespace sdl {
 
-// Gives the engine's drawing services the SDL image codec and text rasteriser and the asset folder.
-// The files must outlive their use; null leaves pictures and fonts unreadable.
-void install_graphics(const engine::Files* files);
+// Gives the engine's drawing services the SDL image codec and text rasteriser, and the asset folder
+// (which must outlive its use; null: the installed files service).
+void install_graphics(const engine::Files* files = nullptr);
 
 }  // namespace sdl

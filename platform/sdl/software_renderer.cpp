@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace sdl {
 namespace {
@@ -105,6 +106,91 @@ void SoftwareRenderer::draw(const engine::Texture* texture, engine::Blend blend,
   }
 }
 
+namespace {
+
+// A triangle ready to fill: corners in 1/256 pixels ordered to a positive area, its three edges (edge i
+// is opposite corner i, and its value over the area is that corner's weight) and its vertices.
+struct Setup {
+  Point from[3], to[3];
+  std::int64_t step_x[3];  // change of each edge value from one pixel to the next in a row
+  std::int64_t bias[3];    // pixels need value + bias >= 0
+  double inv_area;
+  const engine::Vertex* corner[3];
+};
+
+std::optional<Setup> prepare(const engine::Vertex* v[3], const float fx[3], const float fy[3]) {
+  Point p[3];
+  for (int i = 0; i < 3; ++i) p[i] = {std::llround(fx[i] * sub), std::llround(fy[i] * sub)};
+  std::int64_t area = edge(p[0], p[1], p[2]);
+  if (area == 0) return std::nullopt;
+  Setup s{};
+  s.corner[0] = v[0], s.corner[1] = v[1], s.corner[2] = v[2];
+  if (area < 0) {
+    std::swap(p[1], p[2]);
+    std::swap(s.corner[1], s.corner[2]);
+    area = -area;
+  }
+  const Point from[3] = {p[1], p[2], p[0]}, to[3] = {p[2], p[0], p[1]};
+  for (int e = 0; e < 3; ++e) {
+    s.from[e] = from[e];
+    s.to[e] = to[e];
+    s.step_x[e] = -(to[e].y - from[e].y) * sub;
+    s.bias[e] = owns_edge(from[e], to[e]) ? 0 : -1;
+  }
+  s.inv_area = 1.0 / static_cast<double>(area);
+  return s;
+}
+
+// The pixels [first, last] of row y within [x_lo, x_hi) that the triangle covers, and the edge values
+// at x_lo; false when it covers none.
+bool span(const Setup& s, int y, int x_lo, int x_hi, std::int64_t& first, std::int64_t& last, std::int64_t w[3]) {
+  Point start{static_cast<std::int64_t>(x_lo) * sub + sub / 2, static_cast<std::int64_t>(y) * sub + sub / 2};
+  first = x_lo;
+  last = x_hi - 1;
+  for (int e = 0; e < 3; ++e) {
+    w[e] = edge(s.from[e], s.to[e], start);
+    std::int64_t need = w[e] + s.bias[e], step = s.step_x[e];  // need + k * step >= 0 for pixel x_lo + k
+    if (step == 0) {
+      if (need < 0) return false;
+    } else if (step > 0) {
+      first = std::max(first, x_lo + floor_div(-need + step - 1, step));
+    } else {
+      last = std::min(last, x_lo + floor_div(need, -step));
+    }
+  }
+  return first <= last;
+}
+
+// Colours pixels [first, last] of a row: vertex colours and texture coordinates by the corner weights.
+void shade(const Setup& s, std::uint8_t* row, std::int64_t first, std::int64_t last, double weight[3],
+           const engine::Image* picture, engine::Blend mode) {
+  const engine::Vertex &a = *s.corner[0], &b = *s.corner[1], &c = *s.corner[2];
+  double d[3] = {s.step_x[0] * s.inv_area, s.step_x[1] * s.inv_area, s.step_x[2] * s.inv_area};
+  bool flat = a.color == b.color && b.color == c.color;
+  int tw = picture ? picture->width : 0, th = picture ? picture->height : 0;
+  for (std::int64_t x = first; x <= last; ++x, weight[0] += d[0], weight[1] += d[1], weight[2] += d[2]) {
+    auto mix = [&](std::uint8_t ca, std::uint8_t cb, std::uint8_t cc) {
+      return static_cast<int>(std::clamp(std::lround(weight[0] * ca + weight[1] * cb + weight[2] * cc), 0L, 255L));
+    };
+    int r = a.color.r, g = a.color.g, bl = a.color.b, al = a.color.a;
+    if (!flat) {
+      r = mix(a.color.r, b.color.r, c.color.r), g = mix(a.color.g, b.color.g, c.color.g);
+      bl = mix(a.color.b, b.color.b, c.color.b), al = mix(a.color.a, b.color.a, c.color.a);
+    }
+    if (picture) {
+      double u = weight[0] * a.uv.x + weight[1] * b.uv.x + weight[2] * c.uv.x;
+      double t = weight[0] * a.uv.y + weight[1] * b.uv.y + weight[2] * c.uv.y;
+      int tx = std::clamp(static_cast<int>(std::floor(u * tw)), 0, tw - 1);
+      int ty = std::clamp(static_cast<int>(std::floor(t * th)), 0, th - 1);
+      const std::uint8_t* texel = picture->row(ty) + tx * 4;
+      r = mul(texel[0], r), g = mul(texel[1], g), bl = mul(texel[2], bl), al = mul(texel[3], al);
+    }
+    blend(row + x * 4, r, g, bl, al, mode);
+  }
+}
+
+}  // namespace
+
 void SoftwareRenderer::triangle(const engine::Texture* texture, engine::Blend mode, const engine::Vertex* v[3]) {
   engine::Image& out = target();
   engine::Size canvas = target_canvas();
@@ -118,80 +204,20 @@ void SoftwareRenderer::triangle(const engine::Texture* texture, engine::Blend mo
   float min_y = std::min({fy[0], fy[1], fy[2]}), max_y = std::max({fy[0], fy[1], fy[2]});
   if (!(max_x > clip_.x0 && min_x < clip_.x1 && max_y > clip_.y0 && min_y < clip_.y1)) return;
   if (min_x < -reach || max_x > reach || min_y < -reach || max_y > reach) return;
-
-  Point p[3];
-  for (int i = 0; i < 3; ++i) p[i] = {std::llround(fx[i] * sub), std::llround(fy[i] * sub)};
-  std::int64_t area = edge(p[0], p[1], p[2]);
-  if (area == 0) return;
-  int order[3] = {0, 1, 2};
-  if (area < 0) {
-    std::swap(order[1], order[2]);
-    std::swap(p[1], p[2]);
-    area = -area;
-  }
-  // Edge i is opposite corner i; its value over the area is that corner's weight.
-  const Point from[3] = {p[1], p[2], p[0]}, to[3] = {p[2], p[0], p[1]};
-  std::int64_t step_x[3], bias[3];
-  for (int e = 0; e < 3; ++e) {
-    step_x[e] = -(to[e].y - from[e].y) * sub;
-    bias[e] = owns_edge(from[e], to[e]) ? 0 : -1;  // pixels need value + bias >= 0
-  }
-
-  const engine::Vertex& a = *v[order[0]];
-  const engine::Vertex& b = *v[order[1]];
-  const engine::Vertex& c = *v[order[2]];
-  double inv = 1.0 / static_cast<double>(area);
+  std::optional<Setup> setup = prepare(v, fx, fy);
+  if (!setup) return;
   const engine::Image* picture = texture ? &texture->image() : nullptr;
-  int tw = picture ? picture->width : 0, th = picture ? picture->height : 0;
-  bool flat = a.color == b.color && b.color == c.color;
-
   int x_lo = std::max(clip_.x0, static_cast<int>(std::floor(min_x)));
   int x_hi = std::min(clip_.x1, static_cast<int>(std::ceil(max_x)));
   int y_lo = std::max(clip_.y0, static_cast<int>(std::floor(min_y)));
   int y_hi = std::min(clip_.y1, static_cast<int>(std::ceil(max_y)));
   for (int y = y_lo; y < y_hi; ++y) {
-    Point start{static_cast<std::int64_t>(x_lo) * sub + sub / 2, static_cast<std::int64_t>(y) * sub + sub / 2};
-    std::int64_t w[3];
-    std::int64_t first = x_lo, last = x_hi - 1;
-    for (int e = 0; e < 3; ++e) {
-      w[e] = edge(from[e], to[e], start);
-      std::int64_t need = w[e] + bias[e];  // need + k * step >= 0 for pixel k of the row
-      if (step_x[e] == 0) {
-        if (need < 0) first = last + 1;
-      } else if (step_x[e] > 0) {
-        first = std::max(first, x_lo + floor_div(-need + step_x[e] - 1, step_x[e]));
-      } else {
-        last = std::min(last, x_lo + floor_div(need, -step_x[e]));
-      }
-    }
-    if (first > last) continue;
-    std::int64_t k0 = first - x_lo;
-    double l0 = static_cast<double>(w[0] + k0 * step_x[0]) * inv;
-    double l1 = static_cast<double>(w[1] + k0 * step_x[1]) * inv;
-    double l2 = static_cast<double>(w[2] + k0 * step_x[2]) * inv;
-    double d0 = static_cast<double>(step_x[0]) * inv, d1 = static_cast<double>(step_x[1]) * inv,
-           d2 = static_cast<double>(step_x[2]) * inv;
-    std::uint8_t* row = out.row(y);
-    for (std::int64_t x = first; x <= last; ++x, l0 += d0, l1 += d1, l2 += d2) {
-      engine::Color4 tint = a.color;
-      if (!flat) {
-        auto mix = [&](std::uint8_t ca, std::uint8_t cb, std::uint8_t cc) {
-          return static_cast<std::uint8_t>(std::clamp(std::lround(l0 * ca + l1 * cb + l2 * cc), 0L, 255L));
-        };
-        tint = {mix(a.color.r, b.color.r, c.color.r), mix(a.color.g, b.color.g, c.color.g),
-                mix(a.color.b, b.color.b, c.color.b), mix(a.color.a, b.color.a, c.color.a)};
-      }
-      int r = tint.r, g = tint.g, bl = tint.b, al = tint.a;
-      if (picture) {
-        double u = l0 * a.uv.x + l1 * b.uv.x + l2 * c.uv.x;
-        double t = l0 * a.uv.y + l1 * b.uv.y + l2 * c.uv.y;
-        int tx = std::clamp(static_cast<int>(std::floor(u * tw)), 0, tw - 1);
-        int ty = std::clamp(static_cast<int>(std::floor(t * th)), 0, th - 1);
-        const std::uint8_t* s = picture->row(ty) + tx * 4;
-        r = mul(s[0], r), g = mul(s[1], g), bl = mul(s[2], bl), al = mul(s[3], al);
-      }
-      blend(row + x * 4, r, g, bl, al, mode);
-    }
+    std::int64_t first, last, w[3];
+    if (!span(*setup, y, x_lo, x_hi, first, last, w)) continue;
+    std::int64_t k = first - x_lo;
+    double weight[3];
+    for (int e = 0; e < 3; ++e) weight[e] = static_cast<double>(w[e] + k * setup->step_x[e]) * setup->inv_area;
+    shade(*setup, out.row(y), first, last, weight, picture, mode);
   }
 }
 

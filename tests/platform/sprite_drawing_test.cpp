@@ -95,6 +95,34 @@ TEST_F(SpriteDrawing, ColourAndOpacityTintThePictureAndCascade) {
   EXPECT_TRUE(near(at(100, 120), blue));
 }
 
+TEST_F(SpriteDrawing, ZOrderDecidesWhatIsOnTop) {
+  write_png("red.png", engine::Image(20, 20, red));
+  write_png("green.png", engine::Image(20, 20, green));
+  write_png("blue.png", engine::Image(20, 20, blue));
+  auto* parent = scene->add(engine::make<engine::Sprite>("red.png"));
+  parent->set_position(100, 100);
+  parent->set_scale(0.2f);  // 4 x 4 around (100, 100); its children keep their size through scale 5
+  auto* under = parent->add(engine::make<engine::Sprite>("green.png"), -1);
+  under->set_position(35, 10);
+  under->set_scale(5);
+  auto* over = parent->add(engine::make<engine::Sprite>("blue.png"), 1);
+  over->set_position(-15, 10);
+  over->set_scale(5);
+  // Children at z < 0 under the parent, the others over it; where the two children overlap
+  // (x 95..105), the later in draw order wins.
+  draw();
+  EXPECT_EQ(at(100, 100), blue);
+  EXPECT_EQ(at(103, 108), blue);
+  over->set_z_order(-1);  // equal z: the one changed last draws later
+  draw();
+  EXPECT_EQ(at(100, 100), red);
+  EXPECT_EQ(at(103, 108), blue);
+  under->set_z_order(-1);
+  draw();
+  EXPECT_EQ(at(103, 108), green);
+  EXPECT_EQ(at(100, 100), red);
+}
+
 TEST_F(SpriteDrawing, ReplacedImageChangesPictureAndSize) {
   write_png("small.png", engine::Image(10, 6, green));
   auto* s = scene->add(engine::make<engine::Sprite>("quarters.png"));

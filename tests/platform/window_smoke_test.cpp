@@ -116,6 +116,7 @@ TEST_P(WindowSmoke, OpensRunsFramesTakesAClickAndTheBackKeyAndCloses) {
   engine::Image shown;
   std::string title;
   Uint32 flags = 0;
+  bool fullscreen = false, windowed = false;
   int w = 0, h = 0;
   sdl::DesktopOptions options;
   options.assets = folder / "assets";
@@ -142,7 +143,11 @@ TEST_P(WindowSmoke, OpensRunsFramesTakesAClickAndTheBackKeyAndCloses) {
     if (frame == 14) SDL_SetWindowSize(running->window(), 512, 384);
     if (frame == 20) push_mouse(SDL_MOUSEBUTTONDOWN, 128, 384 - 96);
     if (frame == 21) push_mouse(SDL_MOUSEBUTTONUP, 128, 384 - 96);
-    if (frame == 24) {
+    if (frame == 22) push_key(SDL_KEYDOWN, SDLK_F11);
+    if (frame == 24) fullscreen = SDL_GetWindowFlags(running->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (frame == 24) push_key(SDL_KEYDOWN, SDLK_F11);
+    if (frame == 26) windowed = !(SDL_GetWindowFlags(running->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (frame == 26) {
       SDL_Event quit{};
       quit.type = SDL_QUIT;
       SDL_PushEvent(&quit);
@@ -154,6 +159,7 @@ TEST_P(WindowSmoke, OpensRunsFramesTakesAClickAndTheBackKeyAndCloses) {
   sdl::Desktop desktop(options);
   running = &desktop;
   ASSERT_TRUE(desktop.ok());
+  if (desktop.software() && !GetParam()) GTEST_SKIP() << "no GPU renderer on this display";
   EXPECT_EQ(desktop.software(), GetParam());
   EXPECT_EQ(desktop.run(app), 0);
   EXPECT_LT(engine::director().frames(), 40u);  // ended by closing, not by the frame limit
@@ -165,6 +171,8 @@ TEST_P(WindowSmoke, OpensRunsFramesTakesAClickAndTheBackKeyAndCloses) {
   using P = engine::TouchPhase;
   EXPECT_EQ(app.phases, (std::vector<P>{P::began, P::ended, P::began, P::ended, P::began, P::ended}));
   EXPECT_EQ(app.back_keys, 1);
+  EXPECT_TRUE(fullscreen);
+  EXPECT_TRUE(windowed);
   EXPECT_GE(app.backgrounds, 1);
   EXPECT_EQ(app.foregrounds, app.backgrounds);
 
@@ -181,6 +189,24 @@ TEST_P(WindowSmoke, OpensRunsFramesTakesAClickAndTheBackKeyAndCloses) {
       differing += std::abs(a.r - b.r) > 8 || std::abs(a.g - b.g) > 8 || std::abs(a.b - b.b) > 8;
     }
   EXPECT_EQ(differing, 0) << (desktop.software() ? "software" : "GPU") << " window";
+  engine::director().reset();
+}
+
+TEST(DesktopWindow, WithoutAWindowSystemTheRunEndsWithStatusOne) {
+  engine::set_quiet(true);
+  std::string before = SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "";
+  SDL_setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  TempFolder folder;
+  Probe app;
+  sdl::DesktopOptions options;
+  options.assets = folder.path();
+  options.data = folder.path();
+  {
+    sdl::Desktop desktop(options);
+    EXPECT_FALSE(desktop.ok());
+    EXPECT_EQ(desktop.run(app), 1);
+  }
+  SDL_setenv("SDL_VIDEODRIVER", before.c_str(), 1);
   engine::director().reset();
 }
 

@@ -1,0 +1,55 @@
+#include "platform/sdl/desktop_run.h"
+
+#include <system_error>
+
+#include "engine/application.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/game_hooks.h"
+#include "engine/host.h"
+#include "engine/random.h"
+#include "engine/services.h"
+#include "engine/store.h"
+#include "engine/trace.h"
+#include "platform/sdl/desktop.h"
+#include "platform/sdl/desktop_host.h"
+
+namespace sdl {
+
+int run_window(const engine::LaunchOptions& options) {
+  const engine::GameHooks& hooks = engine::game_hooks();
+  if (!hooks.make_application) {
+    engine::error("no game is built into this program");
+    return 1;
+  }
+  std::error_code ignored;
+  std::filesystem::create_directories(options.data_dir, ignored);
+  engine::Store store(options.data_dir / engine::Store::file_name);
+  for (const auto& entry : options.store) {
+    if (auto* number = std::get_if<int>(&entry.value))
+      store.set_int(entry.key, *number);
+    else
+      store.set_bool(entry.key, std::get<bool>(entry.value));
+  }
+  if (options.seed) engine::seed_all(*options.seed);
+
+  DesktopOptions window;
+  window.assets = options.assets;
+  window.data = options.data_dir;
+  window.width = static_cast<int>(options.frame.width);
+  window.height = static_cast<int>(options.frame.height);
+  Desktop desktop(window);
+  engine::Audio audio(desktop.audio());
+  engine::Host host;
+  if (!hooks.host_activity_class.empty()) desktop::register_desktop_host(host, hooks.host_activity_class);
+  engine::install_services({&store, &audio, &host, &desktop.files()});
+  if (options.play) engine::play_request() = engine::PlayRequest{*options.play, options.animal};
+
+  int status = 1;
+  if (std::unique_ptr<engine::Application> app = hooks.make_application()) status = desktop.run(*app);
+  engine::director().reset();
+  engine::install_services({});
+  return status;
+}
+
+}  // namespace sdl
