@@ -22,13 +22,17 @@ def exit_question():
 
 
 def intro_panel():
-    """A speech bubble whose tail points down to the talking character on the left."""
+    """A speech bubble whose tail points down to the talking character on the left.
+
+    Deep blue, so that the instruction, drawn in the label's default white, reads clearly on it.
+    """
     w, h = 860, 200
     d = ("M70 14 L790 14 Q846 14 846 70 L846 130 Q846 186 790 186 L150 186 L60 198 L92 172 "
          "Q14 160 14 100 L14 70 Q14 14 70 14 Z")
-    body = path(d, PALETTE["cream"], width=OUTLINE_WIDTH * 1.2)
-    body += path("M70 30 L780 30", "none", stroke="#ffffff", width=12, extra=' opacity="0.7"')
-    body += rect(40, 44, w - 80, h - 82, shade(PALETTE["cream"], 0.96), 30, stroke=None)
+    bubble = "#3b5bdb"
+    body = path(d, bubble, width=OUTLINE_WIDTH * 1.2)
+    body += path("M70 30 L780 30", "none", stroke="#ffffff", width=12, extra=' opacity="0.45"')
+    body += rect(40, 44, w - 80, h - 82, shade(bubble, 0.88), 30, stroke=None)
     return Picture(w, h, body)
 
 
