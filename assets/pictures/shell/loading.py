@@ -1,28 +1,30 @@
 """The loading screen: splash picture, later loading picture and the progress bar.
 
-The loading layer is drawn at 80 % of its width, so these pictures are drawn 1.25 times as wide as they
-should look and come out in proportion on screen.
+The loading layer is drawn at 80 % of its width, so the backgrounds are 1280 units wide with their art
+stretched 1.25 times: on screen they fill the canvas and come out in proportion.
 """
 from scenery import cloud, flower, grass_tufts, hills, pine_tree, round_tree, sky, sun
 from style import OUTLINE, PALETTE, Picture, group, lettering, rect, shade
 
 WIDE = "scale(1.25 1)"
-ART_W = 820  # width of the art before the 1.25 stretch
+WIDTH = 1280   # the picture, squeezed to 1024 on screen
+ART_W = 1024   # width of the art before the 1.25 stretch
+K = ART_W / 820  # the scene was laid out 820 wide: its x positions spread over the wider art
 
 
 def landscape(seed):
     body = sky(ART_W, 768, key=f"loading{seed}")
-    body += sun(700, 120, 52)
-    body += cloud(150, 110, 190, 80) + cloud(520, 70, 150, 64)
-    body += hills(ART_W, 520, [90, 160, 110, 180, 120, 150], "#8fd46b", seed)
+    body += sun(700 * K, 120, 52)
+    body += cloud(150 * K, 110, 190, 80) + cloud(520 * K, 70, 150, 64)
+    body += hills(ART_W, 520, [90, 160, 110, 180, 120, 150, 140], "#8fd46b", seed)
     for x, h in ((60, 210), (150, 250), (660, 240), (760, 200)):
-        body += pine_tree(x, 470 + (h % 30), h)
-    body += hills(ART_W, 600, [60, 90, 50, 100, 70], PALETTE["grass"], seed + 1)
-    body += round_tree(90, 600, 260, apples=4, seed=seed) + round_tree(735, 610, 240, apples=3, seed=seed + 5)
+        body += pine_tree(x * K, 470 + (h % 30), h)
+    body += hills(ART_W, 600, [60, 90, 50, 100, 70, 80], PALETTE["grass"], seed + 1)
+    body += round_tree(90 * K, 600, 260, apples=4, seed=seed) + round_tree(735 * K, 610, 240, apples=3, seed=seed + 5)
     body += rect(-10, 560, ART_W + 20, 220, "#7ed957", 0, stroke=None)
-    body += grass_tufts(ART_W, 640, 26, seed)
+    body += grass_tufts(ART_W, 640, 32, seed)
     for i, (x, y) in enumerate(((40, 700), (120, 660), (690, 690), (780, 650), (250, 730), (580, 735))):
-        body += flower(x, y, 12, (PALETTE["pink"], PALETTE["yellow"], PALETTE["purple"], PALETTE["red"])[i % 4])
+        body += flower(x * K, y, 12, (PALETTE["pink"], PALETTE["yellow"], PALETTE["purple"], PALETTE["red"])[i % 4])
     return body
 
 
@@ -33,14 +35,14 @@ def title(cx, baseline, size):
 
 def splash():
     art = landscape(3)
-    art += group(title(0, 0, 130), "translate(410 370) scale(0.8 1)")
-    return Picture(1024, 768, group(art, WIDE))
+    art += group(title(0, 0, 130), f"translate({ART_W / 2} 370) scale(0.8 1)")
+    return Picture(WIDTH, 768, group(art, WIDE))
 
 
 def later_loading():
     art = landscape(11)
-    art += group(title(0, 0, 86), "translate(410 300) scale(0.8 1)")
-    return Picture(1024, 768, group(art, WIDE))
+    art += group(title(0, 0, 86), f"translate({ART_W / 2} 300) scale(0.8 1)")
+    return Picture(WIDTH, 768, group(art, WIDE))
 
 
 def progress_back():
