@@ -63,6 +63,11 @@ void Input::order_touch_listeners() {
   });
 }
 
+bool Input::registered(const TouchListener& listener) const {
+  return std::any_of(touch_listeners_.begin(), touch_listeners_.end(),
+                     [&](auto& e) { return e.listener.get() == &listener; });
+}
+
 void Input::touch_began(int id, Vec2 location) {
   if (!enabled_) return;
   Touch touch = touch_for(id, location, true);
@@ -97,7 +102,8 @@ void Input::deliver(Phase phase, int id, Vec2 location) {
     if (phase != Phase::moved) std::erase(e.claimed, id);
   }
   for (auto& listener : claimers) {
-    if (!listener->enabled) continue;
+    // A previous callback may have removed this listener (and destroyed its node).
+    if (!listener->enabled || !registered(*listener)) continue;
     auto& fn = phase == Phase::moved ? listener->moved : phase == Phase::ended ? listener->ended : listener->cancelled;
     if (fn) fn(touch);
   }

@@ -73,6 +73,7 @@ class Input {
   };
   enum class Phase { moved, ended, cancelled };
 
+  bool registered(const TouchListener& listener) const;
   void order_touch_listeners();
   void deliver(Phase phase, int id, Vec2 location);
   void deliver_key(int key, std::function<void(int)> KeyListener::*which);
