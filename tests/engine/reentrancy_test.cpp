@@ -43,3 +43,26 @@ TEST_F(Reentrancy, AnEndedCallbackThatDestroysAnotherClaimerSilencesIt) {
 }
 
 }  // namespace
+
+// A callback scheduled at time T with delay d runs at T + d wherever it was scheduled from.
+TEST_F(Reentrancy, ScheduledCallbacksWaitTheirFullDelayFromWhereverTheyAreScheduled) {
+  struct Case {
+    const char* from;
+    std::function<void(engine::Node*, std::function<void()>)> at_one_second;
+  } cases[] = {
+      {"a timer", [](engine::Node* n, std::function<void()> go) { n->schedule_once("start", 1.0f, go); }},
+      {"an action", [](engine::Node* n, std::function<void()> go) {
+         n->run(engine::sequence(engine::delay(1.0), engine::call(go)));
+       }},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    auto* node = add();
+    uint64_t fired = 0;
+    c.at_one_second(node, [node, &fired] {
+      node->schedule_once("later", 0.5f, [&fired] { fired = engine::director().frames(); });
+    });
+    frames(120);
+    EXPECT_EQ(fired, 90u) << "scheduled from " << c.from;
+  }
+}
