@@ -66,3 +66,92 @@ TEST_F(Reentrancy, ScheduledCallbacksWaitTheirFullDelayFromWhereverTheyAreSchedu
     EXPECT_EQ(fired, 90u) << "scheduled from " << c.from;
   }
 }
+
+TEST_F(Reentrancy, CallbacksThatDestroyTheirOwnNodeOrListenerMidEvent) {
+  auto& in = engine::director().input();
+  struct Case {
+    const char* what;
+    std::function<void(engine::Node*, std::shared_ptr<TouchListener>)> act;
+  } cases[] = {
+      {"node", [](engine::Node* n, std::shared_ptr<TouchListener>) { n->remove_from_parent(); }},
+      {"listener", [](engine::Node*, std::shared_ptr<TouchListener> l) { engine::director().input().remove(l.get()); }},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    log.clear();
+    auto* back = add(1);
+    back->set_tag(1);
+    listen(back, "back");
+    auto* front = add(2);
+    auto l = std::make_shared<TouchListener>();
+    l->swallow = true;
+    std::weak_ptr<TouchListener> weak = l;
+    l->began = [&c, front, weak](const Touch&) {
+      c.act(front, weak.lock());
+      return true;
+    };
+    l->ended = [this](const Touch&) { log.push_back("front:ended"); };
+    in.add(l, front);
+    l.reset();
+    in.touch_began(0, {10, 10});
+    in.touch_ended(0, {10, 10});
+    EXPECT_EQ(log, (std::vector<std::string>{})) << "removed its own " << c.what;
+    in.touch_began(0, {10, 10});
+    in.touch_ended(0, {10, 10});
+    EXPECT_EQ(log, (std::vector<std::string>{"back:began", "back:ended:1"})) << "removed its own " << c.what;
+  }
+}
+
+TEST_F(Reentrancy, ATouchHeldAcrossASceneChangeEndsNowhere) {
+  auto* node = add();
+  listen(node, "old");
+  auto& in = engine::director().input();
+  in.touch_began(0, {10, 10});
+  engine::director().replace(engine::make<engine::Scene>());
+  scene.reset();
+  frames(1);
+  in.touch_moved(0, {11, 10});
+  in.touch_ended(0, {11, 10});
+  EXPECT_EQ(log, (std::vector<std::string>{"old:began"}));
+}
+
+TEST_F(Reentrancy, KeyCallbackThatDestroysTheOtherListenersLayer) {
+  auto* first = add<engine::Layer>();
+  auto* second = add<engine::Layer>();
+  int heard = 0;
+  auto key = [&](engine::Node* owner, std::function<void()> then) {
+    auto l = std::make_shared<engine::KeyListener>();
+    l->released = [owner, then, &heard](int) {
+      heard += owner->tag() == -1;
+      if (then) then();
+    };
+    engine::director().input().add(l, owner);
+  };
+  key(first, [second] { second->remove_from_parent(); });
+  key(second, {});
+  engine::director().input().key_released(engine::back_key);
+  EXPECT_EQ(heard, 1);
+}
+
+TEST_F(Reentrancy, ReplacingTheSceneAgainAndAgainFromCallbacks) {
+  auto a = engine::make<engine::Scene>();
+  auto b = engine::make<engine::Scene>();
+  std::weak_ptr<engine::Scene> watch_a = a;
+  a->schedule_once("next", 0.1f, [b] {
+    engine::director().replace_with_fade(b, 1.0);
+    engine::director().replace_with_fade(b, 1.0);  // the last request of a frame wins
+  });
+  b->schedule_once("mid-fade", 0.5f, [] { engine::director().replace(engine::make<engine::Scene>()); });
+  engine::director().replace(a);
+  a.reset();
+  frames(1);
+  EXPECT_FALSE(watch_a.expired());
+  frames(6);
+  EXPECT_EQ(engine::director().running_scene(), b.get());
+  EXPECT_TRUE(engine::director().in_transition());
+  frames(30);
+  EXPECT_TRUE(watch_a.expired());
+  EXPECT_FALSE(engine::director().in_transition());
+  EXPECT_TRUE(engine::director().input().enabled());
+  EXPECT_NE(engine::director().running_scene(), b.get());
+}
