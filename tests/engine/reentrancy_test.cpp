@@ -155,3 +155,52 @@ TEST_F(Reentrancy, ReplacingTheSceneAgainAndAgainFromCallbacks) {
   EXPECT_TRUE(engine::director().input().enabled());
   EXPECT_NE(engine::director().running_scene(), b.get());
 }
+
+// As with actions and timers, a node outlives the input callback that removes it.
+TEST_F(Reentrancy, ANodeRemovedByItsOwnInputCallbackLivesUntilTheCallbackReturns) {
+  struct Case {
+    const char* event;
+    std::function<void(engine::Node*, std::function<void()>)> listen;
+    std::function<void()> deliver;
+  } cases[] = {
+      {"began",
+       [](engine::Node* n, std::function<void()> act) {
+         auto l = std::make_shared<TouchListener>();
+         l->began = [act](const Touch&) { return act(), true; };
+         engine::director().input().add(l, n);
+       },
+       [] { engine::director().input().touch_began(0, {1, 1}); }},
+      {"ended",
+       [](engine::Node* n, std::function<void()> act) {
+         auto l = std::make_shared<TouchListener>();
+         l->began = [](const Touch&) { return true; };
+         l->ended = [act](const Touch&) { act(); };
+         engine::director().input().add(l, n);
+       },
+       [] {
+         engine::director().input().touch_began(0, {1, 1});
+         engine::director().input().touch_ended(0, {1, 1});
+       }},
+      {"key",
+       [](engine::Node* n, std::function<void()> act) {
+         auto l = std::make_shared<engine::KeyListener>();
+         l->released = [act](int) { act(); };
+         engine::director().input().add(l, n);
+       },
+       [] { engine::director().input().key_released(engine::back_key); }},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    auto owned = engine::make<engine::Node>();
+    std::weak_ptr<engine::Node> watch = owned;
+    engine::Node* node = scene->add(std::move(owned));
+    bool alive_after_removal = false;
+    c.listen(node, [&] {
+      node->remove_from_parent();
+      alive_after_removal = !watch.expired();
+    });
+    c.deliver();
+    EXPECT_TRUE(alive_after_removal) << c.event;
+    EXPECT_TRUE(watch.expired()) << c.event;
+  }
+}
