@@ -127,7 +127,7 @@ void Director::step(double dt) {
   if (!animating_ || ended_) return;
   time_ += dt;
   frames_++;
-  ++phase_;
+  ++phase_;  // actions and timers begun during this frame first advance in the next
   size_t count = registry_.size();
   for (size_t i = 0; i < count; ++i) {
     Node* n = registry_[i];
@@ -139,7 +139,6 @@ void Director::step(double dt) {
     fade_.elapsed += dt;
     if (fade_.elapsed + 1e-9 >= fade_.duration) finish_fade();
   }
-  ++phase_;
   count = registry_.size();
   for (size_t i = 0; i < count; ++i) {
     Node* n = registry_[i];

@@ -7,6 +7,16 @@
 #include "engine/trace.h"
 
 namespace engine {
+namespace {
+
+// The node stays alive while its own callback runs, even if the callback drops its last owner. A node
+// that no shared pointer owns comes back unowned (never null).
+std::shared_ptr<Node> keep_alive(Node* node) {
+  std::shared_ptr<Node> strong = node->weak_from_this().lock();
+  return strong ? strong : std::shared_ptr<Node>(std::shared_ptr<Node>(), node);
+}
+
+}  // namespace
 
 void Input::add(std::shared_ptr<TouchListener> listener, Node* node) {
   if (listener && node) touch_listeners_.push_back({std::move(listener), node, {}});
@@ -63,6 +73,12 @@ void Input::order_touch_listeners() {
   });
 }
 
+std::shared_ptr<Node> Input::owner(const TouchListener& listener) const {
+  auto it = std::find_if(touch_listeners_.begin(), touch_listeners_.end(),
+                         [&](auto& e) { return e.listener.get() == &listener; });
+  return it == touch_listeners_.end() ? nullptr : keep_alive(it->node);
+}
+
 void Input::touch_began(int id, Vec2 location) {
   if (!enabled_) return;
   Touch touch = touch_for(id, location, true);
@@ -79,6 +95,7 @@ void Input::touch_began(int id, Vec2 location) {
     auto it = std::find_if(touch_listeners_.begin(), touch_listeners_.end(),
                            [&](auto& e) { return e.listener == listener; });
     if (it == touch_listeners_.end() || !listener->enabled || !listener->began) continue;
+    std::shared_ptr<Node> keep = keep_alive(it->node);
     if (!listener->began(touch)) continue;
     it = std::find_if(touch_listeners_.begin(), touch_listeners_.end(), [&](auto& e) { return e.listener == listener; });
     if (it != touch_listeners_.end()) it->claimed.push_back(id);
@@ -98,6 +115,9 @@ void Input::deliver(Phase phase, int id, Vec2 location) {
   }
   for (auto& listener : claimers) {
     if (!listener->enabled) continue;
+    // A previous callback may have removed this listener (and destroyed its node).
+    std::shared_ptr<Node> keep = owner(*listener);
+    if (!keep) continue;
     auto& fn = phase == Phase::moved ? listener->moved : phase == Phase::ended ? listener->ended : listener->cancelled;
     if (fn) fn(touch);
   }
@@ -113,10 +133,12 @@ void Input::deliver_key(int key, std::function<void(int)> KeyListener::*which) {
     if (e.listener->enabled && e.node->running()) listeners.push_back(e.listener);
   for (auto& listener : listeners) {
     // A previous callback may have removed this listener (and destroyed its node).
-    bool registered = std::any_of(key_listeners_.begin(), key_listeners_.end(),
-                                  [&](auto& e) { return e.listener == listener; });
+    auto it = std::find_if(key_listeners_.begin(), key_listeners_.end(),
+                           [&](auto& e) { return e.listener == listener; });
     auto& fn = (*listener).*which;
-    if (registered && listener->enabled && fn) fn(key);
+    if (it == key_listeners_.end() || !listener->enabled || !fn) continue;
+    std::shared_ptr<Node> keep = keep_alive(it->node);
+    fn(key);
   }
 }
 

@@ -73,6 +73,8 @@ class Input {
   };
   enum class Phase { moved, ended, cancelled };
 
+  // The node of a registered listener, kept alive by the pointer; null once the listener is gone.
+  std::shared_ptr<Node> owner(const TouchListener& listener) const;
   void order_touch_listeners();
   void deliver(Phase phase, int id, Vec2 location);
   void deliver_key(int key, std::function<void(int)> KeyListener::*which);

@@ -68,18 +68,21 @@ Session::Session(const LaunchOptions& options, bool keep_events)
   active = true;
   director().reset();
   director().set_frame_size(options.frame);
+  set_trace_sink(&trace_);  // a damaged store or a missing asset folder is an error event of the run
   if (!file.empty()) store_.open(file);
   std::error_code error;
   if (!std::filesystem::is_directory(options.assets, error))
     engine::error("the asset folder " + options.assets.string() + " does not exist");
+  // The --store entries stand for a file saved by an earlier run: they are no events of this one.
+  set_trace_sink(nullptr);
   for (const auto& entry : options.store) set_store_entry(store_, entry);
+  set_trace_sink(&trace_);
   if (options.seed) seed_all(*options.seed);
   if (options.host_all) register_host(options);
   install_services({&store_, &audio_, &host_, &files_});
   director().on_scene = [](Scene& scene, const char* transition) {
     engine::trace("scene", {{"name", scene_name(scene)}, {"transition", transition}});
   };
-  set_trace_sink(&trace_);
 }
 
 Session::~Session() {

@@ -1,4 +1,8 @@
+#include <string>
+#include <vector>
+
 #include "tests/engine/engine_fixture.h"
+#include "engine/actions.h"
 #include "engine/renderer.h"
 
 namespace {
@@ -17,6 +21,23 @@ TEST_F(Scenes, ReplacementTakesEffectBetweenFrames) {
   EXPECT_TRUE(next->running());
   frames(5);
   EXPECT_FALSE(old_ran_after);
+}
+
+TEST_F(Scenes, AFrameStepsActionsThenTimersThenChangesTheScene) {
+  auto next = engine::make<engine::Scene>();
+  std::vector<std::string> order;
+  auto* node = add();
+  node->schedule_once("timer", 1 / 60.0f, [&] {
+    order.push_back("timer");
+    engine::director().replace(next);
+  });
+  node->run(engine::call([&] { order.push_back("action"); }));
+  next->run(engine::call([&] { order.push_back("next scene's action"); }));
+  frames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"action", "timer"}));
+  EXPECT_EQ(engine::director().running_scene(), next.get());
+  frames(1);
+  EXPECT_EQ(order.back(), "next scene's action");
 }
 
 TEST_F(Scenes, FadeTurnsInputOffForItsWholeLengthAndRunsTheNewScene) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/director.h"
 #include "engine/random.h"
 #include "tests/platform/headless/session_fixture.h"
@@ -108,6 +110,18 @@ TEST_F(Sessions, StoreEntriesAreInPlaceBeforeStartUpAndOnDisk) {
   engine::Store reopened(options.data_dir / engine::Store::file_name);
   EXPECT_EQ(reopened.get_int("Launches"), 5);
   EXPECT_TRUE(reopened.get_bool("FirstInstall"));
+}
+
+TEST_F(Sessions, ADamagedStoreFileIsAnErrorEventOfTheRun) {
+  std::filesystem::create_directories(options.data_dir);
+  std::ofstream(options.data_dir / engine::Store::file_name) << "<plist><dict><key>Launches</key>";
+  options.store = {{"FirstInstall", true}};
+  start();
+  auto errors = events("error");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0]["text"].get<std::string>().find("store corrupt"), std::string::npos);
+  EXPECT_EQ(errors[0]["t"], 0.0);
+  EXPECT_EQ(events("store").size(), 1u);  // the game's own set only
 }
 
 TEST_F(Sessions, AudioStateAndEvents) {
