@@ -37,7 +37,9 @@ void Store::open(std::filesystem::path path) {
   std::optional<std::string> text = read_file(path_, error);
   if (!text) {
     bool missing = error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
-    if (!missing)
+    if (missing)
+      engine::log("store " + path_.string() + " not found, starting from defaults");
+    else
       engine::error("store " + path_.string() + " unreadable, using defaults: " + error.message());
     return;
   }

@@ -40,12 +40,12 @@ TEST_F(StoreTest, SetValuesSurviveReopeningAndAreTraced) {
   EXPECT_EQ(trace.count("error"), 0u);
 }
 
-TEST_F(StoreTest, MissingFileReadsAsDefaultsSilentlyAndFlushIsTraced) {
+TEST_F(StoreTest, MissingFileReadsAsDefaultsWithOneLogLineAndFlushIsTraced) {
   engine::Store store(file);
   EXPECT_EQ(store.get_int("LevelOpen", 1), 1);
   EXPECT_FALSE(store.get_bool("FirstInstall", false));
   store.flush();
-  EXPECT_EQ(trace.names(), std::vector<std::string>{"store_flush"});
+  EXPECT_EQ(trace.names(), (std::vector<std::string>{"log", "store_flush"}));
 }
 
 TEST_F(StoreTest, DamagedFileReadsAsDefaultsWithOneErrorAndTheNextSetRepairsIt) {

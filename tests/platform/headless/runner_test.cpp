@@ -73,8 +73,8 @@ TEST_F(Runs, AScriptRunsToItsEndWithDumpAndTrace) {
     EXPECT_EQ(line.rfind("{\"t\":", 0), 0u) << line;
     names.push_back(event["ev"]);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"store", "music", "volume", "host", "log", "scene", "log", "scene",
-                                             "input", "input"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"log", "store", "music", "volume", "host", "log", "scene", "log",
+                                             "scene", "input", "input"}));
 }
 
 TEST_F(Runs, WithoutAScriptOnlyStartUpRuns) {
