@@ -1,5 +1,6 @@
 #include "engine/audio.h"
 
+#include "engine/decimal.h"
 #include "engine/trace.h"
 
 namespace engine {
@@ -58,7 +59,8 @@ void Audio::set_effects_volume(float volume) {
 }
 
 void Audio::volume_changed() {
-  if (tracing()) trace("volume", {{"music", music_volume_}, {"effects", effects_volume_}});
+  if (tracing())
+    trace("volume", {{"music", shortest_decimal(music_volume_)}, {"effects", shortest_decimal(effects_volume_)}});
 }
 
 }  // namespace engine

@@ -1,27 +1,18 @@
 #include "engine/skeleton/skeleton_node.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/graphics.h"
 #include "engine/renderer.h"
+#include "engine/decimal.h"
 #include "engine/skeleton/skeleton_cache.h"
 
 namespace engine {
 namespace {
 constexpr float placeholder_size = 64;  // canvas units, centred on the origin
 constexpr Color4 placeholder_color{255, 0, 255, 255};
-
-// A float as the shortest decimal that reads back to it, so dumps show 0.5 and 0.8, not 0.800000011.
-double shortest(float value) {
-  char text[32];
-  auto written = std::to_chars(text, text + sizeof text, value);
-  double result = value;
-  std::from_chars(text, written.ptr, result);
-  return result;
-}
 
 bool overlaps(const Rect& a, const Rect& b) {
   return a.max_x() > b.min_x() && a.min_x() < b.max_x() && a.max_y() > b.min_y() && a.min_y() < b.max_y();
@@ -188,10 +179,10 @@ void Skeleton::describe(nlohmann::json& out) const {
       if (entry && entry->started())
         tracks.push_back({{"track", i}, {"animation", entry->animation->name}, {"loop", entry->loop}});
     }
-    for (size_t i = 0; i < data_->slots.size(); ++i) slots[data_->slots[i].name] = shortest(pose_->slots()[i].color.a);
+    for (size_t i = 0; i < data_->slots.size(); ++i) slots[data_->slots[i].name] = shortest_decimal(pose_->slots()[i].color.a);
     for (size_t i = 0; i < data_->bones.size(); ++i) {
       Vec2 p = to_world(pose_->bones()[i].world_position());
-      bones[data_->bones[i].name] = {shortest(p.x), shortest(p.y)};
+      bones[data_->bones[i].name] = {shortest_decimal(p.x), shortest_decimal(p.y)};
     }
   }
   out["tracks"] = std::move(tracks);

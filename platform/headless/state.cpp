@@ -1,8 +1,8 @@
 #include "platform/headless/state.h"
 
-#include <charconv>
 
 #include "engine/audio.h"
+#include "engine/decimal.h"
 #include "engine/director.h"
 #include "engine/game_hooks.h"
 #include "engine/node.h"
@@ -52,13 +52,7 @@ nlohmann::ordered_json globals_state() {
 
 }  // namespace
 
-double plain(float value) {
-  char text[32];
-  auto written = std::to_chars(text, text + sizeof text, value);
-  double result = value;
-  std::from_chars(text, written.ptr, result);
-  return result;
-}
+double plain(float value) { return shortest_decimal(value); }
 
 std::string scene_name(const Scene& scene) {
   if (!scene.class_name().empty()) return scene.class_name();
