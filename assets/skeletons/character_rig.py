@@ -1,5 +1,5 @@
 """The talking character of the instruction popup, "Popoup_Character": a young park ranger with a
-green hat and two pigtails, standing on her origin, about 1000 units tall.
+green hat and two pigtails, about 1000 units tall, standing 180 units right of her origin.
 
   Animation_1  once: she hops in and waves hello
   Animation_2  looped: she talks, the mouth running through its shapes, her left hand explaining
@@ -20,6 +20,7 @@ SHORTS = "#2f9e44"
 HAT = "#51a84a"
 BOOT = "#7a4a22"
 
+BODY_X = 180
 HIP = (0, -330)
 SHOULDER = (128, -590)
 NECK = (0, -640)
@@ -93,7 +94,8 @@ def build():
     art._ids[0] = 0
     rig = Rig("Popoup_Character")
     rig.bone("root")
-    rig.bone("body", "root")
+    # She stands right of her origin, so the mirrored popup puts her left of it, clear of the text.
+    rig.bone("body", "root", BODY_X)
     rig.bone("hips", "body", 0, -HIP[1])
     for side, name in ((-1, "leg_left"), (1, "leg_right")):
         rig.bone(name, "body", side * 52, -HIP[1])
