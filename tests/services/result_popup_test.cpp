@@ -266,6 +266,17 @@ TEST_F(TimedGame, EachWayOutUnlocksOnceAfterAWinAtTheHighestOpenLevelOnly) {
   }
 }
 
+TEST_F(TimedGame, AnInstalledMenuStepTakesThePlaceOfTheUnlockRule) {
+  open(2, 10);
+  int steps = 0;
+  view().popup.set_menu_unlock([&steps] { ++steps; });
+  win();
+  tap(view().popup.menu_button());
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(level_open(), 2);
+  EXPECT_TRUE(view().leave);
+}
+
 TEST(ResultRows, OnlyTheFourTimedGamesHaveOne) {
   EXPECT_EQ(result_popup::row(4).win_slide_delay, 1.5f);
   EXPECT_EQ(result_popup::row(3).button_guard, 1.0f);
