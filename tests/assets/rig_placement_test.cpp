@@ -104,13 +104,13 @@ std::vector<HitBone> clinic_hit_bones() {
 // (whatever is not one of the animal's own parts).
 class Shown {
  public:
-  Shown(const std::string& rig, const Place& place, float time) {
+  Shown(const std::string& rig, const Place& place, float time, const char* animation = "Animation_1") {
     std::string dir = std::string(FERNHOLLOW_ASSET_DIR) + "/";
     node_ = engine::Skeleton::create(engine::load_skeleton(dir + rig + ".json", dir + rig + ".atlas"));
     node_->set_position(place.x, place.y);
     node_->set_scale(place.sx, place.sy);
     node_->set_rotation(place.rotation);
-    node_->set_animation(0, "Animation_1", true);
+    node_->set_animation(0, animation, true);
     node_->update(time);
     for (const auto& slot : node_->data()->slots)
       if (!body_part(slot.name)) node_->set_slot_alpha(slot.name, 0);
@@ -349,6 +349,28 @@ TEST(RigPlacement, TitleTigerPeeksOverTheSign) {
       EXPECT_FALSE(face_detail && behind_wood(middle)) << "t " << t << ": the sign hides the tiger's " << part.name;
     }
   }
+}
+
+// The instruction popup's character stands wholly on the canvas in every game's frame: in the panel at
+// (0, 0) or (50, 0), in a layer squeezed to 0.85 of its width and, with the tallest banner, shrunk to 0.85
+// of its height under its top edge.
+TEST(RigPlacement, TheIntroCharacterStandsOnTheCanvasInEveryGame) {
+  constexpr float squeeze = 0.85f;
+  for (float panel_x : {0.0f, 50.0f})
+    for (float banner : {1.0f, 0.85f})
+      for (const char* animation : {"Animation_1", "Animation_2", "Animation_7"})
+        for (float t : idle_times) {
+          Shown character("Popoup_Character", {"intro", 0, 170, 40, -0.35f, 0.35f}, t, animation);
+          ASSERT_TRUE(character.loaded());
+          for (const auto& part : character.parts())
+            for (Vec2 c : part.corners) {
+              Vec2 p{canvas_width / 2 + squeeze * (c.x + panel_x - canvas_width / 2),
+                     canvas_height + banner * (c.y - canvas_height)};
+              EXPECT_TRUE(p.x >= 0 && p.x <= canvas_width && p.y >= 0 && p.y <= canvas_height)
+                  << "panel at " << panel_x << ", banner " << banner << ", " << animation << " t " << t << ": "
+                  << part.name << " at (" << p.x << ", " << p.y << ")";
+            }
+        }
 }
 
 }  // namespace
