@@ -14,26 +14,13 @@
 #include "platform/headless/offscreen.h"
 #include "platform/sdl/renderer.h"
 #include "tests/bench/allocation_count.h"
+#include "tests/bench/vertex_sink.h"
 
 namespace {
 
 using namespace engine;
 
-// Keeps every vertex it is given, as a backend's batch does, and sends nothing anywhere.
-struct VertexSink : Renderer {
-  void begin_frame(Color4) override {
-    vertices.clear();
-    indices.clear();
-  }
-  void draw(const Texture*, Blend, std::span<const Vertex> v, std::span<const std::uint16_t> i) override {
-    auto base = static_cast<std::uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), v.begin(), v.end());
-    for (std::uint16_t k : i) indices.push_back(base + k);
-  }
-  void end_frame() override {}
-  std::vector<Vertex> vertices;
-  std::vector<std::uint32_t> indices;
-};
+using bench::VertexSink;
 
 std::shared_ptr<Texture> picture() { return std::make_shared<Texture>(Image(32, 32, {255, 255, 255, 255}), "dot"); }
 
