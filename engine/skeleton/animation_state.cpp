@@ -25,7 +25,7 @@ double start_time(const TrackEntry& previous, float delay) {
 }
 
 // Puts back to the setup pose the properties of `old` that `now` does not key (both lists are sorted).
-void release(const Animation& old, const Animation* now, Pose& pose) {
+void release_properties(const Animation& old, const Animation* now, Pose& pose) {
   static const std::vector<uint32_t> none;
   const std::vector<uint32_t>& kept = now ? now->properties : none;
   auto k = kept.begin();
@@ -114,12 +114,16 @@ void AnimationState::update(float dt) {
     if (t.active) advance(t, step);
 }
 
-void AnimationState::apply(Pose& pose) {
+void AnimationState::release(Pose& pose) {
   for (Track& t : tracks_) {
     const Animation* now = t.active && t.current.started() ? t.current.animation : nullptr;
-    if (t.applied && t.applied != now) release(*t.applied, now, pose);
+    if (t.applied && t.applied != now) release_properties(*t.applied, now, pose);
     t.applied = now;
   }
+}
+
+void AnimationState::apply(Pose& pose) {
+  release(pose);
   for (const Track& t : tracks_)
     if (t.active && t.current.started()) engine::apply(*t.current.animation, t.current.animation_time(), pose);
   pose.update_world();

@@ -52,6 +52,10 @@ class AnimationState {
   // Poses the skeleton: properties keyed by an animation that a track no longer plays return to the setup
   // pose, then every started entry is applied; world transforms are recomputed.
   void apply(Pose& pose);
+  // The first part of apply() alone: returns to the setup pose what animations that stopped playing
+  // keyed. Called after every update() whose pose is left for later, so that the later apply() gives
+  // the pose that applying every frame would have given.
+  void release(Pose& pose);
 
   // The entry playing on `track`, or null.
   const TrackEntry* current(int track) const;

@@ -94,6 +94,7 @@ class SkeletonData {
   std::vector<RegionAttachment> attachments;
   std::vector<Animation> animations;
   std::vector<AtlasPage> pages;
+  float radius = 0;  // reach(): no pose draws outside this circle around the origin
 
   // Indexes the names; called once when loading is done.
   void index();

@@ -3,6 +3,7 @@
 
 #include "engine/skeleton/format_error.h"
 #include "engine/skeleton/json_fields.h"
+#include "engine/skeleton/reach.h"
 
 namespace engine {
 namespace {
@@ -161,6 +162,7 @@ std::shared_ptr<SkeletonData> build(const json& root, const Fields& f, std::stri
   set_setup_attachments(root, f, *data);
   parse_animations(root, f, scale, *data);
   data->index();
+  data->radius = reach(*data);
   return data;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/skeleton/skeleton_node.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,13 @@ constexpr Color4 placeholder_color{255, 0, 255, 255};
 
 bool overlaps(const Rect& a, const Rect& b) {
   return a.max_x() > b.min_x() && a.min_x() < b.max_x() && a.max_y() > b.min_y() && a.min_y() < b.max_y();
+}
+
+// Whether a circle of `radius` around the skeleton's origin, through `m`, can touch `visible`.
+bool may_show(const Affine& m, float radius, const Rect& visible) {
+  float ex = (std::abs(m.a) + std::abs(m.c)) * radius, ey = (std::abs(m.b) + std::abs(m.d)) * radius;
+  return m.tx + ex > visible.min_x() && m.tx - ex < visible.max_x() && m.ty + ey > visible.min_y() &&
+         m.ty - ey < visible.max_y();
 }
 
 }  // namespace
@@ -42,18 +50,22 @@ void Skeleton::on_enter() {
 }
 
 void Skeleton::set_animation(int track, std::string_view name, bool loop) {
+  pose_now();
   if (state_) state_->set_animation(track, name, loop);
 }
 
 void Skeleton::add_animation(int track, std::string_view name, bool loop, float delay) {
+  pose_now();
   if (state_) state_->add_animation(track, name, loop, delay);
 }
 
 void Skeleton::clear_tracks() {
+  pose_now();
   if (state_) state_->clear_tracks();
 }
 
 void Skeleton::clear_track(int track) {
+  pose_now();
   if (state_) state_->clear_track(track);
 }
 
@@ -67,25 +79,41 @@ void Skeleton::set_time_scale(float scale) {
 }
 
 void Skeleton::set_to_setup_pose() {
+  pose_now();
   if (pose_) pose_->set_to_setup_pose();
 }
 
 void Skeleton::set_bones_to_setup_pose() {
+  pose_now();
   if (pose_) pose_->set_bones_to_setup_pose();
 }
 
 void Skeleton::set_slots_to_setup_pose() {
+  pose_now();
   if (pose_) pose_->set_slots_to_setup_pose();
 }
 
 void Skeleton::update(float dt) {
   if (!state_) return;
   state_->update(dt);
+  state_->release(*pose_);
+  stale_ = true;
+}
+
+void Skeleton::pose_now() const {
+  if (!stale_) return;
+  stale_ = false;
   state_->apply(*pose_);
+}
+
+const Pose* Skeleton::pose() const {
+  pose_now();
+  return pose_ ? &*pose_ : nullptr;
 }
 
 int Skeleton::slot_index(std::string_view name) const {
   if (!data_) return -1;
+  pose_now();
   int i = data_->find_slot(name);
   if (i < 0) data_->report_unknown(SkeletonData::NameKind::slot, name);
   return i;
@@ -93,6 +121,7 @@ int Skeleton::slot_index(std::string_view name) const {
 
 int Skeleton::bone_index(std::string_view name) const {
   if (!data_) return -1;
+  pose_now();
   int i = data_->find_bone(name);
   if (i < 0) data_->report_unknown(SkeletonData::NameKind::bone, name);
   return i;
@@ -123,6 +152,7 @@ void Skeleton::set_slot_color(std::string_view name, Tint c) {
 }
 
 const BonePose* Skeleton::find_bone(std::string_view name) const {
+  pose_now();
   int i = data_ ? data_->find_bone(name) : -1;
   return i < 0 ? nullptr : &pose_->bones()[static_cast<size_t>(i)];
 }
@@ -136,6 +166,7 @@ Vec2 Skeleton::bone_canvas_position(std::string_view name) const { return to_wor
 
 Rect Skeleton::local_box() const {
   if (!pose_) return {{-placeholder_size / 2, -placeholder_size / 2}, {placeholder_size, placeholder_size}};
+  pose_now();
   return pose_->bounds();
 }
 
@@ -152,6 +183,12 @@ void Skeleton::draw(Renderer& renderer, const DrawState& state) {
     renderer.fill(state.world.apply(local_box()), c);
     return;
   }
+  if (!may_show(state.world, data_->radius, renderer.visible_area())) {
+    mesh_.vertices.clear();
+    mesh_.batches.clear();
+    return;
+  }
+  pose_now();
   Color3 c = color();
   Tint tint{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, state.opacity};
   pose_->build(state.world, tint, mesh_);
@@ -172,6 +209,7 @@ void Skeleton::draw_mesh(Renderer& renderer) {
 
 void Skeleton::describe(nlohmann::json& out) const {
   out["file"] = file_;
+  pose_now();
   nlohmann::json tracks = nlohmann::json::array(), slots = nlohmann::json::object(), bones = nlohmann::json::object();
   if (data_) {
     for (int i = 0; i < state_->track_count(); ++i) {

@@ -51,7 +51,8 @@ class Skeleton : public Node {
   void set_bones_to_setup_pose();
   void set_slots_to_setup_pose();
 
-  // Advances the animations by dt seconds and poses the skeleton; runs every frame while the node runs.
+  // Advances the animations by dt seconds; runs every frame while the node runs. The pose follows when
+  // something looks at it (a draw on screen, a query, the dump), so a skeleton out of view costs little.
   void update(float dt);
 
   bool has_slot(std::string_view name) const;
@@ -67,7 +68,7 @@ class Skeleton : public Node {
   Vec2 bone_world_position(std::string_view name) const;
   // The same point in canvas coordinates, through this node and its ancestors.
   Vec2 bone_canvas_position(std::string_view name) const;
-  const Pose* pose() const { return pose_ ? &*pose_ : nullptr; }
+  const Pose* pose() const;
 
   // The box of the slots drawn now (alpha above 0), through the node-to-parent transform.
   Rect bounding_box() const override;
@@ -75,7 +76,7 @@ class Skeleton : public Node {
   void describe(nlohmann::json& out) const override;
   void on_enter() override;
 
-  // The quads built by the last draw, in canvas coordinates.
+  // The quads built by the last draw, in canvas coordinates (none when it was out of view).
   const SkeletonMesh& mesh() const { return mesh_; }
 
  private:
@@ -83,11 +84,15 @@ class Skeleton : public Node {
   int bone_index(std::string_view name) const;
   Rect local_box() const;
   void draw_mesh(Renderer& renderer);
+  // Applies the animations to the pose if update() moved them on since it was last posed.
+  void pose_now() const;
 
   std::shared_ptr<const SkeletonData> data_;
   std::string file_;
-  std::optional<Pose> pose_;
-  std::optional<AnimationState> state_;
+  // Posing is deferred to the first look, hence mutable; animation state and pose change together.
+  mutable std::optional<Pose> pose_;
+  mutable std::optional<AnimationState> state_;
+  mutable bool stale_ = false;
   SkeletonMesh mesh_;
   std::vector<std::shared_ptr<Texture>> textures_;  // the atlas pages, loaded on first draw
 };

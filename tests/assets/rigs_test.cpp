@@ -207,3 +207,19 @@ TEST(Rigs, BurstsDrawNothingBeforeAndAfterTheirPop) {
 }
 
 }  // namespace
+
+// No pose of any animation reaches outside the rig's radius, which decides whether it can be on screen.
+TEST(Rigs, EveryPoseStaysWithinTheRadius) {
+  for (const RigNames& r : all_rigs()) {
+    auto data = load(r.rig);
+    ASSERT_TRUE(data);
+    EXPECT_GT(data->radius, 0) << r.rig;
+    for (const auto& a : data->animations)
+      for (float t = 0; t <= a.duration + 0.01f; t += 1.0f / 30) {
+        engine::Rect box = pose_at(data, &a, t).bounds();
+        if (box.empty()) continue;
+        float far = std::max({std::abs(box.min_x()), std::abs(box.max_x()), std::abs(box.min_y()), std::abs(box.max_y())});
+        EXPECT_LE(far, data->radius) << r.rig << ' ' << a.name << ' ' << t;
+      }
+  }
+}

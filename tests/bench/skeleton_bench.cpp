@@ -10,6 +10,7 @@
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/trace.h"
 #include "tests/bench/allocation_count.h"
+#include "tests/bench/counted.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ class NullRenderer : public Renderer {
   size_t triangles_ = 0;
 };
 
-// 40 skeletons on one shared data, each animated and drawn every frame.
+// 40 skeletons on one shared data, each animated and drawn every frame; with off = 1 all of them stand
+// a canvas width to the right of what is shown (their time still runs).
 void AnimateAndDrawSkeletons(benchmark::State& state) {
   set_quiet(true);  // the page picture is not there; its placeholder draws the same
   director().reset();
@@ -66,7 +68,8 @@ void AnimateAndDrawSkeletons(benchmark::State& state) {
   auto data = rig();
   for (int64_t i = 0; i < state.range(0); ++i) {
     Skeleton* s = root->add(Skeleton::create(data));
-    s->set_position(static_cast<float>(i % 8) * 120, static_cast<float>(i / 8) * 150);
+    float shift = state.range(1) != 0 ? 2048.0f : 0.0f;
+    s->set_position(static_cast<float>(i % 8) * 120 + shift, static_cast<float>(i / 8) * 150);
     s->set_animation(0, "idle", true);
     s->update(static_cast<float>(i) * 0.1f);
   }
@@ -78,6 +81,7 @@ void AnimateAndDrawSkeletons(benchmark::State& state) {
   }
   uint64_t before = bench::allocations();
   for (auto _ : state) {
+    bench::Counted counted;
     director().step(1.0 / 60);
     director().draw(renderer);
   }
@@ -88,6 +92,11 @@ void AnimateAndDrawSkeletons(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
   director().reset();
 }
-BENCHMARK(AnimateAndDrawSkeletons)->Arg(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AnimateAndDrawSkeletons)
+    ->ArgNames({"skeletons", "off"})
+    ->Args({40, 0})
+    ->Args({40, 1})
+    ->Apply([](auto* b) { bench::counted_iterations(b, 60); })
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -187,6 +187,58 @@ TEST(SkeletonNode, AnimatesEveryFrameWhileItsSceneRuns) {
   director().reset();
 }
 
+// A skeleton out of view is posed only when it is looked at, and then shows what posing it every frame
+// would have shown: here the queued "fade" keys the head's colour and gives it back to the setup pose
+// when "nod" follows, over the alpha the game set before.
+TEST(SkeletonNode, OutOfViewItPosesOnDemandAsIfPosedEveryFrame) {
+  skeleton_fixture::Lines lines;
+  director().reset();
+  auto scene = make<Scene>();
+  Skeleton* seen = scene->add(Skeleton::create(shared_rig()));
+  Skeleton* away = scene->add(Skeleton::create(shared_rig()));
+  seen->set_position(100, 100);
+  away->set_position(5000, 100);
+  for (Skeleton* s : {seen, away}) {
+    s->set_slot_alpha("head", 0.3f);
+    s->set_animation(0, "wave", false);
+    s->add_animation(0, "fade", false, 0.5f);
+    s->add_animation(0, "nod", true, 0);
+    s->set_animation(1, "blink", false);
+  }
+  director().run(scene);
+  Recorder renderer;
+  for (int frame = 0; frame < 200; ++frame) {
+    director().step(1.0 / 60);
+    director().draw(renderer);
+    ASSERT_TRUE(away->mesh().vertices.empty()) << frame;
+    if (frame == 60) {
+      EXPECT_EQ(seen->current_animation(0), "fade");
+    }
+  }
+  EXPECT_EQ(away->current_animation(0), "nod");
+  const Pose& a = *seen->pose();
+  const Pose& b = *away->pose();
+  for (size_t i = 0; i < a.bones().size(); ++i) {
+    EXPECT_EQ(a.bones()[i].world_position(), b.bones()[i].world_position()) << i;
+    EXPECT_EQ(a.bones()[i].rotation, b.bones()[i].rotation) << i;
+  }
+  for (size_t i = 0; i < a.slots().size(); ++i) {
+    EXPECT_EQ(a.slots()[i].color, b.slots()[i].color) << i;
+    EXPECT_EQ(a.slots()[i].attachment, b.slots()[i].attachment) << i;
+  }
+  EXPECT_FLOAT_EQ(away->slot_alpha("head"), 128 / 255.0f);
+  // The dump reads the bones of the current time; coming into view draws that pose.
+  json out = json::parse(headless::node_entry(*away).dump());
+  EXPECT_NEAR(out["bones"]["arm"][0].get<double>(), 5000 + a.bones()[2].world_position().x, 1e-3);
+  director().step(1.0 / 60);
+  away->set_position(100, 100);
+  director().draw(renderer);
+  ASSERT_EQ(seen->mesh().vertices.size(), away->mesh().vertices.size());
+  for (size_t i = 0; i < seen->mesh().vertices.size(); ++i)
+    EXPECT_EQ(seen->mesh().vertices[i].position, away->mesh().vertices[i].position) << i;
+  director().reset();
+}
+
 TEST(SkeletonNode, DrawBuildsQuadsInDrawOrderWithColoursAndPages) {
   skeleton_fixture::Lines lines;  // the page pictures are not there: placeholders stand in
   auto node = Skeleton::create(shared_rig());
