@@ -21,6 +21,9 @@ class Action {
   virtual double step(double dt) = 0;
   // Length in seconds (0 for instant actions; effectively unbounded for endless ones).
   virtual double duration() const { return 0; }
+  // True when stepping may run code from outside the engine (a callback, removing the node), which
+  // may drop the last owner of the node; the director then holds the node while it steps.
+  virtual bool calls_out() const { return true; }
   bool done() const { return done_; }
   // Marks the action finished without completing it.
   void stop() { done_ = true; }

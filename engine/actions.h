@@ -19,6 +19,7 @@ class Interval : public Action {
   // Accumulates dt from the first step; at the end sets the exact end state (update(1)).
   double step(double dt) override;
   double duration() const override { return duration_; }
+  bool calls_out() const override { return false; }
   double elapsed() const { return elapsed_; }
   // Sets the target to its state at progress t: 0 at the start, 1 at the end (eased t may leave 0..1).
   virtual void update(double t) = 0;
@@ -37,6 +38,7 @@ class Repeat : public Action {
   // stepping, so endless or huge repeats of instant actions advance one run per frame and never hang.
   double step(double dt) override;
   double duration() const override;
+  bool calls_out() const override;
   unsigned times() const { return times_; }
   bool forever() const { return forever_; }
   // Runs completed since the last start.

@@ -31,6 +31,9 @@ class Sequence : public Action {
     finish();
     return left;
   }
+  bool calls_out() const override {
+    return std::any_of(steps_.begin(), steps_.end(), [](const auto& s) { return s->calls_out(); });
+  }
   double duration() const override {
     double total = 0;
     for (const auto& s : steps_) total += s->duration();
@@ -65,6 +68,9 @@ class Spawn : public Action {
     if (!all_done) return 0;
     finish();
     return left;
+  }
+  bool calls_out() const override {
+    return std::any_of(actions_.begin(), actions_.end(), [](const auto& a) { return a->calls_out(); });
   }
   double duration() const override {
     double longest = 0;
@@ -108,6 +114,8 @@ double Repeat::step(double dt) {
     if (before - left <= time_epsilon) return 0;
   }
 }
+
+bool Repeat::calls_out() const { return inner_ && inner_->calls_out(); }
 
 double Repeat::duration() const {
   if (forever_) return std::numeric_limits<double>::infinity();

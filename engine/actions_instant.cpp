@@ -10,7 +10,8 @@ namespace {
 template <class Fn>
 class Instant : public Action {
  public:
-  explicit Instant(Fn fn) : fn_(std::move(fn)) {}
+  Instant(Fn fn, bool calls_out) : fn_(std::move(fn)), calls_out_(calls_out) {}
+  bool calls_out() const override { return calls_out_; }
   double step(double dt) override {
     if (done()) return dt;
     finish();
@@ -20,11 +21,13 @@ class Instant : public Action {
 
  private:
   Fn fn_;
+  bool calls_out_;
 };
 
+// Setting a property of the node runs no outside code; removing it or a callback does.
 template <class Fn>
-std::unique_ptr<Action> instant(Fn fn) {
-  return std::make_unique<Instant<Fn>>(std::move(fn));
+std::unique_ptr<Action> instant(Fn fn, bool calls_out = false) {
+  return std::make_unique<Instant<Fn>>(std::move(fn), calls_out);
 }
 
 }  // namespace
@@ -48,17 +51,17 @@ std::unique_ptr<Action> flip_y(bool flipped) {
   return instant([flipped](Node& n) { n.set_flipped_y(flipped); });
 }
 std::unique_ptr<Action> remove_self() {
-  return instant([](Node& n) { n.remove_from_parent(true); });
+  return instant([](Node& n) { n.remove_from_parent(true); }, true);
 }
 std::unique_ptr<Action> call(std::function<void()> fn) {
   return instant([fn = std::move(fn)](Node&) {
     if (fn) fn();
-  });
+  }, true);
 }
 std::unique_ptr<Action> call(std::function<void(Node*)> fn) {
   return instant([fn = std::move(fn)](Node& n) {
     if (fn) fn(&n);
-  });
+  }, true);
 }
 
 }  // namespace engine

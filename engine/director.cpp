@@ -121,6 +121,7 @@ void Director::compact_registry() {
   }
   registry_.resize(out);
   registry_holes_ = 0;
+  idle_seen_ = false;
 }
 
 void Director::step(double dt) {
@@ -131,8 +132,9 @@ void Director::step(double dt) {
   size_t count = registry_.size();
   for (size_t i = 0; i < count; ++i) {
     Node* n = registry_[i];
-    if (!n || !n->running()) continue;
-    std::shared_ptr<Node> keep = n->weak_from_this().lock();  // callbacks may drop the last owner
+    if (!n || !n->running() || !n->has_actions()) continue;
+    std::shared_ptr<Node> keep;
+    if (n->actions_call_out()) keep = n->weak_from_this().lock();  // callbacks may drop the last owner
     n->step_actions(dt, phase_);
   }
   if (in_transition()) {
@@ -142,12 +144,13 @@ void Director::step(double dt) {
   count = registry_.size();
   for (size_t i = 0; i < count; ++i) {
     Node* n = registry_[i];
-    if (!n || !n->running()) continue;
+    if (!n || !n->running() || !n->has_timers()) continue;
     std::shared_ptr<Node> keep = n->weak_from_this().lock();
     n->step_timers(dt, phase_);
   }
   apply_pending();
-  compact_registry();
+  // Nodes whose work ended leave the list (a pass only when there is one).
+  if (registry_holes_ > 0 || idle_seen_) compact_registry();
 }
 
 void Director::release_unused_textures() {

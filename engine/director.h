@@ -65,6 +65,8 @@ class Director {
   // Engine internals: nodes with actions or timers register here to be stepped.
   void register_node(Node* node);
   void unregister_node(Node* node);
+  // A registered node has no actions or timers left: the next step drops it from the list.
+  void note_idle() { idle_seen_ = true; }
   uint64_t phase() const { return phase_; }
   // Numbers the running scene's nodes in draw order (for touch order).
   void number_draw_order();
@@ -100,6 +102,7 @@ class Director {
   Input input_;
   std::vector<Node*> registry_;
   size_t registry_holes_ = 0;
+  bool idle_seen_ = false;  // a registered node has run out of work
 };
 
 // The process-wide director.

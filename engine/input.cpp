@@ -106,14 +106,21 @@ void Input::touch_began(int id, Vec2 location) {
 void Input::deliver(Phase phase, int id, Vec2 location) {
   if (!enabled_) return;
   Touch touch = touch_for(id, location, false);
-  order_touch_listeners();
-  std::vector<std::shared_ptr<TouchListener>> claimers;
-  for (size_t i : order_) {
-    auto& e = touch_listeners_[i];
-    if (std::find(e.claimed.begin(), e.claimed.end(), id) != e.claimed.end()) claimers.push_back(e.listener);
+  // The buffer is kept between calls, so that a drag allocates nothing; a nested call gets a fresh one.
+  std::vector<Claimer> claimers = std::move(claimers_);
+  claimers.clear();
+  for (auto& e : touch_listeners_) {
+    if (std::find(e.claimed.begin(), e.claimed.end(), id) != e.claimed.end()) claimers.push_back({e.listener, e.node});
     if (phase != Phase::moved) std::erase(e.claimed, id);
   }
-  for (auto& listener : claimers) {
+  // Front to back in the draw order of now; a single claimer (a drag) needs no order.
+  if (claimers.size() > 1) {
+    director().number_draw_order();
+    std::stable_sort(claimers.begin(), claimers.end(),
+                     [](const Claimer& a, const Claimer& b) { return a.node->draw_index > b.node->draw_index; });
+  }
+  for (auto& claimer : claimers) {
+    TouchListener* listener = claimer.listener.get();
     if (!listener->enabled) continue;
     // A previous callback may have removed this listener (and destroyed its node).
     std::shared_ptr<Node> keep = owner(*listener);
@@ -121,6 +128,8 @@ void Input::deliver(Phase phase, int id, Vec2 location) {
     auto& fn = phase == Phase::moved ? listener->moved : phase == Phase::ended ? listener->ended : listener->cancelled;
     if (fn) fn(touch);
   }
+  claimers.clear();
+  claimers_ = std::move(claimers);
 }
 
 void Input::touch_moved(int id, Vec2 location) { deliver(Phase::moved, id, location); }

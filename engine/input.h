@@ -84,6 +84,11 @@ class Input {
   std::vector<TouchEntry> touch_listeners_;
   std::vector<KeyEntry> key_listeners_;
   std::vector<size_t> order_;
+  struct Claimer {
+    std::shared_ptr<TouchListener> listener;
+    Node* node;
+  };
+  std::vector<Claimer> claimers_;
   std::vector<Touch> touches_;
 };
 

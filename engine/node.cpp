@@ -121,6 +121,8 @@ Node* Node::root() {
 }
 
 Affine Node::node_to_parent() const {
+  if (!moved_) return to_parent_;
+  moved_ = false;
   float radians = rotation_ * std::numbers::pi_v<float> / 180.0f;
   float cs = std::cos(radians), sn = std::sin(radians);
   Vec2 pivot{anchor_.x * size_.width, anchor_.y * size_.height};
@@ -129,7 +131,17 @@ Affine Node::node_to_parent() const {
   Affine m{cs * scale_x_, -sn * scale_x_, sn * scale_y_, cs * scale_y_, at.x, at.y};
   m.tx -= m.a * pivot.x + m.c * pivot.y;
   m.ty -= m.b * pivot.x + m.d * pivot.y;
+  to_parent_ = m;
   return m;
+}
+
+float Node::turning_radius() const {
+  if (!resized_) return radius_;
+  resized_ = false;
+  float px = anchor_.x * size_.width, py = anchor_.y * size_.height;
+  float dx = std::max(std::abs(px), std::abs(size_.width - px)), dy = std::max(std::abs(py), std::abs(size_.height - py));
+  radius_ = std::max(std::abs(scale_x_), std::abs(scale_y_)) * (dx + dy);  // dx + dy is at least the corner's distance
+  return radius_;
 }
 
 Affine Node::node_to_world() const {
@@ -185,6 +197,7 @@ Action* Node::run(std::unique_ptr<Action> action) {
   Action* raw = action.get();
   raw->born_phase = director().phase();
   raw->start(this);
+  if (raw->calls_out()) actions_call_out_ = true;
   actions_.push_back(std::move(action));
   register_work();
   return raw;
@@ -223,17 +236,23 @@ size_t Node::running_actions() const {
 void Node::purge_actions() {
   if (stepping_actions_) return;  // the stepping loop purges when it ends
   std::erase_if(actions_, [](auto& a) { return a->done(); });
+  actions_call_out_ = std::any_of(actions_.begin(), actions_.end(), [](auto& a) { return a->calls_out(); });
+  if (!has_work() && registry_slot != SIZE_MAX) director().note_idle();
 }
 
 void Node::step_actions(double dt, uint64_t phase) {
   ++stepping_actions_;
   size_t count = actions_.size();  // actions started during this step wait for the next frame
+  bool finished = false;
   for (size_t i = 0; i < count && i < actions_.size(); ++i) {
     Action* a = actions_[i].get();
     if (!a->done() && a->born_phase != phase) a->step(dt);
+    finished = finished || a->done();
   }
   --stepping_actions_;
-  purge_actions();
+  // Actions started during the step may already be stopped too.
+  for (size_t i = count; i < actions_.size() && !finished; ++i) finished = actions_[i]->done();
+  if (finished) purge_actions();
 }
 
 void Node::schedule(std::string key, std::function<void(float)> fn, float interval, unsigned repeat, float delay) {
@@ -283,6 +302,7 @@ bool Node::scheduled(std::string_view key) const {
 void Node::purge_timers() {
   if (stepping_timers_) return;
   std::erase_if(timers_, [](auto& t) { return t->dead; });
+  if (!has_work() && registry_slot != SIZE_MAX) director().note_idle();
 }
 
 void Node::step_timers(double dt, uint64_t phase) {

@@ -44,23 +44,23 @@ class Node : public std::enable_shared_from_this<Node> {
   uint64_t id() const { return id_; }
 
   Vec2 position() const { return position_; }
-  void set_position(Vec2 p) { position_ = p; }
-  void set_position(float x, float y) { position_ = {x, y}; }
+  void set_position(Vec2 p) { position_ = p, moved_ = true; }
+  void set_position(float x, float y) { position_ = {x, y}, moved_ = true; }
   Vec2 anchor() const { return anchor_; }
-  void set_anchor(Vec2 a) { anchor_ = a; }
+  void set_anchor(Vec2 a) { anchor_ = a, moved_ = resized_ = true; }
   Size content_size() const { return size_; }
-  virtual void set_content_size(Size s) { size_ = s; }
+  virtual void set_content_size(Size s) { size_ = s, moved_ = resized_ = true; }
   float scale_x() const { return scale_x_; }
   float scale_y() const { return scale_y_; }
   // The uniform scale; meaningful when both axes agree (x is returned).
   float scale() const { return scale_x_; }
-  void set_scale(float s) { scale_x_ = scale_y_ = s; }
-  void set_scale(float sx, float sy) { scale_x_ = sx, scale_y_ = sy; }
-  void set_scale_x(float s) { scale_x_ = s; }
-  void set_scale_y(float s) { scale_y_ = s; }
+  void set_scale(float s) { scale_x_ = scale_y_ = s, moved_ = resized_ = true; }
+  void set_scale(float sx, float sy) { scale_x_ = sx, scale_y_ = sy, moved_ = resized_ = true; }
+  void set_scale_x(float s) { scale_x_ = s, moved_ = resized_ = true; }
+  void set_scale_y(float s) { scale_y_ = s, moved_ = resized_ = true; }
   // Degrees, clockwise.
   float rotation() const { return rotation_; }
-  void set_rotation(float degrees) { rotation_ = degrees; }
+  void set_rotation(float degrees) { rotation_ = degrees, moved_ = true; }
   uint8_t opacity() const { return opacity_; }
   virtual void set_opacity(uint8_t o) { opacity_ = o; }
   Color3 color() const { return color_; }
@@ -77,7 +77,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void set_flipped_y(bool f) { flipped_y_ = f; }
   // When set, the position names the bottom-left corner and the anchor is only the pivot (scenes, layers).
   bool ignores_anchor_for_position() const { return ignore_anchor_; }
-  void set_ignores_anchor_for_position(bool on) { ignore_anchor_ = on; }
+  void set_ignores_anchor_for_position(bool on) { ignore_anchor_ = on, moved_ = true; }
 
   int z_order() const { return z_; }
   // Changes the z-order; among equal z-orders the node then counts as the newest child.
@@ -148,13 +148,26 @@ class Node : public std::enable_shared_from_this<Node> {
   // Adds the runner's type-specific dump fields.
   virtual void describe(nlohmann::json& out) const;
 
+  // True when draw() paints only inside the content rectangle (sprites), so that a quick test of the
+  // circle it turns in can skip a node far out of view.
+  bool draws_in_box() const { return draws_in_box_; }
+  // How far from the point at `position()` the content rectangle can reach, at any rotation.
+  float turning_radius() const;
+
   // Engine internals: stepping by the director.
   void step_actions(double dt, uint64_t phase);
   void step_timers(double dt, uint64_t phase);
   void sort_children() const;
   bool has_work() const { return !actions_.empty() || !timers_.empty(); }
+  bool has_actions() const { return !actions_.empty(); }
+  bool has_timers() const { return !timers_.empty(); }
+  // Whether stepping an action of this node may run outside code (see Action::calls_out).
+  bool actions_call_out() const { return actions_call_out_; }
   size_t registry_slot = SIZE_MAX;
   uint32_t draw_index = 0;
+
+ protected:
+  void set_draws_in_box(bool on) { draws_in_box_ = on; }
 
  private:
   struct Timer;
@@ -174,7 +187,10 @@ class Node : public std::enable_shared_from_this<Node> {
   uint8_t opacity_ = 255;
   Color3 color_;
   bool visible_ = true, cascade_opacity_ = false, flipped_x_ = false, flipped_y_ = false;
-  bool ignore_anchor_ = false, running_ = false;
+  bool ignore_anchor_ = false, running_ = false, draws_in_box_ = false, actions_call_out_ = false;
+  mutable bool moved_ = true, resized_ = true;  // node_to_parent() and turning_radius() are computed again
+  mutable Affine to_parent_;
+  mutable float radius_ = 0;
   int z_ = 0, tag_ = -1;
   uint64_t arrival_ = 0;
   Node* parent_ = nullptr;

@@ -6,11 +6,20 @@
 
 namespace engine {
 
-Sprite::Sprite(std::string_view file) { set_image(file); }
+Sprite::Sprite(std::string_view file) {
+  set_draws_in_box(true);
+  set_image(file);
+}
 
-Sprite::Sprite(std::shared_ptr<Texture> texture) { set_texture(std::move(texture)); }
+Sprite::Sprite(std::shared_ptr<Texture> texture) {
+  set_draws_in_box(true);
+  set_texture(std::move(texture));
+}
 
-Sprite::Sprite(std::shared_ptr<Texture> texture, const Rect& region) { set_texture(std::move(texture), region); }
+Sprite::Sprite(std::shared_ptr<Texture> texture, const Rect& region) {
+  set_draws_in_box(true);
+  set_texture(std::move(texture), region);
+}
 
 void Sprite::set_image(std::string_view file) { set_texture(graphics().textures().load(file)); }
 
