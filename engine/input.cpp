@@ -84,9 +84,9 @@ void Input::touch_began(int id, Vec2 location) {
   Touch touch = touch_for(id, location, true);
   for (auto& e : touch_listeners_) std::erase(e.claimed, id);
   order_touch_listeners();
-  // Copy the candidates: a callback may add or remove listeners.
-  std::vector<std::shared_ptr<TouchListener>> candidates;
-  candidates.reserve(order_.size());
+  // Copy the candidates: a callback may add or remove listeners. The buffer is kept between touches.
+  std::vector<std::shared_ptr<TouchListener>> candidates = std::move(candidates_);
+  candidates.clear();
   for (size_t i : order_) {
     auto& e = touch_listeners_[i];
     if (e.listener->enabled && e.node->running()) candidates.push_back(e.listener);
@@ -101,6 +101,8 @@ void Input::touch_began(int id, Vec2 location) {
     if (it != touch_listeners_.end()) it->claimed.push_back(id);
     if (listener->swallow) break;
   }
+  candidates.clear();
+  candidates_ = std::move(candidates);
 }
 
 void Input::deliver(Phase phase, int id, Vec2 location) {

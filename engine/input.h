@@ -89,6 +89,7 @@ class Input {
     Node* node;
   };
   std::vector<Claimer> claimers_;
+  std::vector<std::shared_ptr<TouchListener>> candidates_;
   std::vector<Touch> touches_;
 };
 

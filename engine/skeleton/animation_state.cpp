@@ -58,7 +58,11 @@ AnimationState::Track* AnimationState::track(int index) {
     log("skeleton \"" + data_->file + "\": no track " + std::to_string(index));
     return nullptr;
   }
-  if (static_cast<size_t>(index) >= tracks_.size()) tracks_.resize(static_cast<size_t>(index) + 1);
+  if (static_cast<size_t>(index) >= tracks_.size()) {
+    tracks_.resize(static_cast<size_t>(index) + 1);
+    // Room for the usual queue (an animation, then the idle one), so queuing during play allocates nothing.
+    tracks_.back().queue.reserve(2);
+  }
   return &tracks_[static_cast<size_t>(index)];
 }
 

@@ -1,5 +1,7 @@
 #include "tests/bench/allocation_count.h"
 
+#include <SDL.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -26,8 +28,37 @@ void* or_throw(void* p) {
 }
 }  // namespace
 
+namespace {
+std::atomic<uint64_t> sdl_count{0};
+SDL_malloc_func sdl_malloc = nullptr;
+SDL_calloc_func sdl_calloc = nullptr;
+SDL_realloc_func sdl_realloc = nullptr;
+SDL_free_func sdl_free = nullptr;
+
+// SDL's allocator wrapped, so that blocks from before the switch are still freed by the same allocator.
+void* SDLCALL counted_malloc(size_t size) {
+  sdl_count.fetch_add(1, std::memory_order_relaxed);
+  return sdl_malloc(size);
+}
+void* SDLCALL counted_calloc(size_t n, size_t size) {
+  sdl_count.fetch_add(1, std::memory_order_relaxed);
+  return sdl_calloc(n, size);
+}
+void* SDLCALL counted_realloc(void* p, size_t size) {
+  sdl_count.fetch_add(1, std::memory_order_relaxed);
+  return sdl_realloc(p, size);
+}
+void SDLCALL counted_free(void* p) { sdl_free(p); }
+}  // namespace
+
 namespace bench {
 uint64_t allocations() { return count.load(std::memory_order_relaxed); }
+uint64_t sdl_allocations() { return sdl_count.load(std::memory_order_relaxed); }
+void count_sdl_allocations() {
+  if (sdl_malloc) return;
+  SDL_GetMemoryFunctions(&sdl_malloc, &sdl_calloc, &sdl_realloc, &sdl_free);
+  SDL_SetMemoryFunctions(counted_malloc, counted_calloc, counted_realloc, counted_free);
+}
 }  // namespace bench
 
 void* operator new(std::size_t size) { return or_throw(allocate(size)); }

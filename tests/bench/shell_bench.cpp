@@ -6,43 +6,15 @@
 #include "core/globals.h"
 #include "core/selection.h"
 #include "engine/director.h"
-#include "engine/graphics.h"
-#include "engine/trace.h"
-#include "platform/headless/offscreen.h"
-#include "platform/headless/session.h"
-#include "platform/sdl/graphics_services.h"
 #include "screens/Level_Screen.h"
 #include "tests/bench/allocation_count.h"
 #include "tests/bench/counted.h"
+#include "tests/bench/stage.h"
 #include "tests/bench/vertex_sink.h"
 
 namespace {
 
-// A headless session on the packaged assets, drawing into the off-screen surface.
-struct Stage {
-  Stage() : session(options()) {
-    engine::set_quiet(true);
-    sdl::install_graphics(&session.files());
-    screen = headless::Offscreen::create(1024, 768);
-    if (screen) engine::graphics().set_renderer(&screen->renderer());
-  }
-  ~Stage() {
-    engine::graphics().set_renderer(nullptr);
-    engine::graphics().textures().clear();
-    engine::graphics().fonts().clear();
-    engine::graphics().set_files(nullptr);
-  }
-  static engine::LaunchOptions options() {
-    engine::LaunchOptions o;
-    o.assets = FERNHOLLOW_ASSET_DIR;
-    o.seed = 5;
-    return o;
-  }
-  void draw() { engine::director().draw(screen->renderer()); }
-
-  engine::headless::Session session;
-  std::unique_ptr<headless::Offscreen> screen;
-};
+using bench::Stage;
 
 // One frame of the level map (41 trees in each of ten decades, 100 buttons, 40 skeletons): step and draw.
 void LevelMapFrame(benchmark::State& state) {
