@@ -87,12 +87,15 @@ void Director::apply_pending() {
   } else {
     leave(std::move(old));
     scene_->on_enter();
+    release_unused_textures();  // what only the old scene showed
   }
 }
 
 void Director::finish_fade() {
+  bool had_outgoing = fade_.outgoing != nullptr;
   fade_ = {};
   input_.set_enabled(true);
+  if (had_outgoing) release_unused_textures();  // what only the scene faded out showed
 }
 
 void Director::register_node(Node* node) {

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/director.h"
 #include "engine/disk.h"
 #include "engine/files.h"
@@ -17,6 +21,11 @@ Graphics& graphics() {
 
 Graphics::Graphics() : textures_(*this), fonts_(*this) {
   director().on_release_unused_textures = [this] { release_unused(); };
+#if defined(__GLIBC__)
+  // Decoded pictures (and other blocks from 256 KiB) get pages of their own, given back when freed:
+  // otherwise the allocator raises that limit after the first free and keeps the pages in its heap.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 const Files* Graphics::files() const { return files_ ? files_ : &engine::files(); }
@@ -24,6 +33,9 @@ const Files* Graphics::files() const { return files_ ? files_ : &engine::files()
 void Graphics::release_unused() {
   textures_.release_unused();
   fonts_.release_unused();
+#if defined(__GLIBC__)
+  malloc_trim(0);  // decoded pictures are large: give their pages back rather than keep them for later
+#endif
 }
 
 bool Graphics::save_png(const Image& image, const std::filesystem::path& path) const {
@@ -67,7 +79,10 @@ std::shared_ptr<Texture> TextureCache::decode(std::string_view name) const {
 }
 
 void TextureCache::release_unused() {
-  std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  // Placeholders stay, so that a missing picture's error line is not repeated.
+  std::erase_if(textures_, [](const auto& entry) {
+    return entry.second.use_count() == 1 && !entry.second->placeholder();
+  });
 }
 
 std::shared_ptr<Font> FontCache::open(std::string_view file, int size) {

@@ -136,11 +136,13 @@ TEST_F(GameFrameTest, CageShowsAnimalFiveAndDanceDropsUnusedTextures) {
   wichanimal = 3;
   start(4);
   EXPECT_EQ(wichanimal, 5);
-  EXPECT_EQ(released, 0);
+  EXPECT_EQ(released, 0);  // the first scene: none was left
   wichanimal = 3;
   start(8);
   EXPECT_EQ(wichanimal, 3);
-  EXPECT_EQ(released, 1);
+  EXPECT_EQ(released, 2);  // the dance frame's own release, then the change of scene's
+  start(4);
+  EXPECT_EQ(released, 3);  // the change of scene's only
   engine::director().on_release_unused_textures = std::move(hook);
 }
 

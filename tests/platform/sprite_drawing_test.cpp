@@ -6,6 +6,7 @@
 
 #include "engine/frame_animation.h"
 #include "engine/render_texture.h"
+#include "engine/trace.h"
 #include "platform/sdl/image_codec.h"
 
 #include "tests/engine/trace_recorder.h"
@@ -196,6 +197,31 @@ TEST_F(SpriteDrawing, ReleasingUnusedTexturesKeepsTheOnesInUse) {
   EXPECT_FALSE(cache.contains("other.png"));
   EXPECT_TRUE(cache.contains("quarters.png"));
   EXPECT_EQ(cache.load("quarters.png"), kept->texture());
+}
+
+TEST_F(SpriteDrawing, AChangeOfSceneReleasesThePicturesNothingShowsButKeepsPlaceholders) {
+  write_png("old.png", engine::Image(4, 4, blue));
+  write_png("new.png", engine::Image(4, 4, green));
+  scene->add(engine::make<engine::Sprite>("old.png"))->remove_from_parent();
+  engine::set_quiet(true);
+  scene->add(engine::make<engine::Sprite>("missing.png"))->remove_from_parent();
+  engine::set_quiet(false);
+  auto next = engine::make<engine::Scene>();
+  next->add(engine::make<engine::Sprite>("new.png"));
+  auto& cache = engine::graphics().textures();
+  engine::director().replace(std::move(next));
+  EXPECT_TRUE(cache.contains("old.png"));  // until the change takes effect
+  frames(1);
+  EXPECT_FALSE(cache.contains("old.png"));
+  EXPECT_TRUE(cache.contains("new.png"));
+  EXPECT_TRUE(cache.contains("missing.png"));
+  scene->add(engine::make<engine::Sprite>("old.png"))->remove_from_parent();
+  engine::director().replace_with_fade(engine::make<engine::Scene>(), 0.5);
+  frames(1);
+  EXPECT_TRUE(cache.contains("new.png"));  // the scene fading out still shows it
+  frames(40);
+  EXPECT_FALSE(cache.contains("new.png"));
+  EXPECT_FALSE(cache.contains("old.png"));
 }
 
 TEST_F(SpriteDrawing, RenderTextureDrawsANodeAndSavesItAsAPng) {
