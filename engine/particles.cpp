@@ -110,6 +110,7 @@ void Particles::draw(Renderer& renderer, const DrawState& state) {
   }
   if (particles_.empty()) return;
   const Affine& m = state.world;
+  if (!may_show(m, renderer.visible_area())) return;  // out of view: no vertices to build
   Vec2 now = m.apply(Vec2{0, 0});
   Color3 tone = color();
   vertices_.clear();
@@ -132,6 +133,26 @@ void Particles::draw(Renderer& renderer, const DrawState& state) {
     for (int i : {0, 1, 3, 0, 3, 2}) indices_.push_back(static_cast<std::uint16_t>(base + i));
   }
   renderer.draw(texture_.get(), definition_->additive ? Blend::additive : Blend::normal, vertices_, indices_);
+}
+
+bool Particles::may_show(const Affine& m, const Rect& visible) const {
+  // A corner is drawn at L(position + corner) + offset, L being m without its translation: the box
+  // around every position (widened by the largest particle) through L, moved by the box of the offsets.
+  float lx = particles_[0].position.x, hx = lx, ly = particles_[0].position.y, hy = ly;
+  float olx = particles_[0].offset.x, ohx = olx, oly = particles_[0].offset.y, ohy = oly, size = 0;
+  for (const Particle& p : particles_) {
+    lx = std::min(lx, p.position.x), hx = std::max(hx, p.position.x);
+    ly = std::min(ly, p.position.y), hy = std::max(hy, p.position.y);
+    olx = std::min(olx, p.offset.x), ohx = std::max(ohx, p.offset.x);
+    oly = std::min(oly, p.offset.y), ohy = std::max(ohy, p.offset.y);
+    size = std::max(size, p.size);
+  }
+  float r = size * 0.75f + 1;  // more than half the diagonal, and a point for rounding
+  float cx = (lx + hx) / 2, cy = (ly + hy) / 2, wx = (hx - lx) / 2 + r, wy = (hy - ly) / 2 + r;
+  float x = m.a * cx + m.c * cy + (olx + ohx) / 2, y = m.b * cx + m.d * cy + (oly + ohy) / 2;
+  float ex = std::abs(m.a) * wx + std::abs(m.c) * wy + (ohx - olx) / 2;
+  float ey = std::abs(m.b) * wx + std::abs(m.d) * wy + (ohy - oly) / 2;
+  return x + ex > visible.min_x() && x - ex < visible.max_x() && y + ey > visible.min_y() && y - ey < visible.max_y();
 }
 
 void Particles::describe(nlohmann::json& out) const {

@@ -54,6 +54,8 @@ class Particles : public Node {
   void emit();
   float spread(float value, float variance) { return value + variance * static_cast<float>(random_.next_real(-1, 1)); }
   Vec2 origin() const;
+  // Whether a box around every living particle, drawn through m, can touch `visible`.
+  bool may_show(const Affine& m, const Rect& visible) const;
 
   std::string file_;
   std::optional<ParticleDefinition> definition_;

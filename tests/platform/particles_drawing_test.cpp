@@ -45,6 +45,20 @@ class ParticleDrawing : public DrawingTest {
   }
 };
 
+TEST_F(ParticleDrawing, ParticlesReachingIntoViewAreDrawnWhereverTheEmitterIs) {
+  write("still.plist", {{"start_size", 12.0}});
+  auto* left = emitter("still.plist", {300, 300});
+  auto* edge = emitter("still.plist", {-4, 500});  // its particles reach 2 points into the canvas
+  edge->set_rotation(45);                           // turned: their corners reach further
+  frames(10);
+  left->set_position(3000, 300);  // the particles born so far stay where they were born
+  frames(1);
+  draw();
+  EXPECT_EQ(at(300, 300), white);
+  EXPECT_EQ(at(1, 500), white);
+  EXPECT_EQ(at(3, 506), black);  // a turned square's corner does not fill its box
+}
+
 TEST_F(ParticleDrawing, EmitsForItsDurationThenTheParticlesDie) {
   write("burst.plist", {{"duration", 0.5}, {"lifetime", 0.3}});
   auto* p = emitter("burst.plist", {300, 300});

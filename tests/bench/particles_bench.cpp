@@ -1,0 +1,67 @@
+#include <benchmark/benchmark.h>
+
+#include <span>
+
+#include "engine/director.h"
+#include "engine/particles.h"
+#include "engine/renderer.h"
+#include "engine/scene.h"
+#include "tests/bench/allocation_count.h"
+#include "tests/bench/counted.h"
+#include "tests/bench/stage.h"
+
+namespace {
+
+using namespace engine;
+
+// Takes the triangles and only counts them, so the benchmark measures the emitters.
+class CountingRenderer : public Renderer {
+ public:
+  void begin_frame(Color4) override {}
+  void draw(const Texture*, Blend, std::span<const Vertex> vertices, std::span<const std::uint16_t>) override {
+    vertices_ += vertices.size();
+  }
+  void end_frame() override {}
+  size_t vertices_ = 0;
+};
+
+// 20 emitters of the title's falling stars, emitting and drawn every frame; with off = 1 all of them
+// stand two canvas widths to the right, out of view (they keep emitting there). With pixels = 1 the
+// frames are drawn by the software rasteriser, else only their vertices are built.
+void EmitAndDrawParticles(benchmark::State& state) {
+  bench::Stage stage;
+  director().reset();
+  auto scene = make<Scene>();
+  Scene* root = scene.get();
+  float shift = state.range(1) != 0 ? 2048.0f : 0.0f;
+  for (int64_t i = 0; i < state.range(0); ++i)  // each spreads its stars over the whole canvas
+    root->add(make<Particles>("fallingstar.plist"))->set_position(512 + shift, 384);
+  director().run(std::move(scene));
+  CountingRenderer counter;
+  bool pixels = state.range(2) != 0 && stage.screen;
+  Renderer& renderer = pixels ? static_cast<Renderer&>(stage.screen->renderer()) : counter;
+  for (int i = 0; i < 300; ++i) {
+    director().step(1.0 / 60);
+    director().draw(renderer);
+  }
+  uint64_t before = bench::allocations();
+  size_t drawn = counter.vertices_;
+  for (auto _ : state) {
+    bench::Counted counted;
+    director().step(1.0 / 60);
+    director().draw(renderer);
+  }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::allocations() - before) / static_cast<double>(state.iterations());
+  if (!pixels)
+    state.counters["vertices_per_frame"] =
+        static_cast<double>(counter.vertices_ - drawn) / static_cast<double>(state.iterations());
+  director().reset();
+}
+BENCHMARK(EmitAndDrawParticles)
+    ->ArgNames({"emitters", "off", "pixels"})
+    ->ArgsProduct({{20}, {0, 1}, {0, 1}})
+    ->Apply([](auto* b) { bench::counted_iterations(b, 60); })
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
