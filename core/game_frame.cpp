@@ -41,11 +41,11 @@ void GameView::start_intro() {
 }
 
 void GameView::listen_to_touches() {
-  auto listener = std::make_shared<engine::TouchListener>();
-  listener->began = [this](const engine::Touch& t) { return onTouchesBegan(t); };
-  listener->moved = [this](const engine::Touch& t) { onTouchesMoved(t); };
-  listener->ended = [this](const engine::Touch& t) { onTouchesEnded(t); };
-  engine::director().input().add(std::move(listener), this);
+  listener_ = std::make_shared<engine::TouchListener>();
+  listener_->began = [this](const engine::Touch& t) { return onTouchesBegan(t); };
+  listener_->moved = [this](const engine::Touch& t) { onTouchesMoved(t); };
+  listener_->ended = [this](const engine::Touch& t) { onTouchesEnded(t); };
+  engine::director().input().add(listener_, this);
 }
 
 void GameView::record_touch(const engine::Touch& touch) { touch_point_ = to_node(touch.location); }
