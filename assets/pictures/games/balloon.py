@@ -62,7 +62,7 @@ def number_panel():
 
 def popup_panel():
     return (rect(-218, -40, 436, 80, "#fff4d6", LINE, r=36) + rect(-206, -30, 412, 22, "#ffffff", 0, r=11, opacity=0.7)
-            + polygon(star_points(-196, 0, 12, 5), "#ffd43b", THIN) + polygon(star_points(196, 0, 12, 5), "#ffd43b", THIN))
+            + polygon(star_points(-203, 0, 9, 5), "#ffd43b", THIN) + polygon(star_points(203, 0, 9, 5), "#ffd43b", THIN))
 
 
 def _decorations():
