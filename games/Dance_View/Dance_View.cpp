@@ -13,6 +13,7 @@
 #include "engine/sprite.h"
 #include "games/Dance_View/dance_layout.h"
 #include "games/orchard.h"
+#include "services/Hand_Indication.h"
 #include "services/feedback.h"
 
 namespace {
@@ -119,7 +120,15 @@ void Dance_View::build_strips() {
   strip_a_->run(engine::move_to(dance::strip_slide, at(dance::strip_shown.x, dance::strip_shown.y)));
 }
 
-void Dance_View::build_hint() {}
+void Dance_View::build_hint() {
+  auto hint = Hand_Indication::create();
+  if (!hint) return;
+  hint_Dance = add(hint, 10);
+  hint_ = hint_Dance;
+  // Blinks in place at the Previous button, the only one accepted before the first dance.
+  auto at_previous = at(810, 270);
+  hint_Dance->OneWayMove(at_previous, at_previous, 0, 1.0f, 1.0f, -2);
+}
 
 void Dance_View::HideSlot() {
   for (const auto& slot : core::overlay_slots()) animal_->set_slot_alpha(slot, 0);
