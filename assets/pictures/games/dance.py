@@ -93,11 +93,15 @@ def arrow_button(d):
     return centred(w, h, group(pad(), -(x - w / 2), y + h / 2), 0, 0)
 
 
+# The request strip: narrow enough that, squeezed to 0.85 with the layer, it is wholly off screen where it
+# waits at x -200 and where it leaves to at x 1200.
+STRIP = (168, 108)
+
+
 def strip(d):
     c = ARROW_COLOURS[d]
-    return (rect(-150, -48, 300, 96, "#ffffff", LINE, r=40) + rect(-138, -38, 276, 76, lighter(c, 0.75), 0, r=32)
-            + group(path(arrow(110 if d in (1, 2) else 76, 66), c, LINE), rotate=ROTATION[d])
-            + "".join(polygon(star_points(x, 0, 12, 5), "#ffd43b", THIN) for x in (-112, 112)))
+    return (rect(-80, -50, 160, 100, "#ffffff", LINE, r=40) + rect(-69, -40, 138, 80, lighter(c, 0.75), 0, r=32)
+            + group(path(arrow(108 if d in (1, 2) else 78, 66), c, LINE), rotate=ROTATION[d]))
 
 
 def day_sky():
@@ -276,6 +280,6 @@ def pictures():
     }
     for d in range(1, 5):
         p[f"Dance_Control_{NAMES[d]}.png"] = arrow_button(d)
-        p[f"Dance_Panel_Btn{d}.png"] = centred(312, 108, strip(d))
+        p[f"Dance_Panel_Btn{d}.png"] = centred(*STRIP, strip(d))
     p.update(_scenery())
     return p
