@@ -6,8 +6,8 @@
 #include "core/globals.h"
 #include "core/level_cycle.h"
 #include "engine/actions.h"
-#include "engine/audio.h"
 #include "engine/label.h"
+#include "engine/audio.h"
 #include "engine/particles.h"
 #include "engine/progress_bar.h"
 #include "engine/random.h"
@@ -39,16 +39,19 @@ const core::LevelCycleRow cycle_row{game_index, &AppleCatchView::createScene};
 
 }  // namespace
 
-AppleCatchView::AppleCatchView() : GameView(core::frame_row(game_index)) {}
+AppleCatchView::AppleCatchView()
+    : GameView(core::frame_row(game_index)),
+      countdown_(*this, countdown::apple, [this] { lose(); }),
+      popup_(*this, result_popup::row(game_index)) {}
 
 std::shared_ptr<engine::Scene> AppleCatchView::createScene() { return create_game_scene<AppleCatchView>(); }
 
 void AppleCatchView::build() {
-  seconds_left_ = apple::seconds_at_start;
   build_scenery();
   build_stump();
   build_gauges();
-  start_clock(static_cast<unsigned>(seconds_left_ - 1), apple::first_toss_at);
+  schedule_tosses(static_cast<unsigned>(countdown_.seconds_left() - 1), apple::first_toss_at);
+  countdown_.start();
   if (isIphon5) {
     set_scale_x(0.85f);
     sky_->set_scale_x(1.25f);
@@ -92,11 +95,9 @@ void AppleCatchView::build_stump() {
 void AppleCatchView::build_gauges() {
   add_sprite(*this, "AppleCatch_Timer_Panel.png", left_edge(187, 726), 1);
   add_sprite(*this, "AppleCatch_Progress_back.png", left_edge(63, 400), 1);
-  auto label = engine::Label::system("02:00", "cars.ttf", 30);
-  label->set_color({255, 255, 255});
+  auto label = countdown_.make_label();
   label->set_position(left_edge(185, 727));
-  window_scale(*label);
-  countdown_ = add(label, 10);
+  add(label, 10);
   sparkles_ = add(engine::make<engine::Particles>("sparkles.plist"), 50);
   sparkles_->set_scale(core::mean_design_factor());
   sparkles_->stop();
@@ -112,7 +113,7 @@ void AppleCatchView::build_gauges() {
   bar_ = add(bar, 7);
 }
 
-void AppleCatchView::start_clock(unsigned repeats, float delay) {
+void AppleCatchView::schedule_tosses(unsigned repeats, float delay) {
   schedule("Obj_genrate", [this](float) { Obj_genrate(); }, apple::toss_every, repeats, delay);
 }
 
@@ -139,11 +140,10 @@ void AppleCatchView::Obj_genrate() {
 
 bool AppleCatchView::onTouchesBegan(const engine::Touch& touch) {
   record_touch(touch);
-  if (!touched_) {
-    touched_ = true;
-    start_clock(static_cast<unsigned>(seconds_left_ - 1), 0);
-  }
   engine::Vec2 p = touch_point();
+  if (popup_.touch_began(p)) return true;
+  // The first touch starts tossing and the countdown at once, if the start delay has not.
+  if (countdown_.first_touch()) schedule_tosses(static_cast<unsigned>(countdown_.seconds_left() - 1), 0);
   for (int t = tosses_; t >= 1; --t) {
     auto* object = dynamic_cast<engine::Sprite*>(child_by_tag(t));
     if (!object || !orchard::hit(*object, p) || score_ > apple::winning_score || p.y <= apple::lowest_hit_y) continue;
@@ -204,9 +204,15 @@ void AppleCatchView::ResetBumb() {
 }
 
 void AppleCatchView::win() {
-  won = true;
   unschedule("Obj_genrate");
+  countdown_.stop();
+  popup_.end(true);
   bar_->run(engine::progress_to(0.5, 100));
+}
+
+void AppleCatchView::lose() {
+  unschedule("Obj_genrate");
+  popup_.end(false);
 }
 
 void AppleCatchView::appriciation() { feedback::appriciation(); }

@@ -3,9 +3,10 @@
 #include <memory>
 
 #include "core/game_frame.h"
+#include "services/countdown.h"
+#include "services/result_popup.h"
 
 namespace engine {
-class Label;
 class Particles;
 class ProgressBar;
 class Sprite;
@@ -30,6 +31,8 @@ class AppleCatchView : public GameView {
 
   int score() const { return score_; }
   int tosses() const { return tosses_; }
+  const Countdown& countdown() const { return countdown_; }
+  const ResultPopup& popup() const { return popup_; }
 
  protected:
   void build() override;
@@ -39,14 +42,15 @@ class AppleCatchView : public GameView {
   void build_scenery();
   void build_stump();
   void build_gauges();
-  // Tossing and the countdown every 1.5 s, `repeats` + 1 times, first after `delay` (one interval if 0).
-  void start_clock(unsigned repeats, float delay);
+  // Tossing every 1.5 s, `repeats` + 1 times, first after `delay` (one interval when 0).
+  void schedule_tosses(unsigned repeats, float delay);
   void hit(engine::Sprite* object);
   void hit_bomb(engine::Sprite* object);
   void hit_apple(engine::Sprite* object);
   void hit_ice(engine::Sprite* object);
   void move_bar(float by);
   void win();
+  void lose();
 
   engine::Sprite* sky_ = nullptr;
   engine::Sprite* orchard_ = nullptr;
@@ -54,11 +58,10 @@ class AppleCatchView : public GameView {
   engine::Sprite* explosion_ = nullptr;
   engine::Particles* sparkles_ = nullptr;
   engine::ProgressBar* bar_ = nullptr;
-  engine::Label* countdown_ = nullptr;
+  Countdown countdown_;
+  ResultPopup popup_;
 
   int score_ = 0;
   int tosses_ = 0;
   int rhythm_ = 0;
-  bool touched_ = false;
-  int seconds_left_ = 0;
 };

@@ -12,7 +12,6 @@ enum Kind { bomb = 1, apple = 2, ice = 3 };
 std::string object_file(int kind);
 
 inline constexpr int winning_score = 20;
-inline constexpr int seconds_at_start = 120;
 inline constexpr float toss_every = 1.5f;      // seconds; the countdown ticks at the same pace
 inline constexpr float first_toss_at = 8.0f;   // seconds from set-up, unless the child touches first
 inline constexpr int apple_every = 4;          // every fourth toss is an apple

@@ -36,6 +36,8 @@ def ice_block():
             + path(side, ICE_SHADE, LINE) + path(top, ICE_LIGHT, LINE) + path(front, ICE_BODY, LINE)
             + path("M-26 -8 L-26 18 M-16 -10 L-16 2", "none", 6, stroke="#ffffff", opacity=0.8)
             + path("M30 -20 L30 2", "none", 4, stroke="#ffffff", opacity=0.6)
+            + path("M-34 -18 Q-28 -8 -22 -18 Q-16 -6 -8 -18 Q-2 -10 6 -18 Q12 -6 22 -18", "#ffffff", THIN)
+            + "".join(circle(x, y, r, "#e3fafc", 1.5) for x, y, r in ((-4, 22, 4), (10, 26, 2.5), (-20, 28, 2.5)))
             + polygon(star_points(8, 8, 10, 3, 4), "#ffffff", 0)
             + polygon(star_points(-30, -36, 8, 2.5, 4), "#ffffff", 0))
 
