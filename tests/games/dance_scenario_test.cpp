@@ -54,6 +54,13 @@ class DanceScenario : public PlayTest {
   }
   // The first dance: Previous, the only arrow the waiting strip asks for.
   void first_dance() { tap(*arm(2)); }
+  // The completion bursts in the scene.
+  size_t bursts() const {
+    size_t n = 0;
+    for (const auto& child : view()->children())
+      if (auto* p = dynamic_cast<engine::Particles*>(child.get()); p && p->file() == "fallingstar.plist") ++n;
+    return n;
+  }
   size_t count(const std::vector<std::string>& files, const std::string& file) const {
     return static_cast<size_t>(std::count(files.begin(), files.end(), file));
   }
@@ -168,7 +175,7 @@ TEST_F(DanceScenario, TheFifteenthDanceCompletesTheLevelOnlyOnce) {
   wait(1.0);
   EXPECT_TRUE(setting_Dance->settings_open());
   EXPECT_EQ(session->dump()["store"]["LevelOpen"], 8);
-  EXPECT_EQ(nodes_with("file", "fallingstar.plist").size(), 1u);
+  EXPECT_EQ(bursts(), 1u);
 
   // Dancing goes on, and counts, without completing again.
   t = now();
@@ -176,7 +183,7 @@ TEST_F(DanceScenario, TheFifteenthDanceCompletesTheLevelOnlyOnce) {
   wait(1.0);
   EXPECT_EQ(view()->accepted(), 16);
   EXPECT_EQ(count(played_since(t), "tool_particle.mp3"), 0u);
-  EXPECT_EQ(nodes_with("file", "fallingstar.plist").size(), 1u);
+  EXPECT_EQ(bursts(), 1u);
   EXPECT_EQ(session->dump()["store"]["LevelOpen"], 8);
 }
 
