@@ -28,7 +28,7 @@ from rig import Rig
 
 # Degrees the upper body leans to the right, about the hips, for animals whose bruise (fixed by the
 # clinic's layout far up on the right) would otherwise leave them standing at the end of the mat.
-LEAN = {6: 14}
+LEAN = {6: 14, 9: 22}
 HIP = (0, animals.HIP_Y)
 
 HIT_OFFSETS = {"thorn": (10, -20), "dirt": (40, -30), "ointment": (0, -30), "cut": (0, 0)}
