@@ -79,7 +79,11 @@ void ballon_view::build() {
   } else {
     // Nothing to ask: the level ends as a loss on its first frame.
     unschedule("create_ballon");
-    schedule_once("no_questions", 0, [this] { popup_.end(false); lost_ = true; });
+    schedule_once("no_questions", 0, [this] {
+      unschedule("timerCounter");
+      popup_.end(false);
+      lost_ = true;
+    });
   }
   Progress_Check();
   schedule("Progress_Check", [this](float) { Progress_Check(); });

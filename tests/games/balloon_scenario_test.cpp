@@ -285,6 +285,7 @@ TEST_F(DamagedRecords, WithoutASoundRecordTheLevelEndsAsALoss) {
     EXPECT_TRUE(view()->popup().loss_title()->visible());
     wait(20.0);
     EXPECT_EQ(view()->balloon_count(), 0);
+    EXPECT_EQ(view()->time_bar()->percentage(), 100.0f);  // the bar stands still behind the board
     EXPECT_EQ(session->dump()["store"]["LevelOpen"], 9);
   }
 }
