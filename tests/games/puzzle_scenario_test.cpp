@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/director.h"
+#include "engine/sprite.h"
+#include "screens/Level_Screen.h"
 #include "tests/screens/shell_fixture.h"
 
 namespace {
@@ -226,6 +229,21 @@ TEST_F(PuzzleScenario, TheColumnKeepsTheNextFourUnplacedThumbnails) {
   wait(1.2);
   EXPECT_EQ(column(), (std::vector<int>{offer[6], offer[7], -1, -1}));
   EXPECT_EQ(shown_pieces(), 7);
+}
+
+TEST_F(PuzzleScenario, SlotFourOfTheMapOpensIt) {
+  options.store.push_back({"LevelOpen", 6});
+  reach_map();
+  auto* scene = engine::director().running_scene();
+  auto* map = dynamic_cast<Level_Screen*>(scene->children().at(0).get());
+  ASSERT_NE(map, nullptr);
+  engine::Rect box = map->slot_buttons()[4]->world_box();
+  session->tap({box.mid_x(), box.mid_y()});
+  wait(1.05);
+  EXPECT_EQ(this->scene(), "play_area");
+  auto state = session->dump();
+  EXPECT_EQ(state["globals"]["which_level"], 4 + 1);
+  EXPECT_EQ(state["globals"]["wichanimal"], state["globals"]["save_animal"][4 + 1]);
 }
 
 }  // namespace
