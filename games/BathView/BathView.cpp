@@ -353,13 +353,7 @@ Vec2 BathView::body_point() const { return core::design_point(animal_place_.body
 void BathView::SoundPlay() { rub_busy_ = false; }
 
 void BathView::PhaseComplete() {
-  auto stars = engine::make<engine::Particles>("fallingstar.plist");
-  stars->set_scale(core::mean_design_factor());
-  auto window = engine::director().window_size();
-  stars->set_position(window.width / 2, window.height / 2);
-  add(stars, 10);
-  panel()->Phase_Done();
-  engine::audio().play_effect("Sparkle 2.mp3", false);
+  complete_with_stars();
 }
 
 void BathView::appriciation() { feedback::appriciation(); }

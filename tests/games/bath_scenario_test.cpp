@@ -266,6 +266,24 @@ TEST_F(BathScenario, TheShowerStaysBelowTheLineAndItsSoundLoopsOnlyInHand) {
   let_go();
 }
 
+// A second finger landing on the shower while the first holds it must not leave a loop playing.
+TEST_F(BathScenario, TwoFingersOnTheShowerLeaveNoSoundBehind) {
+  open(7);
+  bathe_up_to(2);
+  engine::Vec2 at = centre(panel_tool(3));
+  pick(3);
+  engine::director().input().touch_began(1, at);
+  session->frames(1);
+  engine::director().input().touch_ended(1, at);
+  let_go();
+  auto loops = effects("shower.mp3");
+  ASSERT_EQ(loops.size(), 2u);
+  std::vector<Json> stopped = events("effect_stop");
+  for (const auto& loop : loops)
+    EXPECT_TRUE(std::any_of(stopped.begin(), stopped.end(), [&](const Json& e) { return e["id"] == loop["id"]; }))
+        << "shower sound " << loop["id"] << " still loops";
+}
+
 TEST_F(BathScenario, ADriedDropNeverCountsTwice) {
   open(10);
   bathe_up_to(3);
