@@ -231,6 +231,36 @@ TEST_F(PuzzleScenario, TheColumnKeepsTheNextFourUnplacedThumbnails) {
   EXPECT_EQ(shown_pieces(), 7);
 }
 
+// Left through the exit popup in the middle of a level, the next visit starts again at nine pieces with the intro.
+TEST_F(PuzzleScenario, LeavingMidLevelStartsTheNextVisitAfresh) {
+  const std::string intro = "Complete the puzzle by putting up the pieces at proper places..mp3";
+  open();
+  wait(7.1);
+  solve();
+  wait(2.1 + 1.5 + 1.1);
+  ASSERT_EQ(scene(), "play_area");
+  EXPECT_EQ(session->dump()["globals"]["Total_Card"], 12);
+  wait(1.0);
+  session->back();
+  wait(0.45);
+  tap_node_with_image("UP_ExitYes.png");
+  wait(1.0 + 2.0 + 1.0 + 0.1);
+  ASSERT_EQ(scene(), "Level_Screen");
+  auto* map = dynamic_cast<Level_Screen*>(engine::director().running_scene()->children().at(0).get());
+  ASSERT_NE(map, nullptr);
+  engine::Rect box = map->slot_buttons()[4]->world_box();
+  session->tap({box.mid_x(), box.mid_y()});
+  wait(1.05);
+  ASSERT_EQ(scene(), "play_area");
+  auto globals = session->dump()["globals"];
+  EXPECT_EQ(globals["Total_Card"], 9);
+  EXPECT_EQ(globals["PuzzleDone"], 0);
+  EXPECT_EQ(thumbs().size(), 9u);
+  wait(3.0);
+  EXPECT_EQ(effect_times(intro).size(), 2u);
+  EXPECT_EQ(session->dump()["store"]["LevelOpen"], 4);
+}
+
 TEST_F(PuzzleScenario, SlotFourOfTheMapOpensIt) {
   options.store.push_back({"LevelOpen", 6});
   reach_map();
