@@ -243,7 +243,7 @@ TEST(RigPlacement, ClinicToolsReachEveryInjury) {
 }
 
 TEST(RigPlacement, BathToolsReachEverySpotAboveTheWater) {
-  constexpr float water_top = 335;       // the front water's top edge in the bath
+  constexpr float water_top = 255;       // the front water's wave crests in the bath
   constexpr float shower_reach = 30 * 1.3f;  // half the shower probe: "CloseNormal.png" (60 wide) at 1.3
   std::vector<Reach> tools = {
       {"shampoo", range("shampoo_%d", 1, 7, {}), {0, 70}},
