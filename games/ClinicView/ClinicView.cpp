@@ -257,14 +257,7 @@ void ClinicView::idel_animation() {
   animal_->add_animation(0, "Animation_1", true, 0);
 }
 
-void ClinicView::PhaseComplete() {
-  auto stars = engine::make<engine::Particles>("fallingstar.plist");
-  stars->set_scale(core::mean_design_factor());
-  stars->set_position(window_centre());
-  add(stars, 10);
-  engine::audio().play_effect("Sparkle 2.mp3", false);
-  panel()->Phase_Done();
-}
+void ClinicView::PhaseComplete() { complete_with_stars(); }
 
 void ClinicView::appriciation() { feedback::appriciation(); }
 
