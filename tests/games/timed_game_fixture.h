@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/screens/shell_fixture.h"
+
+// A timed mini-game opened from its map slot in the real game, played through input and time and
+// watched through the runner's dump and trace.
+class TimedGameTest : public ShellTest {
+ protected:
+  // Opens `slot` as the highest open level (LevelOpen = slot unless the test stored another value).
+  void open(int slot) {
+    options.play = slot;
+    if (options.store.empty()) options.store.push_back({"LevelOpen", slot});
+    start();
+  }
+  // A tap on the instruction popup once it listens (1.5 s after it opened at 1.0 s) closes it.
+  void close_intro() {
+    wait_until(2.6);
+    session->tap({700, 700});
+    wait(0.3);
+  }
+  double now() const { return session->dump()["time"].get<double>(); }
+  void wait_until(double t) {
+    double left = t - now();
+    if (left > 0) wait(left);
+  }
+
+  nlohmann::ordered_json node(std::string_view field, std::string_view value) const {
+    auto found = nodes_with(field, value);
+    EXPECT_FALSE(found.empty()) << value;
+    return found.empty() ? nlohmann::ordered_json() : found.front();
+  }
+  nlohmann::ordered_json layer_of_class(std::string_view cls) const {
+    auto state = session->dump();
+    for (const auto& n : state["nodes"])
+      if (n["class"].is_string() && n["class"].get<std::string>() == cls) return n;
+    return nullptr;
+  }
+  void tap_node(const nlohmann::ordered_json& n) { session->tap(centre(n)); }
+
+  // Times and files of the effects started since `t`.
+  std::vector<double> effect_times(std::string_view file, double since = 0) const {
+    std::vector<double> times;
+    for (const auto& e : events("effect"))
+      if (e["file"].get<std::string>() == file && e["t"].get<double>() >= since) times.push_back(e["t"].get<double>());
+    return times;
+  }
+  std::vector<std::string> effects_since(double t) const {
+    std::vector<std::string> files;
+    for (const auto& e : events("effect"))
+      if (e["t"].get<double>() >= t) files.push_back(e["file"]);
+    return files;
+  }
+  int level_open_stored() const {
+    auto store = session->dump()["store"];
+    return store.contains("LevelOpen") ? store["LevelOpen"].get<int>() : 1;
+  }
+  int total_open() const { return session->dump()["globals"]["Total_OpenLevel"].get<int>(); }
+};
