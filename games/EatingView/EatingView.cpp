@@ -14,10 +14,12 @@
 #include "engine/sprite.h"
 #include "games/EatingView/eating_layout.h"
 #include "screens/widgets.h"
+#include "services/Hand_Indication.h"
 #include "services/feedback.h"
 
 namespace {
 
+constexpr int game_index = 3;
 constexpr float move_every = 2.7f;  // seconds between the animal's fruits
 constexpr float animal_starts = 8.0f;
 constexpr int cuts_per_fruit = 4;
@@ -38,11 +40,11 @@ std::string animal_file(const char* extension) {
   return "BathViewAnimation" + std::to_string(wichanimal) + extension;
 }
 
-const core::LevelCycleRow cycle_row{3, &EatingView::createScene};
+const core::LevelCycleRow cycle_row{game_index, &EatingView::createScene};
 
 }  // namespace
 
-EatingView::EatingView() : GameView(core::frame_row(3)) {}
+EatingView::EatingView() : GameView(core::frame_row(game_index)), popup_(*this, result_popup::row(game_index)) {}
 
 std::shared_ptr<EatingView> EatingView::create() {
   auto layer = engine::make<EatingView>();
@@ -63,6 +65,12 @@ void EatingView::build() {
   plate_fruit_ = add_sprite(*this, eating::whole_fruit(1), eating::plate_fruit, 6);
   plate_fruit_->set_scale(core::mean_design_factor());
   plate_fruit_->set_visible(false);
+  if (auto hint = Hand_Indication::create()) {
+    hint_Eating = add(hint, 10);
+    hint_ = hint_Eating;
+    engine::Vec2 from = eating::child_basket_fruits[3], to = eating::plate_fruit;
+    hint_Eating->OneWayMove(core::design_point(from.x, from.y), core::design_point(to.x, to.y), 0, 1.0f, 1.0f, -2);
+  }
   if (isIphon5) {
     set_scale_x(0.85f);
     background1_->set_scale_x(1.25f);
@@ -177,12 +185,12 @@ void EatingView::animal_finishes(engine::Sprite* fruit) {
   fruit->set_position(core::park_position);
   float before = animal_bar_->percentage();
   animal_bar_->run(engine::progress_to(0.5, before + bar_step));
-  if (before >= 100 && !won) lose();
+  if (before >= 100 && !won) end_contest(false);
 }
 
 bool EatingView::onTouchesBegan(const engine::Touch& touch) {
   record_touch(touch);
-  if (over_) return true;
+  if (popup_.touch_began(touch_point())) return true;
   if (!first_touch_) {
     first_touch_ = true;
     ComputerPlayer();
@@ -221,7 +229,7 @@ void EatingView::cut_fruit() {
     eating_sound_busy_ = true;
     schedule_once("SoundPlay", 1.1f, [this] { SoundPlay(); });
   }
-  if (before > 80) win();
+  if (before > 80) end_contest(true);
   cuts_ = 0;
 }
 
@@ -250,20 +258,13 @@ void EatingView::onTouchesEnded(const engine::Touch& touch) {
   panel()->Show_Panal();
 }
 
-void EatingView::win() {
-  level_done_ = true;
-  won = true;
-  PhaseComplete();
-  end_contest();
-}
-
-void EatingView::lose() { end_contest(); }
-
-void EatingView::end_contest() {
-  over_ = true;
+// Only the first end counts: an animal's move still running when the contest ends finishes its fruit
+// and changes nothing.
+void EatingView::end_contest(bool child_won) {
+  if (popup_.over()) return;
+  if (child_won) PhaseComplete();
+  popup_.end(child_won);
   unschedule("ComputerPlayer");
-  panel()->Hide_Panal();
-  background1_->run(engine::delay(1.0));
 }
 
 void EatingView::PhaseComplete() {

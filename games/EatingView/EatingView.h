@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "core/game_frame.h"
+#include "services/result_popup.h"
+
+class Hand_Indication;
 
 namespace engine {
 class ProgressBar;
@@ -31,7 +34,7 @@ class EatingView : public GameView {
   void SoundPlay() { eating_sound_busy_ = false; }
   void appriciation();
 
-  bool level_done() const { return level_done_; }
+  const ResultPopup& popup() const { return popup_; }
 
  protected:
   void build() override;
@@ -45,10 +48,9 @@ class EatingView : public GameView {
   void pick_fruit();
   void cut_fruit();
   void animal_finishes(engine::Sprite* fruit);
-  void win();
-  void lose();
-  void end_contest();
+  void end_contest(bool child_won);
 
+  ResultPopup popup_;
   engine::Sprite* background1_ = nullptr;
   engine::Sprite* background2_ = nullptr;
   engine::Skeleton* animal_ = nullptr;
@@ -58,13 +60,11 @@ class EatingView : public GameView {
   engine::Sprite* plate_fruit_ = nullptr;
   engine::Sprite* dragged_ = nullptr;
   engine::Sprite* animal_fruit_ = nullptr;
-  engine::Node* hint_ = nullptr;
+  Hand_Indication* hint_ = nullptr;
 
   bool first_touch_ = false;
   bool dragging_ = false;
   int kind_ = 1;
   int cuts_ = 0;
   bool eating_sound_busy_ = false;
-  bool level_done_ = false;
-  bool over_ = false;
 };

@@ -22,6 +22,17 @@ class TimedGameTest : public ShellTest {
     session->tap({700, 700});
     wait(0.3);
   }
+  // The nodes whose `field` holds the text `value`; nodes without the field (a sprite has no "font") are
+  // skipped.
+  std::vector<nlohmann::ordered_json> nodes_with(std::string_view field, std::string_view value) const {
+    std::vector<nlohmann::ordered_json> found;
+    auto state = session->dump();
+    for (const auto& n : state["nodes"]) {
+      auto it = n.find(field);
+      if (it != n.end() && it->is_string() && it->get<std::string>() == value) found.push_back(n);
+    }
+    return found;
+  }
   double now() const { return session->dump()["time"].get<double>(); }
   void wait_until(double t) {
     double left = t - now();
@@ -53,6 +64,48 @@ class TimedGameTest : public ShellTest {
     for (const auto& e : events("effect"))
       if (e["t"].get<double>() >= t) files.push_back(e["file"]);
     return files;
+  }
+  // The result popup's layer (the parent of its star slots), or null while the game goes on.
+  nlohmann::ordered_json popup_layer() const {
+    auto state = session->dump();
+    nlohmann::ordered_json board;
+    for (const auto& n : state["nodes"])
+      if (n["image"] == "CopletePopup_starBack.png") board = n;
+    if (board.is_null()) return nullptr;
+    for (const auto& n : state["nodes"])
+      if (n["id"] == board["parent"]) return n;
+    return nullptr;
+  }
+  // A button of the result popup ("Btn_Menu.png", "reload.png"); the game panel has a home button of its own.
+  nlohmann::ordered_json popup_button(std::string_view image) const {
+    auto layer = popup_layer();
+    for (const auto& n : nodes_with("image", image))
+      if (!layer.is_null() && n["parent"] == layer["id"]) return n;
+    ADD_FAILURE() << "no popup button " << image;
+    return nullptr;
+  }
+  void press(std::string_view button) {
+    if (button == "back")
+      session->back();
+    else
+      tap_node(popup_button(button));
+  }
+  std::string last_scene() const { return events("scene").back()["name"].get<std::string>(); }
+  size_t popups() const { return nodes_with("image", "CopletePopup_starBack.png").size(); }
+  bool title_shown(const char* image) const {
+    auto found = nodes_with("image", image);
+    return !found.empty() && found.front()["visible"].get<bool>();
+  }
+  bool won_title() const { return title_shown("CopletePopup_Win.png"); }
+  bool lost_title() const { return title_shown("CopletePopup_Loss.png"); }
+  // The scales of stars 1..3.
+  std::vector<float> star_scales() const {
+    std::vector<float> scales;
+    for (const char* star : {"CopletePopup_Star1.png", "CopletePopup_Star2.png", "CopletePopup_Star3.png"}) {
+      auto found = nodes_with("image", star);
+      scales.push_back(found.empty() ? -1.0f : found.front()["scale"][0].get<float>());
+    }
+    return scales;
   }
   int level_open_stored() const {
     auto store = session->dump()["store"];
