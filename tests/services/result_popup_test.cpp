@@ -117,6 +117,10 @@ TEST_F(TimedGame, TheCountdownReadsItsStartTextUntilTheFirstTickAndLosesAtZeroOn
   EXPECT_FALSE(view().popup.over());
   wait(0.1);
   EXPECT_EQ(label->text(), "00 : 00");
+  // The cage game's two frames stand apart, the countdown inside its own.
+  auto frame = view().timer_frame->bounding_box(), text = label->bounding_box();
+  EXPECT_FALSE(frame.intersects(view().counter_frame->bounding_box()));
+  EXPECT_TRUE(frame.contains({text.min_x(), text.min_y()}) && frame.contains({text.max_x(), text.max_y()}));
   auto& popup = view().popup;
   ASSERT_TRUE(popup.over());
   EXPECT_TRUE(popup.loss_title()->visible());
@@ -260,6 +264,17 @@ TEST_F(TimedGame, EachWayOutUnlocksOnceAfterAWinAtTheHighestOpenLevelOnly) {
     EXPECT_EQ(level_open(), c.expected);
     EXPECT_EQ(opened_since(t), c.expected - c.open_level);
   }
+}
+
+TEST_F(TimedGame, AnInstalledMenuStepTakesThePlaceOfTheUnlockRule) {
+  open(2, 10);
+  int steps = 0;
+  view().popup.set_menu_unlock([&steps] { ++steps; });
+  win();
+  tap(view().popup.menu_button());
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(level_open(), 2);
+  EXPECT_TRUE(view().leave);
 }
 
 TEST(ResultRows, OnlyTheFourTimedGamesHaveOne) {

@@ -38,10 +38,10 @@ void TimedTestView::build() {
   const float left = -3.0f * I5Width;
   add_picture(*this, "CageView_BG5.png", {512, 384}, 0);
   apple = add_picture(*this, "AppleCatch_Object2.png", core::design_point(512, 250), 5);
-  add_picture(*this, countdown::frame_image.data(), {DesignX(187) + left, DesignY(726)}, 10);
+  timer_frame = add_picture(*this, countdown::frame_image.data(), {DesignX(187) + left, DesignY(726)}, 10);
   auto* label = add(countdown.make_label(), 10);
   label->set_position(DesignX(185) + left, DesignY(727));
-  add_picture(*this, countdown::frame_image.data(), {DesignX(333) + left, DesignY(726)}, 4);
+  counter_frame = add_picture(*this, countdown::frame_image.data(), {DesignX(333) + left, DesignY(726)}, 4);
   if (isIphon5) set_scale_x(0.85f);
   countdown.start();
 }

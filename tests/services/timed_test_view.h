@@ -27,6 +27,8 @@ class TimedTestView : public GameView {
   ResultPopup popup;
   Countdown countdown;
   engine::Sprite* apple = nullptr;
+  engine::Sprite* timer_frame = nullptr;
+  engine::Sprite* counter_frame = nullptr;
   int score = 0;
 
  protected:
