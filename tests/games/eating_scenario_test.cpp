@@ -54,7 +54,11 @@ TEST_F(EatingTest, ADroppedFruitLandsOnThePlateAndFourTapsEatIt) {
   EXPECT_FALSE(plate_fruit()["visible"].get<bool>());
   EXPECT_EQ(plate_fruit()["image"], before["image"]);
 
+  auto hint = layer_of_class("Hand_Indication");
+  ASSERT_FALSE(hint.is_null());
+  EXPECT_EQ(hint["scale"][0], 1.0) << "the hand shows the way from the basket to the plate";
   drop_fruit();
+  EXPECT_EQ(layer_of_class("Hand_Indication")["scale"][0], 0.0) << "the hint is gone once a fruit is taken";
   auto landed = plate_fruit();
   ASSERT_TRUE(landed["visible"].get<bool>());
   std::string whole = landed["image"];
