@@ -136,4 +136,20 @@ TEST_F(CageTest, TheFirstTouchRestartsTheCountdownFromThatTouch) {
   EXPECT_EQ(countdown_text(), "00 : 57");
 }
 
+// Before 2.5 s every touch belongs to the instruction popup, which opens at 1.0 s and closes on a tap only
+// from 2.5 s: the countdown starts at 2.5 s whatever the child does before.
+TEST_F(CageTest, TouchesDuringTheInstructionDoNotMoveTheCountdownsStart) {
+  open(slot);
+  for (double t : {1.1, 1.6, 2.2}) {
+    wait_until(t);
+    session->tap({600, 650});
+  }
+  wait_until(2.45);
+  EXPECT_EQ(countdown_text(), "01:00");
+  wait_until(3.45);
+  EXPECT_EQ(countdown_text(), "00 : 59");
+  wait_until(3.55);
+  EXPECT_EQ(countdown_text(), "00 : 58");
+}
+
 }  // namespace

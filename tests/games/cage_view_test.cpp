@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "core/globals.h"
 #include "engine/sprite.h"
+#include "services/Hand_Indication.h"
 #include "tests/assets/game_pictures.h"
 #include "tests/games/cage_fixture.h"
 
@@ -89,6 +91,53 @@ TEST_F(CageTest, EachHiddenAnimalIsPartlyCoveredWithItsHeadInView) {
     EXPECT_GE(body, 0.25) << "the body is in full view";
     EXPECT_LE(head, 0.25) << "the head is hidden";
     EXPECT_GE(body, head) << "more of the head shows than of the body";
+  }
+}
+
+// Whatever animal the map chose, the enclosure is the hippos' one, and the game leaves that choice behind.
+TEST_F(CageTest, TheEnclosureIsAlwaysTheHipposAndTheChoiceStaysAfterLeaving) {
+  options.animal = 7;
+  open(slot);
+  wait(0.1);
+  EXPECT_EQ(session->dump()["globals"]["wichanimal"], 5);
+  EXPECT_EQ(hippos().size(), 5u);
+  EXPECT_TRUE(node("text", "Hipo")["visible"].get<bool>());
+  EXPECT_EQ(node("image", "CageView_BG5.png")["visible"], true);
+  ASSERT_NE(Hint_Cage, nullptr);
+  // The hint layer is there but never shows anything.
+  wait(8.0);
+  for (const auto& child : Hint_Cage->children()) EXPECT_EQ(child->running_actions(), 0u);
+  session->back();
+  wait(0.5);
+  tap_node_with_image("UP_ExitYes.png");
+  wait(3.5);
+  EXPECT_EQ(scene(), "Level_Screen");
+  EXPECT_EQ(session->dump()["globals"]["wichanimal"], 5);
+}
+
+// The countdown and the found counter stand apart in their own frames, wholly on the canvas.
+TEST_F(CageTest, TheCountdownAndTheCounterEachSitInTheirOwnFrame) {
+  open(slot);
+  wait(3.0);
+  auto frames = nodes_with("image", "AppleCatch_Timer_Panel.png");
+  ASSERT_EQ(frames.size(), 2u);
+  auto box = [](const nlohmann::ordered_json& n) {
+    return engine::Rect{{n["bbox"][0].get<float>(), n["bbox"][1].get<float>()},
+                        {n["bbox"][2].get<float>() - n["bbox"][0].get<float>(), n["bbox"][3].get<float>() - n["bbox"][1].get<float>()}};
+  };
+  auto inside = [](const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.min_x() >= outer.min_x() && inner.max_x() <= outer.max_x() && inner.min_y() >= outer.min_y() &&
+           inner.max_y() <= outer.max_y();
+  };
+  // The countdown's frame is the one drawn in front (z 10), the counter's behind (z 4).
+  bool first_is_timer = frames[0]["z"] == 10;
+  engine::Rect timer = box(frames[first_is_timer ? 0 : 1]), counter = box(frames[first_is_timer ? 1 : 0]);
+  EXPECT_FALSE(timer.intersects(counter));
+  for (const auto& r : {timer, counter}) EXPECT_TRUE(inside(r, {{0, 0}, {1024, 768}}));
+  EXPECT_TRUE(inside(box(node("font", "cars.ttf")), timer));
+  for (const char* text : {"0", "/", "5"}) {
+    auto label = node("text", text);
+    EXPECT_TRUE(inside(box(label), counter)) << text;
   }
 }
 
