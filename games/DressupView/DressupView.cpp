@@ -5,13 +5,13 @@
 #include "core/level_cycle.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
-#include "engine/director.h"
 #include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/services.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/sprite.h"
 #include "games/DressupView/dressup_layout.h"
+#include "screens/widgets.h"
 #include "services/feedback.h"
 
 namespace {
@@ -222,11 +222,7 @@ void DressupView::idel_animation() {
 }
 
 void DressupView::PhaseComplete() {
-  auto stars = engine::make<engine::Particles>("fallingstar.plist");
-  stars->set_scale(core::mean_design_factor());
-  auto window = engine::director().window_size();
-  stars->set_position(window.width / 2, window.height / 2);
-  add(stars, 10);
+  screens::add_falling_stars(*this);
   panel()->Phase_Done();
   engine::audio().play_effect("Sparkle 2.mp3", false);
 }

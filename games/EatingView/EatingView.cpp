@@ -5,8 +5,6 @@
 #include "core/level_cycle.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
-#include "engine/director.h"
-#include "engine/particles.h"
 #include "engine/progress_bar.h"
 #include "engine/random.h"
 #include "engine/services.h"
@@ -46,16 +44,7 @@ const core::LevelCycleRow cycle_row{game_index, &EatingView::createScene};
 
 EatingView::EatingView() : GameView(core::frame_row(game_index)), popup_(*this, result_popup::row(game_index)) {}
 
-std::shared_ptr<EatingView> EatingView::create() {
-  auto layer = engine::make<EatingView>();
-  return layer->init() ? layer : nullptr;
-}
-
-std::shared_ptr<engine::Scene> EatingView::createScene() {
-  auto scene = engine::make<engine::Scene>();
-  if (auto layer = create()) scene->add(layer);
-  return scene;
-}
+std::shared_ptr<engine::Scene> EatingView::createScene() { return create_game_scene<EatingView>(); }
 
 void EatingView::build() {
   build_scenery();
@@ -267,12 +256,6 @@ void EatingView::end_contest(bool child_won) {
   unschedule("ComputerPlayer");
 }
 
-void EatingView::PhaseComplete() {
-  auto stars = engine::make<engine::Particles>("fallingstar.plist");
-  stars->set_scale(core::mean_design_factor());
-  auto window = engine::director().window_size();
-  stars->set_position(window.width / 2, window.height / 2);
-  add(stars, 10);
-}
+void EatingView::PhaseComplete() { screens::add_falling_stars(*this); }
 
 void EatingView::appriciation() { feedback::appriciation(); }

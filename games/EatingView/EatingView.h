@@ -19,7 +19,6 @@ class EatingView : public GameView {
  public:
   EatingView();
   static std::shared_ptr<engine::Scene> createScene();
-  static std::shared_ptr<EatingView> create();
 
   bool onTouchesBegan(const engine::Touch& touch) override;
   void onTouchesMoved(const engine::Touch& touch) override;
