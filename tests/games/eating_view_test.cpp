@@ -53,4 +53,28 @@ TEST_F(EatingTest, TheSunShinesBesideEverySeatedAnimalsHeadNotBehindIt) {
   }
 }
 
+// Until the first fruit is taken, the hand keeps showing the way from the basket's fourth fruit to the plate.
+TEST_F(EatingTest, TheHintHandTravelsFromTheBasketToThePlateOverAndOver) {
+  open(slot);
+  auto world = [](const nlohmann::ordered_json& n) {
+    return engine::Vec2{n["world"][0].get<float>(), n["world"][1].get<float>()};
+  };
+  const engine::Vec2 from = world(sprite_at(806, 392)), to = world(plate_fruit());
+  for (double start : {1.0, 20.0}) {
+    SCOPED_TRACE(start);
+    wait_until(start);
+    bool at_basket = false, at_plate = false;
+    for (int i = 0; i < 60; ++i) {
+      auto hand = node("image", "Hand_Indication.png");
+      if (hand["opacity"] == 255) {
+        at_basket = at_basket || world(hand).distance(from) < 1;
+        at_plate = at_plate || world(hand).distance(to) < 1;
+      }
+      wait(0.05);
+    }
+    EXPECT_TRUE(at_basket);
+    EXPECT_TRUE(at_plate);
+  }
+}
+
 }  // namespace
