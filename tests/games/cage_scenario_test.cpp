@@ -152,4 +152,24 @@ TEST_F(CageTest, TouchesDuringTheInstructionDoNotMoveTheCountdownsStart) {
   EXPECT_EQ(countdown_text(), "00 : 58");
 }
 
+// A found animal dances, then loops its reaction where it has moved to; an idle gesture later takes it over
+// and it falls back to its first idle loop, where it now stands.
+TEST_F(CageTest, AFoundAnimalReactsAndAnIdleGestureLaterTakesItBackToItsIdleLoop) {
+  open(slot);
+  close_intro();
+  double x = hippo(1)["position"][0].get<double>();
+  tap_hippo(1);
+  wait(frame);
+  EXPECT_EQ(hippo(1)["tracks"][0]["animation"], "Dance_1");
+  std::vector<std::string> seen;
+  for (int i = 0; i < 240; ++i) {
+    std::string now_playing = hippo(1)["tracks"][0]["animation"];
+    if (seen.empty() || seen.back() != now_playing) seen.push_back(now_playing);
+    if (seen.size() >= 4) break;
+    wait(0.25);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"Dance_1", "Animation_3", "Animation_2", "Animation_1"}));
+  EXPECT_EQ(hippo(1)["position"][0].get<double>(), x - 200);
+}
+
 }  // namespace
