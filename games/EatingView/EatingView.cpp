@@ -233,7 +233,7 @@ void EatingView::onTouchesMoved(const engine::Touch& touch) {
     plate_fruit_->set_image(eating::whole_fruit(kind_));
     dragged_->set_scale(0);
     dragged_->set_position(core::park_position);
-    panel()->Show_Panal();
+    show_panel_while_racing();
   }
 }
 
@@ -244,7 +244,13 @@ void EatingView::onTouchesEnded(const engine::Touch& touch) {
   dragged_->remove_from_parent();
   dragged_ = nullptr;
   dragging_ = false;
-  panel()->Show_Panal();
+  show_panel_while_racing();
+}
+
+// A drag hides the panel; its end brings it back unless the contest ended meanwhile and the panel must stay
+// off the result board.
+void EatingView::show_panel_while_racing() {
+  if (!popup_.over()) panel()->Show_Panal();
 }
 
 // Only the first end counts: an animal's move still running when the contest ends finishes its fruit

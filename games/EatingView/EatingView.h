@@ -48,6 +48,7 @@ class EatingView : public GameView {
   void cut_fruit();
   void animal_finishes(engine::Sprite* fruit);
   void end_contest(bool child_won);
+  void show_panel_while_racing();
 
   ResultPopup popup_;
   engine::Sprite* background1_ = nullptr;

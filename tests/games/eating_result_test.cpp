@@ -138,4 +138,26 @@ TEST_F(EatingResult, MenuThenNoThenReplayLeadsToTheLoadingScreen) {
   EXPECT_EQ(last_scene(), "loading_add");
 }
 
+// A fruit still under the finger when the animal wins does not bring the game panel back over the board.
+TEST_F(EatingResult, AFruitHeldAtTheEndLeavesThePanelHidden) {
+  open(slot);
+  close_intro();
+  wait_until(8.5);
+  session->tap({700, 700});  // open sky: the animal's rhythm starts here
+  double end = 8.5 + 10 * 2.7 + 2.1;
+  wait_until(end - 0.4);
+  engine::Vec2 from = basket();
+  session->down(from);
+  wait(frame);
+  session->move({from.x - 60, from.y + 120});
+  wait_until(end + 0.1);
+  ASSERT_EQ(popups(), 1u);
+  EXPECT_TRUE(lost_title());
+  session->move({from.x - 120, from.y + 60});
+  wait(frame);
+  session->up({from.x - 120, from.y + 60});
+  wait(frame);
+  EXPECT_FALSE(node("image", "Btn_setting.png")["visible"].get<bool>());
+}
+
 }  // namespace
