@@ -5,21 +5,12 @@
 #include "core/design.h"
 #include "engine/actions.h"
 #include "engine/director.h"
-#include "engine/particles.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/sprite.h"
 
 namespace screens {
 
 void set_window_scale(engine::Node& node) { node.set_scale(DesignX(1), DesignY(1)); }
-
-void add_falling_stars(engine::Node& layer) {
-  auto stars = engine::make<engine::Particles>("fallingstar.plist");
-  stars->set_scale(core::mean_design_factor());
-  auto window = engine::director().window_size();
-  stars->set_position(window.width / 2, window.height / 2);
-  layer.add(stars, 10);
-}
 
 engine::Sprite* add_sprite(engine::Node& parent, std::string_view file, engine::Vec2 at, int z) {
   auto* sprite = parent.add(engine::make<engine::Sprite>(file), z);

@@ -21,10 +21,6 @@ void set_window_scale(engine::Node& node);
 // A sprite of `file` added to `parent` at the design point `at` (through DesignX and DesignY).
 engine::Sprite* add_sprite(engine::Node& parent, std::string_view file, engine::Vec2 at, int z);
 
-// The falling stars of a finished level: "fallingstar.plist" at the mean design factor, added to `layer`
-// at z 10 in the middle of the window.
-void add_falling_stars(engine::Node& layer);
-
 // A scale-to pulse: to `low` in `seconds`, back to (1, 1) in `seconds`.
 std::unique_ptr<engine::Action> pulse(float low, double seconds);
 

@@ -27,7 +27,7 @@ CLINIC_FIT = {1: (0.95, (-122, -510)), 2: (0.85, (70, -640)), 3: (0.88, (-105, -
 BATH_STAND = {1: (146, 73), 2: (222, 67), 3: (258, 60), 4: (251, 81), 5: (334, 176), 6: (288, 122), 7: (227, 61),
               8: (313, 129), 9: (282, 109), 10: (274, 125)}
 BATH_SCALE = {n: 0.6 if n in (5, 6, 8, 9, 10) else 0.8 for n in range(1, 11)}
-BATH_WATER_LINE = 335  # screen y of the front water's top in the bath; overlays go above it
+BATH_WATER_LINE = 255  # screen y of the front water's wave crests in the bath; overlays go above it
 
 # Drawing scale and feet point of the bath rig.
 BATH_FIT = {1: (0.87, (518, 99)), 2: (0.85, (411, 106)), 3: (0.95, (390, 115)), 4: (1.0, (328, 89)),

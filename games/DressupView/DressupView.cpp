@@ -5,13 +5,13 @@
 #include "core/level_cycle.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
+#include "engine/director.h"
 #include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/services.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/sprite.h"
 #include "games/DressupView/dressup_layout.h"
-#include "screens/widgets.h"
 #include "services/feedback.h"
 
 namespace {
@@ -222,9 +222,7 @@ void DressupView::idel_animation() {
 }
 
 void DressupView::PhaseComplete() {
-  screens::add_falling_stars(*this);
-  panel()->Phase_Done();
-  engine::audio().play_effect("Sparkle 2.mp3", false);
+  complete_with_stars();
 }
 
 void DressupView::appriciation() { feedback::appriciation(); }

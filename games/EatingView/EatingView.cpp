@@ -262,6 +262,6 @@ void EatingView::end_contest(bool child_won) {
   unschedule("ComputerPlayer");
 }
 
-void EatingView::PhaseComplete() { screens::add_falling_stars(*this); }
+void EatingView::PhaseComplete() { add_falling_stars(); }
 
 void EatingView::appriciation() { feedback::appriciation(); }

@@ -253,7 +253,7 @@ TEST(RigPlacement, ClinicToolsReachEveryInjury) {
 }
 
 TEST(RigPlacement, BathToolsReachEverySpotAboveTheWater) {
-  constexpr float water_top = 335;       // the front water's top edge in the bath
+  constexpr float water_top = 255;       // the front water's wave crests in the bath
   constexpr float shower_reach = 30 * 1.3f;  // half the shower probe: "CloseNormal.png" (60 wide) at 1.3
   std::vector<Reach> tools = {
       {"shampoo", range("shampoo_%d", 1, 7, {}), {0, 70}},
@@ -300,7 +300,8 @@ TEST(RigPlacement, BruiseAndOintmentSitWhereTheClinicLooks) {
 
 // Every screen that shows an animal rig shows all of it on the canvas, but for an animal that peeks in
 // from an edge: that one runs past its edges only and keeps an eye wholly in. The game layers are squeezed
-// towards the middle, which only pulls them further in, so their places are checked unsqueezed.
+// towards the middle, which only pulls them further in, so their places are checked unsqueezed; the cage's
+// hippos at the edges fit only squeezed, so theirs are given squeezed.
 TEST(RigPlacement, EveryScreenShowsEachAnimalOnTheCanvas) {
   constexpr float slack = 2;  // the parts' boxes run a line's width past their drawing
   auto on_canvas = [](Vec2 p, unsigned edges) {

@@ -105,7 +105,7 @@ def strip(d):
 
 
 def day_sky():
-    return scenery.sky(sun=(150, 86)) + "".join(group(scenery.bird(s), x, y) for x, y, s in ((820, 110, 1.2), (860, 90, 0.9)))
+    return scenery.sky(sun=(390, 72)) + "".join(group(scenery.bird(s), x, y) for x, y, s in ((820, 110, 1.2), (860, 90, 0.9)))
 
 
 def ground():
