@@ -230,7 +230,7 @@ def _hedge(seed):
 def _bushes(seed):
     """Object 16 (z 3): a tall bush before hidden animal 5 and a low one before hidden animal 4, each
     ending below the head of its animal."""
-    return (path(blob(-50, 2, 54, 66, 8, 0.1, 30), "#4caf50", LINE)
+    return (path(blob(-50, 4, 62, 68, 8, 0.1, 30), "#4caf50", LINE)
             + path(blob(-66, -30, 20, 22, 6, 0.12), lighter("#4caf50", 0.2), 0)
             + path(blob(48, 42, 48, 30, 7, 0.1, 10), "#69c24a", LINE)
             + path(blob(34, 30, 18, 10, 5, 0.12), lighter("#69c24a", 0.2), 0)
