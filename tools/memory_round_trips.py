@@ -2,11 +2,11 @@
 """Memory of a headless session: tools/memory_round_trips.py [BUILD_DIR] [TRIPS].
 
 Drives the headless runner like a child: the first loading screen, the title, the level map, then TRIPS
-round trips map -> dress-up (its slot's button) -> back key -> exit popup's yes -> map. The runner draws
+round trips map -> a mini-game (its slot's button, scrolled into view) -> back key -> exit popup's yes ->
+map, taking the games of slots 1 to 9 in turn (every built game of the map's first decade). The runner draws
 no frames of its own, so a shot is taken on every screen reached: what it shows is decoded and drawn, as
-in the window. After every trip,
-on the map, it reads the runner's resident set from /proc; at the end it prints the peak (VmHWM) and how
-far the map's resident set moved from the first trip to the last and at most."""
+in the window. After every trip, on the map, it reads the runner's resident set from /proc; at the end it prints the peak (VmHWM) and how
+far the map's resident set after each game moved from its value after that game's first trip."""
 import json
 import subprocess
 import sys
@@ -14,7 +14,6 @@ import tempfile
 from pathlib import Path
 
 PLAY = (511, 340)      # the title's play button
-DRESSUP = (477, 353)   # slot 1's button on the map (the dress-up game)
 EXIT_YES = (809, 544)  # the exit popup's yes button
 
 
@@ -31,7 +30,7 @@ class Runner:
             self.proc.stdin.write(line + "\n")
         self.proc.stdin.flush()
 
-    def scene(self):
+    def state(self):
         self.send("dump -")
         lines = []
         while True:  # the object is written over many lines and closes with a "}" of its own
@@ -40,7 +39,25 @@ class Runner:
                 raise RuntimeError("the runner ended early")
             lines.append(line)
             if line.rstrip("\n") == "}":
-                return json.loads("".join(lines))["scene"]
+                return json.loads("".join(lines))
+
+    def scene(self):
+        return self.state()["scene"]
+
+    def slot_button(self, slot):
+        """The middle of slot 1..9's number on the map, scrolling the map until it is in view; None when
+        the slot shows no number (its game is not built in)."""
+        for _ in range(8):
+            boxes = [n["bbox"] for n in self.state()["nodes"]
+                     if n.get("text") == str(slot) and n["visible"] and n["bbox"][2] > n["bbox"][0]]
+            if not boxes:
+                return None
+            x, y = (boxes[0][0] + boxes[0][2]) / 2, (boxes[0][1] + boxes[0][3]) / 2
+            if 80 <= x <= 940:
+                return x, y
+            shift = max(-600, min(600, 512 - x))
+            self.send(f"drag 512 100 {512 + shift} 100 0.5 20", "wait 1")
+        raise RuntimeError(f"slot {slot}'s button did not scroll into view")
 
     def expect(self, name):
         self.send(f"shot {self.shot}")
@@ -75,23 +92,41 @@ def main():
         runner.send(f"tap {PLAY[0]} {PLAY[1]}", "wait 4")
         runner.expect("Level_Screen")
         stages.append(("map", runner.memory_kb()["VmRSS"]))
-        rss = []
-        for trip in range(trips):
-            runner.send(f"tap {DRESSUP[0]} {DRESSUP[1]}", "wait 6")
-            runner.expect("DressupView")
-            if trip == 0:
-                stages.append(("dress-up", runner.memory_kb()["VmRSS"]))
-            runner.send("wait 2", "back", "wait 1", f"tap {EXIT_YES[0]} {EXIT_YES[1]}", "wait 6")
+        rss, games, slots, skipped = [], [], [], []
+        candidates = [slot for slot in range(1, 10) if runner.slot_button(slot)]
+        trip = 0
+        while len(rss) < trips:
+            slot = candidates[trip % len(candidates)] if not slots or trip < len(candidates) else slots[trip % len(slots)]
+            trip += 1
+            x, y = runner.slot_button(slot)
+            runner.send(f"tap {x} {y}", "wait 6")
+            runner.send(f"shot {runner.shot}")
+            game = runner.scene()
+            if game == "Level_Screen":  # a button that opened nothing: left out of the trips
+                skipped.append(slot)
+                continue
+            if trip <= len(candidates):
+                slots.append(slot)
+                stages.append((game, runner.memory_kb()["VmRSS"]))
+            runner.send("wait 8", "back", "wait 1", f"tap {EXIT_YES[0]} {EXIT_YES[1]}", "wait 6")
             runner.expect("Level_Screen")
             rss.append(runner.memory_kb()["VmRSS"])
-            print(f"trip {trip + 1:3d}: {rss[-1] / 1024:7.1f} MB on the map", flush=True)
+            games.append(game)
+            print(f"trip {len(rss):3d} ({game}): {rss[-1] / 1024:7.1f} MB on the map after it", flush=True)
+        if skipped:
+            print(f"slots whose button opened no game: {sorted(set(skipped))}")
         peak = runner.memory_kb()["VmHWM"]
         runner.close()
-    first, last = rss[0], rss[-1]
+    # The map after a game depends on that game's leftovers, so each game's trips are compared with its first.
     print("first visits: " + ", ".join(f"{name} {kb / 1024:.1f} MB" for name, kb in stages))
     print(f"peak resident set: {peak / 1024:.1f} MB")
-    print(f"map after trip 1: {first / 1024:.1f} MB, after trip {trips}: {last / 1024:.1f} MB "
-          f"({100 * (last - first) / first:+.1f}%), most {100 * (max(rss) - first) / first:+.1f}%")
+    drift = {}
+    for game, kb in zip(games, rss):
+        first = rss[games.index(game)]
+        drift[game] = max(drift.get(game, 0.0), abs(kb - first) / first)
+    worst = max(drift, key=drift.get)
+    print(f"map after the trips: {min(rss) / 1024:.1f} to {max(rss) / 1024:.1f} MB; the most any game's trip moved "
+          f"from that game's first: {100 * drift[worst]:.1f}% ({worst})")
 
 
 if __name__ == "__main__":

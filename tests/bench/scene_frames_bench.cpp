@@ -1,15 +1,15 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <memory>
-#include <string>
 
 #include "core/globals.h"
+#include "core/level_cycle.h"
 #include "core/play.h"
 #include "core/selection.h"
 #include "engine/director.h"
 #include "engine/scene.h"
+#include "engine/trace.h"
 #include "platform/sdl/renderer.h"
 #include "screens/Level_Screen.h"
 #include "screens/loading_add.h"
@@ -22,12 +22,14 @@ namespace {
 using bench::Stage;
 using engine::Vec2;
 
-enum Screen { loading, title, map, dressup };
+// The three screens, then game index 1..10 as screen 2 + index.
+enum Screen : int { loading, title, map };
+constexpr int screens = 13;
 
-// The first slot of the dress-up game.
-int dressup_slot() {
+// The first slot of game index 1..10.
+int slot_of_game(int game_index) {
   for (int slot = 0; slot < core::slot_count; ++slot)
-    if (core::game_index_of_slot(slot) == 2) return slot;
+    if (core::game_index_of_slot(slot) == game_index) return slot;
   return -1;
 }
 
@@ -48,8 +50,9 @@ bool open(Screen screen) {
       IsSplace = isFirstTimeLoad = FirstLoading = isLevelHint = true;
       scene = Level_Screen::createScene();
       break;
-    case dressup:
-      scene = core::play_slot(dressup_slot(), std::nullopt);
+    default:  // a mini-game, as if its slot had just been tapped on the map
+      if (!core::has_game(screen - map)) return false;
+      scene = core::play_slot(slot_of_game(screen - map), std::nullopt);
       break;
   }
   if (!scene) return false;
@@ -91,8 +94,8 @@ struct Frames {
 // (the loading screen leaves at 2 s). Pictures are decoded when first drawn: the warm-up lets every
 // picture the screen or the drag brings into view come in first, so that what is counted is the steady
 // frame (first sights belong to the first-frame figure).
-constexpr std::array<int, 4> settle{10, 300, 180, 180};
-constexpr std::array<int, 4> drag_warm_up{10, 120, 120, 120};
+int settle(Screen s) { return s == loading ? 10 : s == title ? 300 : 180; }
+int drag_warm_up(Screen s) { return s == loading ? 10 : 120; }
 
 // A finger going to and fro across the middle of the canvas, one move a frame.
 Vec2 finger(int frame) {
@@ -102,25 +105,27 @@ Vec2 finger(int frame) {
 }
 
 // Heap allocations per frame of a screen, idle or while a finger drags across it; range(2) = 1 draws
-// through the SDL backend and counts SDL's own allocations apart.
+// through the SDL backend and counts SDL's own allocations apart. Counted without the headless trace,
+// as the window runs (with it, a game frame's host lookup of the banner height is an event every frame).
 void SceneFrame(benchmark::State& state) {
   Stage stage;
   auto screen = static_cast<Screen>(state.range(0));
   bool dragging = state.range(1) != 0, gpu = state.range(2) != 0;
   Frames frames(gpu);
   if (!frames.ready(stage, gpu) || !open(screen)) {
-    state.SkipWithError("the screen did not open");
+    state.SkipWithError("the screen did not open (a game not built in)");
     return;
   }
-  for (int i = 0; i < settle[static_cast<size_t>(screen)]; ++i) frames.one(stage);
+  for (int i = 0; i < settle(screen); ++i) frames.one(stage);
   int frame = 0;
   if (dragging) {
     stage.session.down(finger(frame));
-    for (; frame < drag_warm_up[static_cast<size_t>(screen)]; ++frame) {
+    for (; frame < drag_warm_up(screen); ++frame) {
       stage.session.move(finger(frame));
       frames.one(stage);
     }
   }
+  engine::set_trace_sink(nullptr);  // as in the window: the runner's trace records every host lookup
   uint64_t before = bench::allocations(), sdl_before = bench::sdl_allocations();
   for (auto _ : state) {
     if (dragging) stage.session.move(finger(frame++));
@@ -135,13 +140,12 @@ void SceneFrame(benchmark::State& state) {
 }
 BENCHMARK(SceneFrame)
     ->ArgNames({"screen", "drag", "gpu"})
-    ->ArgsProduct({{loading, title, map, dressup}, {0, 1}, {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, screens - 1, 1), {0, 1}, {0, 1}})
     ->Iterations(90)
     ->Unit(benchmark::kMicrosecond);
 
-// Where a tap lands on each screen: the loading screen's middle, the title's sky, the map's meadow
-// between buttons, and the dress-up animal.
-constexpr std::array<Vec2, 4> tap_points{{{512, 384}, {150, 650}, {512, 120}, {512, 384}}};
+// Where a tap lands: the title's sky, the map's meadow between buttons, elsewhere the middle.
+Vec2 tap_point(Screen s) { return s == title ? Vec2{150, 650} : s == map ? Vec2{512, 120} : Vec2{512, 384}; }
 
 // Heap allocations of one tap and the half second after it, per screen (software frames).
 void SceneTap(benchmark::State& state) {
@@ -149,12 +153,13 @@ void SceneTap(benchmark::State& state) {
   auto screen = static_cast<Screen>(state.range(0));
   Frames frames(false);
   if (!frames.ready(stage, false) || !open(screen)) {
-    state.SkipWithError("the screen did not open");
+    state.SkipWithError("the screen did not open (a game not built in)");
     return;
   }
-  for (int i = 0; i < settle[static_cast<size_t>(screen)]; ++i) frames.one(stage);
+  for (int i = 0; i < settle(screen); ++i) frames.one(stage);
   engine::Scene* before_scene = engine::director().running_scene();
-  Vec2 at = tap_points[static_cast<size_t>(screen)];
+  Vec2 at = tap_point(screen);
+  engine::set_trace_sink(nullptr);
   uint64_t before = bench::allocations();
   for (auto _ : state) {
     stage.session.down(at);
@@ -168,6 +173,6 @@ void SceneTap(benchmark::State& state) {
   engine::director().reset();
   core::reset_globals();
 }
-BENCHMARK(SceneTap)->ArgName("screen")->DenseRange(loading, dressup)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneTap)->ArgName("screen")->DenseRange(0, screens - 1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
