@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/globals.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
 #include "games/CleaningView/CleaningView.h"
@@ -116,7 +117,7 @@ class CleaningTest : public ShellTest {
 };
 
 inline engine::Sprite* CleaningTest::water_item(int k) const {
-  bool flying = cleaning::den(session->dump()["globals"]["wichanimal"].get<int>()).flying;
+  bool flying = cleaning::den(wichanimal).flying;
   for (const auto& child : view()->children())
     if (auto* s = dynamic_cast<engine::Sprite*>(child.get());
         s && s->image().starts_with(flying ? "CleaningView_FlyingOBj" + std::to_string(k) + "_"
