@@ -14,6 +14,7 @@
 #include "engine/particles.h"
 #include "engine/sprite.h"
 #include "games/CleaningView/cleaning_boxes.h"
+#include "services/Hand_Indication.h"
 #include "services/feedback.h"
 
 namespace {
@@ -51,6 +52,7 @@ void CleaningView::build() {
   burst_ = add(engine::make<engine::Particles>("toolComplete.plist"), 50);
   burst_->set_scale(core::mean_design_factor());
   burst_->stop();
+  build_hints();
   if (isIphon5) {
     set_scale_x(0.85f);
     background_->set_scale_x(1.25f);
@@ -219,9 +221,23 @@ void CleaningView::put_back(engine::Sprite* item, engine::Sprite* copy, engine::
   item->set_position(at);
 }
 
-void CleaningView::HintCall(int /*tool*/) {}
+void CleaningView::build_hints() {
+  for (auto& hint : hint_Cleaning) hint = nullptr;
+  for (size_t n = 0; n < 6; ++n)
+    if (auto layer = Hand_Indication::create()) hint_Cleaning[n] = add(layer, 100);
+}
 
-void CleaningView::stop_hint(int /*n*/) {}
+void CleaningView::HintCall(int tool) {
+  auto* hint = hint_Cleaning.at(static_cast<size_t>(tool));
+  if (!hint) return;
+  engine::Vec2 from = tool <= 1 ? tufts_[0]->position() : tool == 2 ? water_items_[0]->position() : heaps_[0]->position();
+  engine::Vec2 to = tool == 0 ? tufts_[2]->position() : lid_closed_->position();
+  hint->TowWayMove(from, to, 0, 0.5f, 1.0f, 2);
+}
+
+void CleaningView::stop_hint(int n) {
+  if (auto* hint = hint_Cleaning.at(static_cast<size_t>(n))) hint->set_scale(0);
+}
 
 void CleaningView::Sisor_animation() {
   std::vector<std::string> frames{"CleaningView_UseTool1.png", "CleaningView_UseTool1_2.png"};

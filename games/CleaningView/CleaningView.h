@@ -57,6 +57,8 @@ class CleaningView : public GameView {
   void build_tools();
   void build_dustbin();
   void build_copies();
+  // Six hint layers in hint_Cleaning; the first four serve the four tools.
+  void build_hints();
   engine::Sprite* add_sprite(const std::string& file, cleaning::Point at, int z, float scale);
   void add_copies(engine::Sprite* tool, std::span<engine::Sprite* const> items, std::span<engine::Sprite*> copies,
                   engine::Vec2 at, int z, float scale);

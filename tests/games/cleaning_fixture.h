@@ -87,6 +87,10 @@ class CleaningTest : public ShellTest {
   void carry(int tool, const engine::Sprite* item) {
     stroke({icon_point(tool), finger_for(tool, item->position()), finger_over_lid(tool)});
   }
+  // The same drag in three jumps, so that it passes over nothing on the way.
+  void carry_exactly(int tool, const engine::Sprite* item) {
+    stroke({icon_point(tool), finger_for(tool, item->position()), finger_over_lid(tool)}, 1);
+  }
   // Carries whatever `waiting` still names, one drag each, until nothing waits; a drag that passes over
   // another item may take that one instead. Returns the number of drags.
   int carry_all(int tool, const std::function<std::vector<engine::Sprite*>()>& waiting) {
