@@ -123,7 +123,7 @@ const std::array<Den, 10> dens{{
     {scenery8, changes8, false, std::nullopt, false, {{{746, 219}, {660, 218}, {699, 268}}}, 3, 2, set8},
     {scenery9, changes9, false, Water{front, {929, 381, R}, 1, 12}, false,
      {{{919, 386}, {940, 317, R}, {959, 329}}}, 13, 3, set6},
-    {scenery10, changes10, false, std::nullopt, true, {{{820, 554}, {559, 537}, {693, 381}}}, 2, 3, set10},
+    {scenery10, changes10, false, std::nullopt, true, {{{720, 560}, {559, 537}, {693, 381}}}, 2, 3, set10},
 }};
 
 }  // namespace

@@ -1,6 +1,21 @@
+#include "screens/Level_Screen.h"
 #include "tests/games/cleaning_fixture.h"
 
 namespace {
+
+TEST_F(CleaningTest, MapSlotEightOpensTheDenOfItsAnimal) {
+  options.store.push_back({"LevelOpen", 8});
+  reach_map();
+  auto* map = dynamic_cast<Level_Screen*>(engine::director().running_scene()->children().at(0).get());
+  ASSERT_TRUE(map);
+  auto box = map->slot_buttons().at(8)->world_box();
+  session->tap({box.mid_x(), box.mid_y()});
+  wait(1.1);
+  ASSERT_EQ(scene(), "CleaningView");
+  int animal = session->dump()["globals"]["wichanimal"];
+  EXPECT_EQ(nodes_with("image", cleaning::background_file(animal)).size(), 1u);
+  EXPECT_EQ(session->dump()["globals"]["how_open"], 2);
+}
 
 // Every den is cleaned from slot 8 through drags alone and completes its level once.
 class CleaningEveryDen : public CleaningTest, public testing::WithParamInterface<int> {};

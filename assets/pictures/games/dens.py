@@ -1,13 +1,12 @@
-"""The ten animal dens: where the scenery, water and dirt of each den lie (cage and cleaning games).
+"""The ten animal dens as their pictures need them (cage and cleaning games): theme, scenery kinds, waters,
+long-grass patch and pond basin.
 
 Points are the game's layer points (y up, 1024 x 768 canvas), with the 88-unit wide-screen margin already
 added for nodes anchored to an edge (so den 1's object 3, written (141 - 88, 475) by the game, is (53, 475)).
-Den 1's scenery and items, and den 5's
-scenery, are the ones the game names; the others are laid out here so that the dirt lies on open
-ground (never under scenery drawn over it), the water dirt over the den's water, and the tufts on the
-den's patch of long grass. Dens 1, 4 and 7 share litter, heaps and tufts; so do dens 6 and 9.
-
-The cleaning game's position tables for dens 2 to 10 are these values.
+Den 1's scenery and den 5's are the ones the games name; the others sit around the open ground of their
+dens. The dirt lists here are the first draft of the layouts: the cleaning game's tables
+(games/CleaningView/cleaning_dens.cpp) lay out the dirt of every den, and its layout test checks them
+against these pictures. A den whose water is a picture of its own has no basin in its background.
 """
 from dataclasses import dataclass, field
 
