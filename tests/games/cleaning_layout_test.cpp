@@ -250,6 +250,38 @@ TEST_P(CleaningLayout, WaterDirtFloatsOnTheWater) {
   }
 }
 
+// The share of `points` under an opaque pixel of one of `covers`.
+double share_under(const std::vector<Vec2>& points, const std::vector<Cover>& covers) {
+  size_t under = 0;
+  for (auto p : points) under += std::any_of(covers.begin(), covers.end(), [p](const Cover& c) { return c.opaque_at(p); });
+  return points.empty() ? 0 : static_cast<double>(under) / static_cast<double>(points.size());
+}
+
+// The sign with the animal's face tells the child whose den this is: nothing drawn over it hides much of it.
+TEST_P(CleaningLayout, TheDenSignShows) {
+  const int sign_object[] = {15, 8, 7, 9, 0, 11, 8, 7, 8, 7};  // 0: the hippo's den has none
+  int animal = GetParam();
+  int object = sign_object[animal - 1];
+  if (object == 0) GTEST_SKIP() << "no sign";
+  const Sprite* sign = sprite(animal == 6 ? cleaning::own_scenery_file(object) : cleaning::scenery_file(animal, object));
+  std::vector<Cover> over;
+  for (const auto* s : drawn_over(sign))
+    if (s->visible() && !s->bounding_box().empty()) over.emplace_back(s);
+  EXPECT_LE(share_under(opaque_points(sign), over), 0.15);
+}
+
+// Flying things hover in the open, not stuck on a tree, a rope or a stone.
+TEST_P(CleaningLayout, FlyingThingsHoverClearOfTheScenery) {
+  if (!cleaning::den(GetParam()).flying) GTEST_SKIP() << "water dirt";
+  std::vector<Cover> scenery;
+  for (const auto& child : view()->children())
+    if (auto* s = dynamic_cast<const Sprite*>(child.get()); s && s->visible() && !s->bounding_box().empty() &&
+                                                            !is_item(s) && s->image() != cleaning::background_file(GetParam()))
+      scenery.emplace_back(s);
+  for (const auto& item : water_items())
+    EXPECT_LE(share_under(opaque_points(item.sprite), scenery), 0.1) << item.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Dens, CleaningLayout, testing::Range(1, 11),
                          [](const testing::TestParamInfo<int>& info) { return "Animal" + std::to_string(info.param); });
 
@@ -269,3 +301,4 @@ TEST(CleaningDens, AnimalsOneFourSevenAndSixNineShareTheirDirt) {
 }
 
 }  // namespace
+

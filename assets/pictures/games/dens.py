@@ -140,7 +140,7 @@ DENS = {
 # Animal 6's own scenery (its CageView_BGObj pictures are never shown).
 PANDA_SCENERY = [("bamboo", 607, 661), ("bamboo", 377, 585), ("bush", 634, 544), ("bamboo", 910, 680),
                  ("bamboo", 1068, 466), ("rocks", 1010, 375), ("pine", 368, 709), ("bush", 1040, 162),
-                 ("rock", 12, 213), ("sign", 274, 631), ("bamboo", 235, 617), ("bamboo", *PARK), ("stones", 582, 190)]
+                 ("rock", 12, 213), ("bamboo", 274, 631), ("sign", 235, 617), ("bamboo", *PARK), ("stones", 582, 190)]
 
 CAGE_SCENE = 5
 CAGE_POND = (798, 166)
