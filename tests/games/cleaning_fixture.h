@@ -48,7 +48,13 @@ class CleaningTest : public ShellTest {
 
   // Press at the first layer point, move along the others (a few moves per stretch, one frame apart),
   // lift at the last.
+  // A child's finger stays on the screen, so every point of a stroke must lie on the canvas.
   void stroke(const std::vector<engine::Vec2>& layer_points, int moves_per_stretch = 6) {
+    for (auto p : layer_points) {
+      auto c = canvas(p);
+      EXPECT_TRUE(c.x >= 0 && c.x <= 1024 && c.y >= 0 && c.y <= 768)
+          << "the finger leaves the screen at (" << c.x << ", " << c.y << ")";
+    }
     session->down(canvas(layer_points.front()));
     wait(1.0 / 60);
     for (size_t i = 1; i < layer_points.size(); ++i) {
