@@ -148,7 +148,7 @@ void CleaningView::build_copies() {
   scoop_rim_->set_position(105, 52);
   probe3_ = add_sprite("CloseNormal.png", {36, 120}, -3, 1);
   probe4_ = add_sprite("CloseNormal.png", {16, 70}, -3, 0.4f);
-  add_copies(tools_[2], water_items_, water_copies_, {155, 45}, 0, 0.7f * m);
+  add_copies(tools_[2], water_items_, water_copies_, {155, 45}, 4, 0.7f * m);
   add_copies(tools_[3], heaps_, heap_copies_, {30, 30}, 1, 0.7f * m);
   if (den_->flying) FlyingAnimation();
 }
