@@ -7,8 +7,6 @@
 #include "core/globals.h"
 #include "core/level_cycle.h"
 #include "engine/actions.h"
-#include "engine/audio.h"
-#include "engine/director.h"
 #include "engine/frame_animation.h"
 #include "engine/particles.h"
 #include "engine/services.h"
@@ -263,13 +261,7 @@ void CleaningView::NextToolCall() {
 
 void CleaningView::PhaseComplete() {
   completed_ = true;
-  auto stars = engine::make<engine::Particles>("fallingstar.plist");
-  stars->set_scale(core::mean_design_factor());
-  auto window = engine::director().window_size();
-  stars->set_position(window.width / 2, window.height / 2);
-  add(stars, 10);
-  panel()->Phase_Done();
-  engine::audio().play_effect("Sparkle 2.mp3", false);
+  complete_with_stars();
 }
 
 void CleaningView::appriciation() { feedback::appriciation(); }
