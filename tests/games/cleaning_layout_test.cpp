@@ -209,6 +209,11 @@ class Ground {
     auto c = colour(canvas);
     return c[2] > c[0] + 60;
   }
+  // The den's patch of long grass, where the tufts grow, with its dark outline.
+  bool grass(Vec2 canvas) const {
+    auto c = colour(canvas);
+    return (c[1] > c[0] + 25 && c[1] > c[2] + 25) || c[0] + c[1] + c[2] < 150;
+  }
 
  private:
   std::array<int, 3> colour(Vec2 canvas) const {
@@ -228,12 +233,25 @@ TEST_P(CleaningLayout, DirtLiesOnTheGroundOrTheWater) {
   std::vector<Item> lying;
   for (const auto& group : {litter_items(), heap_items(), tuft_items(), tuft_items(fall)})
     lying.insert(lying.end(), group.begin(), group.end());
+  // Growing tufts may also stand on the rocks and stones they grow among.
+  std::vector<Cover> underfoot;
+  for (const auto& child : view()->children())
+    if (auto* s = dynamic_cast<const Sprite*>(child.get()); s && s->visible() && !s->bounding_box().empty() &&
+                                                            s->image().starts_with("CageView_BGObj_"))
+      underfoot.emplace_back(s);
+  auto on_scenery = [&](Vec2 p) {
+    return std::any_of(underfoot.begin(), underfoot.end(), [p](const Cover& c) { return c.opaque_at(p); });
+  };
   for (const auto& item : lying) {
     Rect box = box_of(opaque_points(item.sprite, item.shift));
+    bool growing = item.name.starts_with("tuft");
     int on_ground = 0;
     for (float dx : {-8.0f, 0.0f, 8.0f})
-      for (float dy : {0.0f, 6.0f}) on_ground += ground.at({box.mid_x() + dx, box.min_y() + dy});
-    EXPECT_GE(on_ground, 4) << item.name << " does not stand on the den's ground";
+      for (float dy : {0.0f, 6.0f}) {
+        Vec2 p{box.mid_x() + dx, box.min_y() + dy};
+        on_ground += ground.at(p) || (growing && (ground.grass(p) || on_scenery(p)));
+      }
+    EXPECT_GE(on_ground, 4) << item.name << " does not stand on the den's ground (" << on_ground << " of 6)";
   }
 }
 
