@@ -86,6 +86,7 @@ Session::Session(const LaunchOptions& options, bool keep_events)
 }
 
 Session::~Session() {
+  store_.save_unsaved();  // the end of the program
   set_trace_sink(nullptr);
   director().on_scene = nullptr;
   director().reset();
@@ -164,6 +165,7 @@ void Session::back() { director().input().key_released(back_key); }
 
 void Session::pause() {
   if (application_) application_->on_background();
+  store_.save_unsaved();  // a program in the background may be ended without warning
 }
 
 void Session::resume() {

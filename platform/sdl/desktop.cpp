@@ -5,6 +5,8 @@
 #include "engine/director.h"
 #include "engine/graphics.h"
 #include "engine/input.h"
+#include "engine/services.h"
+#include "engine/store.h"
 #include "engine/trace.h"
 #include "platform/sdl/graphics_services.h"
 #include "platform/sdl/renderer.h"
@@ -95,10 +97,12 @@ int Desktop::finger(SDL_FingerID id, bool begin) {
 void Desktop::set_background(bool on, engine::Application& app) {
   if (on == background_) return;
   background_ = on;
-  if (on)
+  if (on) {
     app.on_background();
-  else
+    engine::store().save_unsaved();  // a program in the background may be ended without warning
+  } else {
     app.on_foreground();
+  }
 }
 
 void Desktop::key(const SDL_KeyboardEvent& event) {
