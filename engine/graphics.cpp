@@ -70,6 +70,18 @@ void TextureCache::release_unused() {
   std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
+namespace {
+
+// A damaged font can claim glyphs thousands of pixels tall at any size; real ones stay within a few sizes.
+std::string implausible_metrics(Font& font, int size) {
+  int height = font.height(), width = font.width("M"), bound = 4 * size + 16;
+  if (height > 0 && height <= bound && width <= bound) return {};
+  return "its glyphs measure " + std::to_string(width) + " x " + std::to_string(height) + " pixels at size " +
+         std::to_string(size) + ", a damaged font";
+}
+
+}  // namespace
+
 std::shared_ptr<Font> FontCache::open(std::string_view file, int size) {
   std::pair<std::string, int> key{std::string(file), size};
   auto found = fonts_.find(key);
@@ -85,6 +97,8 @@ std::shared_ptr<Font> FontCache::open(std::string_view file, int size) {
     reason = "no text rasteriser";
   } else {
     font = graphics_.font_loader()->open(files->full_path(file), size, reason);
+    if (font) reason = implausible_metrics(*font, size);
+    if (!reason.empty()) font.reset();
   }
   if (!font) error("cannot open font \"" + key.first + "\" at size " + std::to_string(size) + ": " + reason);
   std::shared_ptr<Font> shared = std::move(font);

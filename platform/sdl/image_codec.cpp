@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <spng.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <string>
 
 namespace sdl {
 namespace {
@@ -36,9 +40,19 @@ SDL_RWops* vector_writer(std::vector<std::uint8_t>& out) {
   return rw;
 }
 
+bool is_png(std::span<const std::uint8_t> bytes) {
+  static constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  return bytes.size() >= sizeof signature && std::equal(signature, signature + sizeof signature, bytes.begin());
+}
+
+// Ancillary chunks beyond these sizes mark a damaged file (ours are far smaller).
+constexpr size_t max_chunk_bytes = 1 << 20;
+constexpr size_t max_chunk_cache_bytes = 4 << 20;
+
 }  // namespace
 
 engine::Image image_of(SDL_Surface* surface) {
+  if (!surface || !engine::within_picture_limits(surface->w, surface->h)) return {};
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) return {};
   engine::Image image(rgba->w, rgba->h);
@@ -51,17 +65,39 @@ engine::Image image_of(SDL_Surface* surface) {
   return image;
 }
 
+// Only PNG is packaged, so only PNG is decoded, by libspng with limits on the picture and its chunks: a
+// damaged file gives an error, never a hang or a huge allocation.
 std::optional<engine::Image> ImageCodec::decode(std::span<const std::uint8_t> bytes, std::string& error) {
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
-  if (!surface) {
-    error = std::string("not a readable picture (") + IMG_GetError() + ")";
+  if (!is_png(bytes)) {
+    error = "not a PNG picture";
     return std::nullopt;
   }
-  engine::Image image = image_of(surface);
-  SDL_FreeSurface(surface);
-  if (image.empty()) {
-    error = std::string("cannot convert its pixels (") + SDL_GetError() + ")";
+  std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> context(spng_ctx_new(0), spng_ctx_free);
+  if (!context) {
+    error = "out of memory";
+    return std::nullopt;
+  }
+  spng_ctx* png = context.get();
+  spng_set_image_limits(png, engine::max_picture_side, engine::max_picture_side);
+  spng_set_chunk_limits(png, max_chunk_bytes, max_chunk_cache_bytes);
+  spng_ihdr header{};
+  size_t size = 0;
+  int failed = spng_set_png_buffer(png, bytes.data(), bytes.size());
+  if (!failed) failed = spng_get_ihdr(png, &header);
+  if (!failed && !engine::within_picture_limits(header.width, header.height)) {
+    error = "a picture of " + std::to_string(header.width) + " x " + std::to_string(header.height) +
+            " pixels, beyond the limit of " + std::to_string(engine::max_picture_pixels) + " pixels";
+    return std::nullopt;
+  }
+  if (!failed) failed = spng_decoded_image_size(png, SPNG_FMT_RGBA8, &size);
+  engine::Image image;
+  if (!failed) {
+    image = engine::Image(static_cast<int>(header.width), static_cast<int>(header.height));
+    if (size != image.pixels.size()) failed = SPNG_EOVERFLOW;
+  }
+  if (!failed) failed = spng_decode_image(png, image.pixels.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+  if (failed) {
+    error = std::string("a damaged PNG (") + spng_strerror(failed) + ")";
     return std::nullopt;
   }
   return image;
