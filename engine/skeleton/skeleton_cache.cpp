@@ -7,6 +7,7 @@
 
 #include "engine/disk.h"
 #include "engine/files.h"
+#include "engine/graphics.h"
 #include "engine/services.h"
 #include "engine/skeleton/format_error.h"
 #include "engine/trace.h"
@@ -56,7 +57,10 @@ std::shared_ptr<const SkeletonData> load(std::string_view json_file, std::string
   std::shared_ptr<const Atlas> atlas = text ? load_atlas(atlas_file) : nullptr;
   if (!atlas) return nullptr;
   try {
-    return parse_skeleton(*text, json_file, *atlas, scale);
+    std::shared_ptr<const SkeletonData> data = parse_skeleton(*text, json_file, *atlas, scale);
+    // A bad page picture is reported now, not when the skeleton is first drawn.
+    for (const AtlasPage& page : atlas->pages()) graphics().textures().check(page.file);
+    return data;
   } catch (const FormatError& e) {
     error(e.what());
     return nullptr;

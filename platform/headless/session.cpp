@@ -64,6 +64,7 @@ Session::Session(const LaunchOptions& options, bool keep_events)
       play_(options.play),
       animal_(options.animal) {
   if (active) throw std::logic_error("a headless session is already running");
+  audio_device_.set_files(&files_);
   std::filesystem::path file = store_file(options.data_dir);
   active = true;
   director().reset();

@@ -67,40 +67,64 @@ engine::Image image_of(SDL_Surface* surface) {
 
 // Only PNG is packaged, so only PNG is decoded, by libspng with limits on the picture and its chunks: a
 // damaged file gives an error, never a hang or a huge allocation.
+class PngReader {
+ public:
+  PngReader() : context_(spng_ctx_new(0), spng_ctx_free) {}
+
+  // Reads the signature and the header; false with the reason.
+  bool open(std::span<const std::uint8_t> bytes, std::string& error) {
+    if (!is_png(bytes)) return fail(error, "not a PNG picture");
+    if (!context_) return fail(error, "out of memory");
+    spng_ctx* png = context_.get();
+    spng_set_image_limits(png, engine::max_picture_side, engine::max_picture_side);
+    spng_set_chunk_limits(png, max_chunk_bytes, max_chunk_cache_bytes);
+    int failed = spng_set_png_buffer(png, bytes.data(), bytes.size());
+    if (!failed) failed = spng_get_ihdr(png, &header_);
+    if (failed) return damaged(error, failed);
+    if (!engine::within_picture_limits(header_.width, header_.height))
+      return fail(error, "a picture of " + std::to_string(header_.width) + " x " + std::to_string(header_.height) +
+                             " pixels, beyond the limit of " + std::to_string(engine::max_picture_pixels) + " pixels");
+    return true;
+  }
+
+  std::optional<engine::Image> decode(std::string& error) {
+    spng_ctx* png = context_.get();
+    size_t size = 0;
+    int failed = spng_decoded_image_size(png, SPNG_FMT_RGBA8, &size);
+    engine::Image image;
+    if (!failed) {
+      image = engine::Image(static_cast<int>(header_.width), static_cast<int>(header_.height));
+      if (size != image.pixels.size()) failed = SPNG_EOVERFLOW;
+    }
+    if (!failed) failed = spng_decode_image(png, image.pixels.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    if (failed) {
+      damaged(error, failed);
+      return std::nullopt;
+    }
+    return image;
+  }
+
+ private:
+  static bool fail(std::string& error, std::string reason) {
+    error = std::move(reason);
+    return false;
+  }
+  static bool damaged(std::string& error, int code) {
+    return fail(error, std::string("a damaged PNG (") + spng_strerror(code) + ")");
+  }
+
+  std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> context_;
+  spng_ihdr header_{};
+};
+
 std::optional<engine::Image> ImageCodec::decode(std::span<const std::uint8_t> bytes, std::string& error) {
-  if (!is_png(bytes)) {
-    error = "not a PNG picture";
-    return std::nullopt;
-  }
-  std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> context(spng_ctx_new(0), spng_ctx_free);
-  if (!context) {
-    error = "out of memory";
-    return std::nullopt;
-  }
-  spng_ctx* png = context.get();
-  spng_set_image_limits(png, engine::max_picture_side, engine::max_picture_side);
-  spng_set_chunk_limits(png, max_chunk_bytes, max_chunk_cache_bytes);
-  spng_ihdr header{};
-  size_t size = 0;
-  int failed = spng_set_png_buffer(png, bytes.data(), bytes.size());
-  if (!failed) failed = spng_get_ihdr(png, &header);
-  if (!failed && !engine::within_picture_limits(header.width, header.height)) {
-    error = "a picture of " + std::to_string(header.width) + " x " + std::to_string(header.height) +
-            " pixels, beyond the limit of " + std::to_string(engine::max_picture_pixels) + " pixels";
-    return std::nullopt;
-  }
-  if (!failed) failed = spng_decoded_image_size(png, SPNG_FMT_RGBA8, &size);
-  engine::Image image;
-  if (!failed) {
-    image = engine::Image(static_cast<int>(header.width), static_cast<int>(header.height));
-    if (size != image.pixels.size()) failed = SPNG_EOVERFLOW;
-  }
-  if (!failed) failed = spng_decode_image(png, image.pixels.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
-  if (failed) {
-    error = std::string("a damaged PNG (") + spng_strerror(failed) + ")";
-    return std::nullopt;
-  }
-  return image;
+  PngReader reader;
+  if (!reader.open(bytes, error)) return std::nullopt;
+  return reader.decode(error);
+}
+
+bool ImageCodec::probe(std::span<const std::uint8_t> bytes, std::string& error) {
+  return PngReader().open(bytes, error);
 }
 
 std::optional<std::vector<std::uint8_t>> ImageCodec::encode_png(const engine::Image& image, std::string& error) {

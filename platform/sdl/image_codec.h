@@ -10,6 +10,7 @@ namespace sdl {
 class ImageCodec final : public engine::ImageCodec {
  public:
   std::optional<engine::Image> decode(std::span<const std::uint8_t> bytes, std::string& error) override;
+  bool probe(std::span<const std::uint8_t> bytes, std::string& error) override;
   std::optional<std::vector<std::uint8_t>> encode_png(const engine::Image& image, std::string& error) override;
 };
 
