@@ -73,6 +73,21 @@ std::optional<std::vector<std::uint8_t>> Files::read(std::string_view name) cons
   return std::vector<std::uint8_t>(text->begin(), text->end());
 }
 
+std::filesystem::path Files::asset_folder_for(const std::filesystem::path& program) {
+  std::error_code ignored;
+  std::filesystem::path installed = (program.parent_path() / FERNHOLLOW_INSTALLED_ASSETS).lexically_normal();
+  // The manifest is written last by the asset build and installed with the assets: its presence marks a
+  // complete folder, not a stray directory of the same name.
+  if (std::filesystem::is_regular_file(installed / "manifest.txt", ignored)) return installed;
+  return FERNHOLLOW_ASSET_DIR;
+}
+
+std::filesystem::path Files::default_asset_folder() {
+  std::error_code failed;
+  std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failed);
+  return asset_folder_for(failed ? std::filesystem::path() : program);
+}
+
 std::filesystem::path Files::default_writable_folder() {
   std::string home(variable("HOME"));
   if (home.empty()) home = home_from_password_file();

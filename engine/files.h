@@ -26,6 +26,12 @@ class Files {
   // The bytes of an asset; nullopt and one error line naming it when it cannot be read.
   std::optional<std::vector<std::uint8_t>> read(std::string_view name) const;
 
+  // Where the packaged assets are: the installed copy beside the running program (<prefix>/share/fernhollow
+  // next to <prefix>/bin), else the build tree's asset folder.
+  static std::filesystem::path default_asset_folder();
+  // The same rule for a given program path.
+  static std::filesystem::path asset_folder_for(const std::filesystem::path& program);
+
   // The per-user data folder: $XDG_DATA_HOME/fernhollow, else $HOME/.local/share/fernhollow.
   static std::filesystem::path default_writable_folder();
   // The same rule on given variable values (empty or relative ones are ignored, as XDG says).

@@ -27,7 +27,7 @@ HostResult Host::call(std::string_view class_path, std::string_view method, std:
   if (fallback_) return {true, fallback_(class_path, method, signature)};
   if (reported_missing_.find(key) == reported_missing_.end()) {
     reported_missing_.emplace(class_path, method, signature);
-    log("host: no static method " + std::string(method) + std::string(signature) + " in class " +
+    detail("host: no static method " + std::string(method) + std::string(signature) + " in class " +
         std::string(class_path));
   }
   return {};

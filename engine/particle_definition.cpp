@@ -43,7 +43,7 @@ constexpr std::pair<std::string_view, Def::Rgba Def::*> colours[] = {
 };
 
 bool fail(std::string& error, std::string_view key, std::string_view what) {
-  error = "'" + std::string(key) + "' " + std::string(what);
+  error.assign(1, '\'').append(key).append("' ").append(what);
   return false;
 }
 

@@ -26,7 +26,7 @@ Host& default_host() {
   return *h;
 }
 Files& default_files() {
-  static Files* f = new Files(FERNHOLLOW_ASSET_DIR, Files::default_writable_folder());
+  static Files* f = new Files(Files::default_asset_folder(), Files::default_writable_folder());
   return *f;
 }
 

@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/trace.h"
 #include "platform/headless/command_line.h"
 #include "platform/headless/offscreen.h"
 #include "platform/headless/runner.h"
@@ -21,6 +22,11 @@ int main(int argc, char** argv) {
     std::cout << engine::headless::usage();
     return 0;
   }
+  if (options.version) {
+    std::cout << "fernhollow " FERNHOLLOW_VERSION "\n";
+    return 0;
+  }
+  engine::set_verbose(options.verbose);
   if (options.headless) {
     headless::install_frame_capture();
     return engine::headless::run_headless(options, std::cin, std::cout, std::cerr);

@@ -21,6 +21,9 @@ struct LaunchOptions {
 
   bool headless = false;
   bool help = false;
+  bool version = false;
+  // Prints the quieter diagnostics (host calls without a handler) on standard error as well.
+  bool verbose = false;
   // "-" reads the script from standard input.
   std::optional<std::string> script;
   std::optional<std::filesystem::path> trace;

@@ -67,7 +67,10 @@ void parse_bone_timelines(const json& anim, const Where& at, const Fields& f, fl
     int bone = data.find_bone(bone_name);
     if (bone < 0) f.fail(bone_at, "no bone named \"" + bone_name + "\"");
     f.expect_object(timelines, bone_at);
-    for (auto& [kind_name, keys] : timelines.items()) {
+    for (auto& entry : timelines.items()) {
+      // A named reference, not a structured binding, so that the lambda below may capture it.
+      const std::string& kind_name = entry.key();
+      const json& keys = entry.value();
       auto p = std::find_if(std::begin(bone_properties), std::end(bone_properties),
                             [&](auto& candidate) { return candidate.name == kind_name; });
       if (p == std::end(bone_properties)) f.fail(bone_at.at(kind_name), "unsupported bone timeline");

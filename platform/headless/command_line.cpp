@@ -17,8 +17,9 @@ struct Option {
   std::string_view name;
   // Accepted only together with --headless.
   bool headless_only;
-  // Null for a flag without a value.
+  // Null for a flag without a value, which sets `flag` instead.
   std::function<void(LaunchOptions&, std::string_view)> apply;
+  bool LaunchOptions::*flag = nullptr;
 };
 
 [[noreturn]] void bad(std::string_view option, const std::string& problem) {
@@ -56,11 +57,13 @@ LaunchOptions::StoreEntry store_entry(std::string_view text) {
   return {key, static_cast<int>(*number)};
 }
 
-const std::array<Option, 13>& options() {
+const std::array<Option, 15>& options() {
   using O = LaunchOptions;
-  static const std::array<Option, 13> table{{
-      {"--headless", false, nullptr},
-      {"--help", false, nullptr},
+  static const std::array<Option, 15> table{{
+      {"--headless", false, nullptr, &O::headless},
+      {"--help", false, nullptr, &O::help},
+      {"--version", false, nullptr, &O::version},
+      {"--verbose", false, nullptr, &O::verbose},
       {"--script", true, [](O& o, std::string_view v) { o.script = std::string(v); }},
       {"--trace", true, [](O& o, std::string_view v) { o.trace = std::filesystem::path(v); }},
       {"--seed", false,
@@ -112,7 +115,7 @@ LaunchOptions parse_command_line(std::span<const std::string_view> arguments) {
     if (option.headless_only) headless_only.push_back(option.name);
     if (!option.apply) {
       if (equals != std::string_view::npos) bad(name, "takes no value");
-      (name == "--headless" ? result.headless : result.help) = true;
+      result.*option.flag = true;
       continue;
     }
     std::string_view value;
@@ -128,17 +131,19 @@ LaunchOptions parse_command_line(std::span<const std::string_view> arguments) {
   if (!result.headless && !headless_only.empty()) bad(headless_only.front(), "works only with --headless");
   if (result.animal && !result.play) bad("--animal", "works only with --play");
   if (result.data_dir.empty()) result.data_dir = Files::default_writable_folder();
-  if (result.assets.empty()) result.assets = FERNHOLLOW_ASSET_DIR;
+  if (result.assets.empty()) result.assets = Files::default_asset_folder();
   return result;
 }
 
 std::string_view usage() {
   return "usage: fernhollow [--data-dir DIR] [--assets DIR] [--seed N] [--play SLOT [--animal N]]\n"
+         "                  [--verbose] [--version] [--help]\n"
          "       fernhollow --headless [--script FILE|-] [--trace FILE] [--seed N]\n"
          "                  [--data-dir DIR] [--assets DIR] [--frame WxH]\n"
          "                  [--host none|all] [--banner-height TEXT]\n"
          "                  [--store KEY=VALUE]... [--play SLOT [--animal N]]\n"
-         "Without --headless the game opens in a window; see docs/headless.md for the runner.\n";
+         "Without --headless the game opens in a window; see docs/headless.md for the runner.\n"
+         "--verbose also prints the host calls that have no handler on this platform.\n";
 }
 
 }  // namespace engine::headless

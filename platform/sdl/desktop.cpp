@@ -1,5 +1,8 @@
 #include "platform/sdl/desktop.h"
 
+#include <strings.h>
+
+#include <array>
 #include <string>
 
 #include "engine/director.h"
@@ -8,6 +11,7 @@
 #include "engine/services.h"
 #include "engine/store.h"
 #include "engine/trace.h"
+#include "platform/sdl/desktop_host.h"
 #include "platform/sdl/graphics_services.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/software_renderer.h"
@@ -24,7 +28,10 @@ std::filesystem::path data_folder(const std::filesystem::path& given) {
 }  // namespace
 
 Desktop::Desktop(DesktopOptions options)
-    : options_(std::move(options)), files_(options_.assets, data_folder(options_.data)) {
+    : options_(std::move(options)),
+      files_(options_.assets, data_folder(options_.data)),
+      prompt_(desktop::quit_question, options_.font),
+      notice_(options_.font) {
   install_graphics(&files_);
   audio_ = std::make_unique<MixerAudio>(files_);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -32,6 +39,7 @@ Desktop::Desktop(DesktopOptions options)
     return;
   }
   started_video_ = true;
+  if (invisible_driver()) return;
   window_ = SDL_CreateWindow("Fernhollow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                              options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
@@ -50,6 +58,58 @@ Desktop::Desktop(DesktopOptions options)
   }
   engine::graphics().set_renderer(&renderer());
   update_frame_size();
+  set_icon();
+}
+
+// SDL falls back to drivers that open no visible window when there is no display; a player would see
+// nothing at all, so that counts as failing to open the window unless the driver was asked for.
+bool Desktop::invisible_driver() const {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  static constexpr std::array<const char*, 2> invisible{"offscreen", "dummy"};
+  bool hidden = false;
+  for (const char* name : invisible) hidden = hidden || strcasecmp(driver, name) == 0;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (!hidden || (asked && strcasecmp(asked, driver) == 0)) return false;
+  engine::error(std::string("cannot open a visible window: no display was found and the window system fell back "
+                            "to its invisible '") + driver + "' driver (set DISPLAY or WAYLAND_DISPLAY, or "
+                            "SDL_VIDEODRIVER=" + driver + " to run without a display)");
+  return true;
+}
+
+void Desktop::set_icon() {
+  static constexpr const char* icon = "fernhollow_icon.png";
+  auto bytes = files_.exists(icon) ? files_.read(icon) : std::nullopt;
+  engine::ImageCodec* codec = engine::graphics().image_codec();
+  std::string reason;
+  std::optional<engine::Image> image = bytes && codec ? codec->decode(*bytes, reason) : std::nullopt;
+  if (!image) {
+    engine::error(std::string("no window icon: cannot read ") + icon + (reason.empty() ? "" : ": " + reason));
+    return;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image->pixels.data(), image->width, image->height, 32,
+                                                            image->width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+}
+
+void Desktop::ask_to_quit() {
+  switch (desktop::show_quit_dialog()) {
+    case desktop::Answer::quit:
+      engine::director().end();
+      break;
+    case desktop::Answer::unavailable:
+      prompt_.open();
+      break;
+    case desktop::Answer::stay:
+      break;
+  }
+}
+
+void Desktop::notice(const std::string& text) {
+  engine::error(text);
+  notice_.show(text, options_.notice_seconds);
 }
 
 Desktop::~Desktop() {
@@ -137,8 +197,39 @@ void Desktop::window_event(const SDL_WindowEvent& event, engine::Application& ap
   }
 }
 
+// While the drawn quit prompt is open it takes every tap and key; window events still go through.
+bool Desktop::prompt_takes(const SDL_Event& e) {
+  if (!prompt_.is_open()) return false;
+  switch (e.type) {
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        prompt_.tap(canvas_point(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      mouse_down_ = false;
+      return true;
+    case SDL_FINGERUP: {
+      int ww = 1, wh = 1;
+      SDL_GetWindowSize(window_, &ww, &wh);
+      prompt_.tap(canvas_point(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh)));
+      fingers_.erase(e.tfinger.fingerId);
+      return true;
+    }
+    case SDL_KEYUP:
+      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) prompt_.back();
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_KEYDOWN:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void Desktop::handle(const SDL_Event& e, engine::Application& app) {
   engine::Input& input = engine::director().input();
+  if (prompt_takes(e)) return;
   switch (e.type) {
     case SDL_QUIT:
       running_ = false;
@@ -196,6 +287,11 @@ void Desktop::draw() {
   if (gpu_) gpu_->set_canvas(engine::director().window_size());
   if (software_) software_->set_canvas(engine::director().window_size());
   engine::director().draw(renderer());
+  if (prompt_.is_open() || notice_.showing()) {
+    notice_.draw(renderer());
+    prompt_.draw(renderer());
+    renderer().end_frame();
+  }
   if (options_.after_draw) options_.after_draw(renderer());
   if (device_) {
     SDL_RenderPresent(device_);
@@ -227,6 +323,7 @@ int Desktop::run(engine::Application& app) {
     while (running_ && SDL_PollEvent(&event)) handle(event, app);
     if (!running_ || engine::director().ended()) break;
     engine::director().step(tick);
+    notice_.step(tick);
     draw();
     if (++frame == options_.frame_limit) break;
     // Keep to 60 frames a second; after a long stall start afresh instead of hurrying.

@@ -12,6 +12,7 @@
 #include "engine/files.h"
 #include "engine/renderer.h"
 #include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/quit_prompt.h"
 
 namespace sdl {
 
@@ -28,6 +29,9 @@ struct DesktopOptions {
   std::function<void(std::uint64_t frame)> before_frame;
   // Called with each drawn frame before it is shown (tests read it back).
   std::function<void(engine::Renderer&)> after_draw;
+  // The packaged font of the prompts and notices the program draws itself.
+  std::string font = "Marker Felt.ttf";
+  double notice_seconds = 12;
 };
 
 // The desktop program: the window "Fernhollow" with the design canvas stretched over it (exact fit),
@@ -49,6 +53,13 @@ class Desktop {
   engine::Renderer& renderer();
   bool software() const { return software_ != nullptr; }
 
+  // Asks whether to quit: the system message box, else the prompt drawn over the frame.
+  void ask_to_quit();
+  QuitPrompt& prompt() { return prompt_; }
+  // Shows a line across the top of the window for a while (and writes it as an error).
+  void notice(const std::string& text);
+  const Notice& notices() const { return notice_; }
+
   // Launches the application and runs frames of 1/60 s until the window closes, the director ends or
   // the frame limit is reached; the exit status (1 when the window or the launch failed).
   int run(engine::Application& app);
@@ -61,6 +72,9 @@ class Desktop {
   engine::Vec2 canvas_point(float window_x, float window_y) const;
   int finger(SDL_FingerID id, bool begin);
   void update_frame_size();
+  bool invisible_driver() const;
+  void set_icon();
+  bool prompt_takes(const SDL_Event& event);
   void draw();
 
   DesktopOptions options_;
@@ -75,6 +89,8 @@ class Desktop {
   std::map<SDL_FingerID, int> fingers_;
   int next_finger_ = 1;
   bool started_video_ = false;
+  QuitPrompt prompt_;
+  Notice notice_;
 };
 
 // Opens the desktop window and runs the application in it; the exit status.

@@ -11,7 +11,7 @@
 
 namespace desktop {
 
-bool ask_to_quit() {
+Answer show_quit_dialog() {
   enum { stay = 0, quit = 1 };
   const std::array<SDL_MessageBoxButtonData, 2> buttons{{
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, stay, "No"},
@@ -21,20 +21,24 @@ bool ask_to_quit() {
   box.flags = SDL_MESSAGEBOX_INFORMATION;
   box.window = SDL_GetKeyboardFocus();
   box.title = "Fernhollow";
-  box.message = "Do you want to quit the game?";
+  box.message = quit_question;
   box.numbuttons = static_cast<int>(buttons.size());
   box.buttons = buttons.data();
   int chosen = stay;
   if (SDL_ShowMessageBox(&box, &chosen) != 0) {
-    engine::error(std::string("desktop: cannot show the quit dialog: ") + SDL_GetError());
-    return false;
+    engine::detail(std::string("desktop: no system dialog: ") + SDL_GetError());
+    return Answer::unavailable;
   }
-  return chosen == quit;
+  return chosen == quit ? Answer::quit : Answer::stay;
 }
 
-void register_desktop_host(engine::Host& host, std::string_view activity_class) {
-  host.register_handler(std::string(activity_class), "popup1", "()V", [] {
-    if (ask_to_quit()) engine::director().end();
+void register_desktop_host(engine::Host& host, std::string_view activity_class, std::function<void()> ask_to_quit) {
+  if (!ask_to_quit)
+    ask_to_quit = [] {
+      if (show_quit_dialog() == Answer::quit) engine::director().end();
+    };
+  host.register_handler(std::string(activity_class), "popup1", "()V", [ask = std::move(ask_to_quit)] {
+    ask();
     return std::nullopt;
   });
   host.register_handler(std::string(activity_class), "launchMarket", "()V", [] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace engine {
@@ -8,11 +9,17 @@ class Host;
 
 namespace desktop {
 
-// The host activity's methods on the desktop: "popup1" asks "quit?" in a dialog and ends the program on
-// yes; "launchMarket" has no store to open and only logs. The advertising service has no methods here.
-void register_desktop_host(engine::Host& host, std::string_view activity_class);
+inline constexpr const char* quit_question = "Do you want to quit the game?";
 
-// Shows the quit dialog; true when the player chose to quit (false too when no dialog could be shown).
-bool ask_to_quit();
+enum class Answer { stay, quit, unavailable };
+
+// The host activity's methods on the desktop: "popup1" asks "quit?" through `ask_to_quit` (by default
+// the system dialog alone, ending the program on yes); "launchMarket" has no store to open and only logs.
+// The advertising service has no methods here.
+void register_desktop_host(engine::Host& host, std::string_view activity_class,
+                           std::function<void()> ask_to_quit = {});
+
+// Shows the system's quit dialog and waits for the answer; unavailable when it cannot open.
+Answer show_quit_dialog();
 
 }  // namespace desktop

@@ -1,5 +1,6 @@
 #include "platform/sdl/desktop_run.h"
 
+#include <cstdio>
 #include <system_error>
 
 #include "engine/application.h"
@@ -16,6 +17,17 @@
 
 namespace sdl {
 
+bool folder_writable(const std::filesystem::path& folder) {
+  std::filesystem::path probe = folder / ".fernhollow-write-test";
+  std::FILE* file = std::fopen(probe.c_str(), "wb");
+  if (!file) return false;
+  bool written = std::fputc('.', file) != EOF;
+  written = std::fclose(file) == 0 && written;
+  std::error_code ignored;
+  std::filesystem::remove(probe, ignored);
+  return written;
+}
+
 int run_window(const engine::LaunchOptions& options) {
   const engine::GameHooks& hooks = engine::game_hooks();
   if (!hooks.make_application) {
@@ -24,6 +36,7 @@ int run_window(const engine::LaunchOptions& options) {
   }
   std::error_code ignored;
   std::filesystem::create_directories(options.data_dir, ignored);
+  const bool can_save = folder_writable(options.data_dir);
   engine::Store store(options.data_dir / engine::Store::file_name);
   for (const auto& entry : options.store) {
     if (auto* number = std::get_if<int>(&entry.value))
@@ -41,9 +54,12 @@ int run_window(const engine::LaunchOptions& options) {
   Desktop desktop(window);
   engine::Audio audio(desktop.audio());
   engine::Host host;
-  if (!hooks.host_activity_class.empty()) desktop::register_desktop_host(host, hooks.host_activity_class);
+  if (!hooks.host_activity_class.empty())
+    desktop::register_desktop_host(host, hooks.host_activity_class, [&desktop] { desktop.ask_to_quit(); });
   engine::install_services({&store, &audio, &host, &desktop.files()});
   if (options.play) engine::play_request() = engine::PlayRequest{*options.play, options.animal};
+  if (!can_save)
+    desktop.notice("Progress cannot be saved: the folder " + options.data_dir.string() + " cannot be written");
 
   int status = 1;
   if (std::unique_ptr<engine::Application> app = hooks.make_application()) status = desktop.run(*app);

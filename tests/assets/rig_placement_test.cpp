@@ -12,6 +12,7 @@
 
 #include "engine/skeleton/skeleton_cache.h"
 #include "engine/skeleton/skeleton_node.h"
+#include "tests/assets/game_pictures.h"
 
 namespace {
 
@@ -20,10 +21,14 @@ using engine::Vec2;
 constexpr float canvas_width = 1024, canvas_height = 768;
 constexpr std::array<float, 4> idle_times = {0, 0.6f, 1.2f, 1.8f};
 
+// Canvas edges that an animal may run past: it peeks in from there.
+enum Edge : unsigned { no_edge = 0, left = 1, right = 2, bottom = 4, top = 8, sideways = left | right };
+
 struct Place {
   const char* game;
   int animal;  // 0: any of the ten
   float x, y, sx, sy, rotation = 0;
+  unsigned edges = no_edge;
 };
 
 // Where the games put the bath rig ("BathViewAnimation%d"), design points.
@@ -36,11 +41,15 @@ const std::vector<Place> bath_places = {
     {"eating", 4, 260, 136, 0.7f, 0.7f}, {"eating", 5, 253, 238, 0.7f, 0.7f}, {"eating", 6, 100, 233, 0.7f, 0.7f},
     {"eating", 7, 229, 223, 0.7f, 0.7f}, {"eating", 8, 241, 212, 0.7f, 0.7f}, {"eating", 9, 133, 193, 0.7f, 0.7f},
     {"eating", 10, 217, 203, 0.7f, 0.7f},
-    {"title", 1, 251, 131, -0.4f, 0.4f}, {"title", 3, 143, 327, -0.25f, 0.25f}, {"title", 4, 675, -200, 1, 1},
-    {"title", 5, 707, -70, 0.6f, 0.6f}, {"title", 6, 1160, 132, -0.55f, 0.55f},
-    {"title", 8, -190, -82, 0.55f, 0.55f, 10}, {"title", 9, 84, 224, 0.3f, 0.3f},
-    {"map", 0, 330, 470, 0.2f, 0.2f}, {"map", 0, 577, 312, 0.2f, 0.2f}, {"map", 0, 1050, 365, 0.2f, 0.2f},
-    {"map", 0, 1360, 582, 0.2f, 0.2f},
+    // The title's walkers peek in from the edges their places lie on (the bear's middle is at x 9, the
+    // monkey's and the hippo's beyond the right edge, the giraffe's in the bottom-left corner).
+    {"title", 1, 251, 131, -0.4f, 0.4f, 0, left}, {"title", 3, 143, 327, -0.25f, 0.25f, 0, left},
+    {"title", 4, 675, -200, 1, 1, 0, right | bottom}, {"title", 5, 707, -70, 0.6f, 0.6f, 0, right | bottom},
+    {"title", 6, 1160, 132, -0.55f, 0.55f}, {"title", 8, -190, -82, 0.55f, 0.55f, 10, left | bottom},
+    {"title", 9, 84, 224, 0.3f, 0.3f},
+    // The map scrolls sideways.
+    {"map", 0, 330, 470, 0.2f, 0.2f, 0, sideways}, {"map", 0, 577, 312, 0.2f, 0.2f, 0, sideways},
+    {"map", 0, 1050, 365, 0.2f, 0.2f, 0, sideways}, {"map", 0, 1360, 582, 0.2f, 0.2f, 0, sideways},
 };
 
 // Where the games put the clinic rig ("Clinic_Animal%d").
@@ -95,13 +104,13 @@ std::vector<HitBone> clinic_hit_bones() {
 // (whatever is not one of the animal's own parts).
 class Shown {
  public:
-  Shown(const std::string& rig, const Place& place, float time) {
+  Shown(const std::string& rig, const Place& place, float time, const char* animation = "Animation_1") {
     std::string dir = std::string(FERNHOLLOW_ASSET_DIR) + "/";
     node_ = engine::Skeleton::create(engine::load_skeleton(dir + rig + ".json", dir + rig + ".atlas"));
     node_->set_position(place.x, place.y);
     node_->set_scale(place.sx, place.sy);
     node_->set_rotation(place.rotation);
-    node_->set_animation(0, "Animation_1", true);
+    node_->set_animation(0, animation, true);
     node_->update(time);
     for (const auto& slot : node_->data()->slots)
       if (!body_part(slot.name)) node_->set_slot_alpha(slot.name, 0);
@@ -113,8 +122,13 @@ class Shown {
     return node_->node_to_parent().apply(node_->bone_world_position(hit.bone) + hit.offset);
   }
 
-  // True when one of the animal's own parts is drawn over `p`.
-  bool covered(Vec2 p) const {
+  struct Part {
+    std::string name;
+    std::array<Vec2, 4> corners;  // in the parent's coordinates
+  };
+  // The animal's own parts drawn now.
+  std::vector<Part> parts() const {
+    std::vector<Part> out;
     const engine::Pose& pose = *node_->pose();
     const engine::SkeletonData& data = pose.data();
     engine::Affine to_parent = node_->node_to_parent();
@@ -122,8 +136,15 @@ class Shown {
       if (!pose.drawn(static_cast<int>(i)) || !body_part(data.slots[i].name)) continue;
       engine::Affine m = to_parent * pose.bones()[static_cast<size_t>(data.slots[i].bone)].world;
       const auto& c = data.attachments[static_cast<size_t>(pose.slots()[i].attachment)].corners;
-      if (inside({m.apply(c[0]), m.apply(c[1]), m.apply(c[2]), m.apply(c[3])}, p)) return true;
+      out.push_back({data.slots[i].name, {m.apply(c[0]), m.apply(c[1]), m.apply(c[2]), m.apply(c[3])}});
     }
+    return out;
+  }
+
+  // True when one of the animal's own parts is drawn over `p`.
+  bool covered(Vec2 p) const {
+    for (const Part& part : parts())
+      if (inside(part.corners, p)) return true;
     return false;
   }
 
@@ -262,6 +283,94 @@ TEST(RigPlacement, BruiseAndOintmentSitWhereTheClinicLooks) {
       }
     }
   }
+}
+
+// Every screen that shows an animal rig shows all of it on the canvas, but for an animal that peeks in
+// from an edge: that one runs past its edges only and keeps an eye wholly in. The game layers are squeezed
+// towards the middle, which only pulls them further in, so their places are checked unsqueezed.
+TEST(RigPlacement, EveryScreenShowsEachAnimalOnTheCanvas) {
+  constexpr float slack = 2;  // the parts' boxes run a line's width past their drawing
+  auto on_canvas = [](Vec2 p, unsigned edges) {
+    return (p.x >= -slack || (edges & left)) && (p.x <= canvas_width + slack || (edges & right)) &&
+           (p.y >= -slack || (edges & bottom)) && (p.y <= canvas_height + slack || (edges & top));
+  };
+  for (const auto* places : {&bath_places, &clinic_places}) {
+    const char* rig = places == &bath_places ? "BathViewAnimation" : "Clinic_Animal";
+    for (const Place& place : *places)
+      for (int n = 1; n <= 10; ++n) {
+        if (place.animal != 0 && place.animal != n) continue;
+        for (float t : idle_times) {
+          Shown shown(rig + std::to_string(n), place, t);
+          ASSERT_TRUE(shown.loaded()) << rig << n;
+          bool an_eye_in = false;
+          for (const auto& part : shown.parts()) {
+            bool in = true;
+            for (Vec2 c : part.corners) {
+              in = in && on_canvas(c, no_edge);
+              EXPECT_TRUE(on_canvas(c, place.edges)) << place.game << " animal " << n << " t " << t << ": "
+                                                     << part.name << " runs off the canvas at (" << c.x << ", "
+                                                     << c.y << ")";
+            }
+            an_eye_in = an_eye_in || (in && part.name.starts_with("eye"));
+          }
+          EXPECT_TRUE(an_eye_in || place.edges == sideways)
+              << place.game << " animal " << n << " t " << t << ": no eye on the canvas";
+        }
+      }
+  }
+}
+
+// The title's tiger (a child of the title sign, behind it) peeks over the sign: its face shows, wholly
+// on the canvas at the top of the sign's hop, and the rest of it is behind the sign's wood.
+TEST(RigPlacement, TitleTigerPeeksOverTheSign) {
+  auto sign = game_pictures::load("Main_title.png");
+  ASSERT_TRUE(sign);
+  constexpr float hop = 10;  // the sign jumps this high
+  const Vec2 sign_origin{528 - sign->width / 2.0f, canvas_height - static_cast<float>(sign->height)};
+  auto behind_wood = [&](Vec2 p) {  // p in the sign's own coordinates
+    int x = static_cast<int>(p.x), y = sign->height - 1 - static_cast<int>(p.y);
+    return x >= 0 && x < sign->width && y >= 0 && y < sign->height && sign->alpha(x, y) == 255;
+  };
+  const std::vector<std::string> face = {"head", "ear_left", "ear_right", "eye_left", "eye_right", "mouth"};
+  for (float t : idle_times) {
+    Shown tiger("BathViewAnimation7", {"title", 7, 261, 136, 0.3f, 0.3f}, t);
+    ASSERT_TRUE(tiger.loaded());
+    for (const auto& part : tiger.parts()) {
+      bool shows = std::find(face.begin(), face.end(), part.name) != face.end();
+      Vec2 middle = (part.corners[0] + part.corners[2]) * 0.5f;
+      for (Vec2 c : part.corners) {
+        Vec2 high = c + sign_origin + Vec2{0, hop};
+        EXPECT_TRUE(high.x >= 0 && high.x <= canvas_width && high.y >= 0 && high.y <= canvas_height)
+            << "t " << t << ": the tiger's " << part.name << " runs off the canvas at (" << high.x << ", " << high.y << ")";
+        EXPECT_TRUE(shows || behind_wood(c))
+            << "t " << t << ": the tiger's " << part.name << " shows at (" << c.x << ", " << c.y << ")";
+      }
+      bool face_detail = part.name.starts_with("eye") || part.name == "mouth";
+      EXPECT_FALSE(face_detail && behind_wood(middle)) << "t " << t << ": the sign hides the tiger's " << part.name;
+    }
+  }
+}
+
+// The instruction popup's character stands wholly on the canvas in every game's frame: in the panel at
+// (0, 0) or (50, 0), in a layer squeezed to 0.85 of its width and, with the tallest banner, shrunk to 0.85
+// of its height under its top edge.
+TEST(RigPlacement, TheIntroCharacterStandsOnTheCanvasInEveryGame) {
+  constexpr float squeeze = 0.85f;
+  for (float panel_x : {0.0f, 50.0f})
+    for (float banner : {1.0f, 0.85f})
+      for (const char* animation : {"Animation_1", "Animation_2", "Animation_7"})
+        for (float t : idle_times) {
+          Shown character("Popoup_Character", {"intro", 0, 170, 40, -0.35f, 0.35f}, t, animation);
+          ASSERT_TRUE(character.loaded());
+          for (const auto& part : character.parts())
+            for (Vec2 c : part.corners) {
+              Vec2 p{canvas_width / 2 + squeeze * (c.x + panel_x - canvas_width / 2),
+                     canvas_height + banner * (c.y - canvas_height)};
+              EXPECT_TRUE(p.x >= 0 && p.x <= canvas_width && p.y >= 0 && p.y <= canvas_height)
+                  << "panel at " << panel_x << ", banner " << banner << ", " << animation << " t " << t << ": "
+                  << part.name << " at (" << p.x << ", " << p.y << ")";
+            }
+        }
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ std::shared_ptr<const SkeletonData> rig() {
   json bone_keys = json::object(), slot_keys = json::object();
   for (int i = 0; i < parts; ++i) {
     std::string n = std::to_string(i);
-    if (i > 0) bones.push_back({{"name", "b" + n}, {"parent", "b" + std::to_string((i - 1) / 2)}, {"x", 12}, {"rotation", 15}});
+    std::string parent = "b";
+    parent += std::to_string((i - 1) / 2);  // appended, not "b" + temporary, which GCC 12 -O3 misreads as overlap
+    if (i > 0) bones.push_back({{"name", "b" + n}, {"parent", parent}, {"x", 12}, {"rotation", 15}});
     atlas += "r" + n + "\n  xy: " + std::to_string(i % 16 * 64) + ", " + std::to_string(i / 16 * 64) + "\n  size: 60, 60\n";
     slots.push_back({{"name", "s" + n}, {"bone", "b" + n}, {"attachment", "r" + n}});
     skin["s" + n]["r" + n] = {{"width", 30}, {"height", 30}};

@@ -90,4 +90,17 @@ TEST(Files, WritableFolderFollowsXdgThenHome) {
   EXPECT_TRUE(engine::Files::default_writable_folder().is_absolute());
 }
 
+TEST(Files, AnInstalledProgramReadsTheAssetsBesideItElseTheBuildTree) {
+  TempFolder prefix;
+  std::filesystem::path program = prefix / "bin" / "fernhollow";
+  EXPECT_EQ(engine::Files::asset_folder_for(program), std::filesystem::path(FERNHOLLOW_ASSET_DIR));
+  prefix.write("share/fernhollow/Level_Button1.png", "png bytes");
+  EXPECT_EQ(engine::Files::asset_folder_for(program), std::filesystem::path(FERNHOLLOW_ASSET_DIR))
+      << "a folder without its manifest is not a complete install";
+  prefix.write("share/fernhollow/manifest.txt", "Level_Button1.png\n");
+  EXPECT_EQ(engine::Files::asset_folder_for(program), prefix / "share" / "fernhollow");
+  EXPECT_EQ(engine::Files::default_asset_folder(), std::filesystem::path(FERNHOLLOW_ASSET_DIR))
+      << "the test program runs from the build tree";
+}
+
 }  // namespace

@@ -35,7 +35,8 @@ TEST(DesktopHost, AQuitDialogThatCannotOpenKeepsTheGameRunning) {
   desktop::register_desktop_host(host, host_activity_class);
   EXPECT_TRUE(host.call(host_activity_class, "popup1", "()V").found);
   EXPECT_FALSE(engine::director().ended());
-  EXPECT_EQ(trace.count("error"), 1u);
+  EXPECT_EQ(trace.count("error"), 0u) << "the window draws its own prompt instead";
+  EXPECT_EQ(trace.count("log"), 1u);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -59,7 +59,8 @@ def explosion():
 
 
 def timer_panel():
-    return (rect(-82, -34, 164, 68, "#1864ab", LINE, r=26) + rect(-72, -26, 144, 18, "#4dabf7", 0, r=9, opacity=0.5))
+    """Narrow enough that the cage game's countdown and found counter, 146 units apart, do not overlap."""
+    return (rect(-62, -34, 124, 68, "#1864ab", LINE, r=26) + rect(-52, -26, 104, 18, "#4dabf7", 0, r=9, opacity=0.5))
 
 
 def _decorations():
@@ -87,7 +88,7 @@ def pictures():
         "AppleCatch_Top.png": centred(*STUMP, stump_front()),
         "AppleCatch_Ice.png": centred(336, 384, ice_cover()),
         "AppleCatch_shadow.png": centred(440, 100, shadow()),
-        "AppleCatch_Timer_Panel.png": centred(176, 80, timer_panel()),
+        "AppleCatch_Timer_Panel.png": centred(136, 80, timer_panel()),
         "AppleCatch_Progress_back.png": centred(60, 388, bar_back("#ff4d4f")),
         "AppleCatch_Progress_Front.png": centred(60, 388, bar_front("#ff4d4f")),
         "explosion.png": centred(212, 212, explosion()),

@@ -9,8 +9,16 @@ def panel_button(colour, icon):
     return Picture(PANEL_BUTTON, PANEL_BUTTON, round_button(PANEL_BUTTON, colour, icon))
 
 
+# The popups' dimming background, centred on (512, 384) of a game panel, must cover the whole canvas at
+# scale 1 in every game frame: the panel shifted 50 to the right inside a layer squeezed to 0.85 of its
+# width needs x -141..1115; a layer shrunk to 0.85 of its height above the tallest banner (15 % of the
+# screen) needs y -136..768.
+DIMMING_W, DIMMING_H = 1320, 1048
+
+
 def dimming():
-    return Picture(1024, 768, '<rect x="0" y="0" width="1024" height="768" fill="#1b1230" opacity="0.55"/>')
+    w, h = DIMMING_W, DIMMING_H
+    return Picture(w, h, f'<rect x="0" y="0" width="{w}" height="{h}" fill="#1b1230" opacity="0.55"/>')
 
 
 def exit_question():

@@ -2,8 +2,20 @@
 from style import (OUTLINE, OUTLINE_WIDTH, PALETTE, Picture, gloss, group, icon_reload, lettering, path, polygon, rect,
                    round_button, shade, star, star_points)
 
-STAR = 70            # the stars and their slots, before the popup's 1.2 scale
-SLOTS = [(53.3, 55.8), (125.8, 47.5), (197.5, 56.7)]  # where the stars land on the 250 x 100 star back
+STAR = 70            # the star pictures, before the popup's 1.2 scale (the star back has the same scale)
+STAR_CENTRE = (35, 37)  # of the star shape within its picture
+TURNS = (-10, 0, 10)  # each star's tilt; its empty slot has the same
+BACK_AT = (506, 461)  # where the popup puts the star back and the stars, in canvas points
+STARS_AT = ((420, 454), (507, 464), (593, 453))
+BACK_W, BACK_H, BACK_SCALE = 250, 100, 1.2
+REPLAY = 94  # the size of the menu button ("Btn_Menu.png") beside it
+
+
+def slot(at):
+    """The centre on the star back of the slot under a star placed at `at`, so the star covers it exactly."""
+    x = (at[0] - BACK_AT[0]) / BACK_SCALE + BACK_W / 2 + STAR_CENTRE[0] - STAR / 2
+    y = BACK_H / 2 - (at[1] - BACK_AT[1]) / BACK_SCALE + STAR_CENTRE[1] - STAR / 2
+    return x, y
 
 
 def board():
@@ -19,14 +31,18 @@ def board():
 
 def star_back():
     body = rect(8, 14, 234, 78, shade(PALETTE["cream"], 0.85), 39, width=OUTLINE_WIDTH * 0.8)
-    for x, y in SLOTS:
-        body += polygon(star_points(x, y, STAR / 2 - 1, STAR / 4), "#d8cbb0", width=OUTLINE_WIDTH * 0.6)
-    return Picture(250, 100, body)
+    for at, turn in zip(STARS_AT, TURNS):
+        x, y = slot(at)
+        # A little smaller than the star, so that a star in its slot hides the slot's outline.
+        shape = polygon(star_points(x, y, 30, 15), "#d8cbb0", width=OUTLINE_WIDTH * 0.6)
+        body += group(shape, f"rotate({turn} {x:.2f} {y:.2f})")
+    return Picture(BACK_W, BACK_H, body)
 
 
 def gold_star(turn):
-    return Picture(STAR, STAR, group(star(35, 37, 32, PALETTE["sun"], width=OUTLINE_WIDTH * 0.8),
-                                     f"rotate({turn} 35 36)"))
+    cx, cy = STAR_CENTRE
+    return Picture(STAR, STAR, group(star(cx, cy, 32, PALETTE["sun"], width=OUTLINE_WIDTH * 0.8),
+                                     f"rotate({turn} {cx} {cy})"))
 
 
 def ribbon(text, colour):
@@ -44,10 +60,10 @@ def pictures():
     return {
         "Complete_popup.png": board(),
         "CopletePopup_starBack.png": star_back(),
-        "CopletePopup_Star1.png": gold_star(-10),
-        "CopletePopup_Star2.png": gold_star(0),
-        "CopletePopup_Star3.png": gold_star(10),
+        "CopletePopup_Star1.png": gold_star(TURNS[0]),
+        "CopletePopup_Star2.png": gold_star(TURNS[1]),
+        "CopletePopup_Star3.png": gold_star(TURNS[2]),
         "CopletePopup_Win.png": ribbon("Well Done!", PALETTE["red"]),
         "CopletePopup_Loss.png": ribbon("Try Again!", PALETTE["blue"]),
-        "reload.png": Picture(120, 120, round_button(120, PALETTE["green"], icon_reload())),
+        "reload.png": Picture(REPLAY, REPLAY, round_button(REPLAY, PALETTE["green"], icon_reload())),
     }

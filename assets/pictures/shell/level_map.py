@@ -55,8 +55,9 @@ def decade_art(seed):
     road = (path(d, "none", stroke=shade(DIRT, 0.55), width=70) + path(d, "none", stroke=DIRT, width=56)
             + path(d, "none", stroke="#f7dcaa", width=20, extra=' stroke-dasharray="2 26" opacity="0.9"'))
     stones = ""
-    for i, (x, y) in enumerate(SLOTS):
+    for x, y in SLOTS[1:]:  # the first slot of a decade is hidden: nothing marks it
         stones += ellipse(x, 768 - y + 24, 46, 14, shade(DIRT, 0.75), stroke=None, extra=' opacity="0.7"')
+        stones += lock_mark(x, 768 - y)
     distant = ""
     for i in range(14):
         x = i * DECADE / 14 + 40
@@ -66,6 +67,19 @@ def decade_art(seed):
             + stones + distant)
 
 
+def lock_mark(x, y):
+    """A dark socket with a padlock on the path under the level button centred on (x, y), inside the
+    button's opaque shape: an open button hides it; a locked one, drawn see-through, shows it dimly, darker
+    than an open one and marked with the padlock below its number."""
+    light = "#fff3d6"
+    body = rect(x - 29, y - 24, 58, 48, OUTLINE, 13, stroke=None)
+    body += path(f"M{x - 6} {y + 8} L{x - 6} {y + 2} A6 6 0 0 1 {x + 6} {y + 2} L{x + 6} {y + 8}", "none",
+                 stroke=light, width=4)
+    body += rect(x - 10, y + 7, 20, 14, light, 3, stroke=None)
+    body += circle(x, y + 13, 2.5, OUTLINE, stroke=None)
+    return body
+
+
 def background(offset, start=False):
     body = group(decade_art(21), f"translate({offset} 0)")
     if start:
@@ -73,8 +87,10 @@ def background(offset, start=False):
     return Picture(DECADE, 768, body)
 
 
-def level_button(face, top_mark=None):
-    """80 x 56: a cushion with a 3D base, its face in the upper part where the number sits."""
+def level_button(face, top_mark=None, glow=None):
+    """80 x 56: a cushion with a 3D base, its face in the upper part where the number sits. With a glow,
+    the cushion sits a little smaller inside a bright halo: the current level calls to be played, and
+    drawn see-through (locked) the halo fades into the path and the padlock under it shows."""
     w, h = 80, 56
     ow = OUTLINE_WIDTH
     body = rect(ow / 2, 10, w - ow, h - 10 - ow / 2, shade(face, 0.62), 18)
@@ -82,7 +98,12 @@ def level_button(face, top_mark=None):
     body += gloss(w / 2 - 8, 11, 24, 5, 0.45)
     if top_mark:
         body += top_mark
-    return Picture(w, h, body)
+    if not glow:
+        return Picture(w, h, body)
+    inset = 5
+    halo = rect(1, 1, w - 2, h - 2, glow, 24, stroke="#ffffff", width=2)
+    return Picture(w, h, halo + group(body, f"translate({inset} {inset}) scale({(w - 2 * inset) / w:g} "
+                                            f"{(h - 2 * inset) / h:g})"))
 
 
 def played_mark():
@@ -137,9 +158,15 @@ def fruit_stall():
 
 
 def cage():
-    w, h = 100, 90
-    body = rect(8, 26, 84, 60, PALETTE["wood"], 6) + path("M2 30 L50 4 L98 30 Z", PALETTE["leaf"])
-    body += "".join(rect(16 + i * 16, 30, 6, 52, shade(PALETTE["wood"], 0.55), 3, width=2) for i in range(5))
+    """A barred cage in front of the stall: the caged animal (75 units square, a little right of and above
+    the cage's middle) shows between the bars."""
+    w, h = 140, 116
+    bar = shade(PALETTE["wood"], 0.7)
+    body = "".join(rect(x - 2.5, 8, 5, 94, bar, 2.5, width=3) for x in range(18, w, 26))
+    body += rect(4, 2, w - 8, 12, PALETTE["wood"], 6, width=4)
+    body += rect(2, 98, w - 4, 16, PALETTE["wood"], 6, width=4)
+    for x in (12, w - 12):
+        body += circle(x, 8, 3, shade(PALETTE["wood"], 0.55), stroke=None)
     return Picture(w, h, body)
 
 
@@ -200,9 +227,13 @@ def trees():
     }
 
 
-def balloon(colour):
-    w, h = 64, 130
-    body = path("M32 78 Q28 96 36 108 Q42 118 32 128", "none", width=3)
+def balloon(colour, lean=0):
+    """A balloon on its string; the string ends at the picture's middle (where it sways about) and the
+    balloon leans `lean` units to the left of it."""
+    w, h = 64 + 2 * lean, 130
+    x = 32
+    body = path(f"M{x} 78 Q{x - 4} 96 {x + 4 + lean * 0.6:g} 108 Q{x + 10 + lean} 118 {x + lean} 128", "none",
+                width=3)
     body += path("M32 4 C58 4 62 34 56 50 C50 66 40 74 32 78 C24 74 14 66 8 50 C2 34 6 4 32 4 Z", colour)
     body += polygon([(27, 84), (37, 84), (32, 76)], shade(colour, 0.75), width=3)
     body += ellipse(22, 26, 7, 12, "#ffffff", stroke=None, extra=' opacity="0.6" transform="rotate(20 22 26)"')
@@ -256,7 +287,7 @@ def pictures():
     result = {
         "Level_BG1.png": background(0, start=True),
         "Level_BG2.png": background(4),
-        "Level_Button1.png": level_button(PALETTE["orange"]),
+        "Level_Button1.png": level_button(PALETTE["orange"], glow="#fff3a8"),
         "Level_Button2.png": level_button(PALETTE["green"], played_mark()),
         "Level_animals.png": animals_sign(),
         "cloud-shadow.png": cloud_shadow(),
@@ -270,8 +301,10 @@ def pictures():
         result[f"LS_Level{i}.png"] = building(kind)
     result["LS_Level3.png"] = fruit_stall()
     result["LS_Level4.png"] = cage()
-    for i, colour in enumerate((PALETTE["red"], PALETTE["yellow"], PALETTE["blue"], PALETTE["green"]), start=1):
-        result[f"Level_Ballon{i}.png"] = balloon(colour)
+    # Balloon 4 sways beside the button of the decade's slot 8: it leans away from it.
+    for i, (colour, lean) in enumerate(((PALETTE["red"], 0), (PALETTE["yellow"], 0), (PALETTE["blue"], 0),
+                                        (PALETTE["green"], 22)), start=1):
+        result[f"Level_Ballon{i}.png"] = balloon(colour, lean)
     result.update(objects())
     result.update(trees())
     return result

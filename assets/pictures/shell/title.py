@@ -32,20 +32,30 @@ def main_bg():
 
 
 def main_title():
-    w, h = 600, 260
+    """The title sign on two posts. The tiger stands behind it (its feet at y 222, its neck at y 112 of
+    this picture) and rests its chin on the sign's top edge; the space above the sign is left clear for
+    its head, which stays below the top of the screen while the sign hops."""
+    w, h = 600, 390
+    top, bottom = 110, 262  # the board
     body = ""
+    for x in (120, 480):
+        body += rect(x - 15, bottom - 20, 30, h - bottom + 16, shade(PALETTE["wood"], 0.85), 6)
+        body += path(f"M{x - 30} {h - 2} Q{x - 22} {h - 26} {x - 12} {h - 4} Q{x} {h - 34} {x + 10} {h - 4} "
+                     f"Q{x + 22} {h - 24} {x + 30} {h - 2} Z", "#4cbb3a", width=OUTLINE_WIDTH * 0.7)
     for x, y, r, c in ((70, 120, 46, "#4cbb3a"), (540, 126, 44, "#4cbb3a"), (110, 96, 34, "#2f9e44"),
                        (500, 98, 32, "#2f9e44")):
         body += blob([(x, y, r), (x + 26, y + 20, r * 0.8), (x - 24, y + 24, r * 0.7)], c)
-    board = "M40 150 Q40 112 80 110 L520 110 Q560 112 560 150 L560 214 Q560 248 520 248 L80 248 Q40 248 40 214 Z"
+    board = (f"M40 {top + 40} Q40 {top + 2} 80 {top} L520 {top} Q560 {top + 2} 560 {top + 40} L560 {bottom - 34} "
+             f"Q560 {bottom} 520 {bottom} L80 {bottom} Q40 {bottom} 40 {bottom - 34} Z")
     body += path(board, PALETTE["wood"])
-    body += path("M62 140 L538 140 M62 178 L538 178 M62 216 L538 216", "none", stroke=shade(PALETTE["wood"], 0.82),
-                 width=OUTLINE_WIDTH * 0.6)
+    grain = " ".join(f"M62 {y} L538 {y}" for y in (top + 32, top + 72, top + 112))
+    body += path(grain, "none", stroke=shade(PALETTE["wood"], 0.82), width=OUTLINE_WIDTH * 0.6)
     for x in (70, 530):
-        body += circle(x, 128, 7, shade(PALETTE["wood"], 0.7), width=OUTLINE_WIDTH * 0.5)
-    body += lettering("Fernhollow", 104, 306, 222, OUTLINE, width=16)
-    body += lettering("Fernhollow", 104, 300, 216, PALETTE["sun"], width=14)
-    for x, y, c in ((36, 232, PALETTE["pink"]), (566, 232, PALETTE["yellow"]), (300, 106, PALETTE["red"])):
+        body += circle(x, top + 18, 7, shade(PALETTE["wood"], 0.7), width=OUTLINE_WIDTH * 0.5)
+    body += lettering("Fernhollow", 104, 306, top + 118, OUTLINE, width=16)
+    body += lettering("Fernhollow", 104, 300, top + 112, PALETTE["sun"], width=14)
+    for x, y, c in ((36, bottom - 16, PALETTE["pink"]), (566, bottom - 16, PALETTE["yellow"]),
+                    (230, top - 4, PALETTE["red"])):
         body += flower(x, y, 14, c, stem=False)
     return Picture(w, h, body)
 

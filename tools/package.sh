@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the Release Debian package as a packager would (GCC, no -Werror, no tests), reusing the assets of
+# the build/ tree when it has them, and validates its desktop entry and AppStream metainfo.
+#   tools/package.sh [DIR]   (default build-release; the .deb lands in DIR)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+dir=${1:-build-release}
+"$root/tools/setup.sh"
+assets=()
+if [ -f "$root/build/assets/manifest.txt" ]; then
+  assets=(-DFERNHOLLOW_BUILD_ASSETS=OFF -DFERNHOLLOW_ASSET_DIR="$root/build/assets")
+fi
+"$root/tools/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DFERNHOLLOW_TESTS=OFF "${assets[@]}"
+desktop-file-validate "$root"/packaging/*.desktop
+appstreamcli validate --no-net --explain "$root/$dir"/*.metainfo.xml
+(cd "$root/$dir" && rm -f fernhollow_*.deb && cpack -G DEB >/dev/null && ls fernhollow_*.deb)
