@@ -12,7 +12,6 @@ class Picture:
     width: int
     height: int
     body: str  # SVG elements drawn on a canvas of width x height, origin top-left, y down
-    unfiltered: bool = False  # rows stored without PNG filters: the fastest to decode (start-up pictures)
 
 
 OUTLINE = "#2b1d14"      # thick dark outline of every shape

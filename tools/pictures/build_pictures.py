@@ -16,9 +16,6 @@ import shutil
 import subprocess
 import sys
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-import png_rows  # noqa: E402
-
 GENERATOR_VERSION = "1"
 
 
@@ -64,14 +61,12 @@ def rsvg_version():
     return subprocess.run(["rsvg-convert", "--version"], check=True, capture_output=True, text=True).stdout.strip()
 
 
-def rasterise(name, document, digest, work: pathlib.Path, out: pathlib.Path, size, plain_rows):
+def rasterise(name, document, digest, work: pathlib.Path, out: pathlib.Path, size):
     svg_path = work / "svg" / (name + ".svg")
     svg_path.write_text(document, encoding="utf-8")
     temporary = out / (".tmp." + name)
     subprocess.run(["rsvg-convert", "-w", str(size[0]), "-h", str(size[1]), "-o", str(temporary), str(svg_path)],
                    check=True)
-    if plain_rows:
-        temporary.write_bytes(png_rows.unfiltered(temporary.read_bytes()))
     os.replace(temporary, out / name)
     (work / "stamps" / (name + ".sha256")).write_text(digest)
     return name
@@ -95,15 +90,14 @@ def main():
     jobs = []
     for name in sorted(pictures):
         document = style.svg(pictures[name])
-        plain = pictures[name].unfiltered
-        digest = hashlib.sha256((salt + ("unfiltered" if plain else "") + document).encode()).hexdigest()
+        digest = hashlib.sha256((salt + document).encode()).hexdigest()
         stamp = args.work / "stamps" / (name + ".sha256")
         if (args.out / name).exists() and stamp.exists() and stamp.read_text() == digest:
             continue
-        jobs.append((name, document, digest, (pictures[name].width, pictures[name].height), plain))
+        jobs.append((name, document, digest, (pictures[name].width, pictures[name].height)))
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        futures = [pool.submit(rasterise, n, d, h, args.work, args.out, s, p) for n, d, h, s, p in jobs]
+        futures = [pool.submit(rasterise, n, d, h, args.work, args.out, s) for n, d, h, s in jobs]
         for future in concurrent.futures.as_completed(futures):
             future.result()
 

@@ -36,13 +36,13 @@ def title(cx, baseline, size):
 def splash():
     art = landscape(3)
     art += group(title(0, 0, 130), f"translate({ART_W / 2} 370) scale(0.8 1)")
-    return Picture(WIDTH, 768, group(art, WIDE), unfiltered=True)
+    return Picture(WIDTH, 768, group(art, WIDE))
 
 
 def later_loading():
     art = landscape(11)
     art += group(title(0, 0, 86), f"translate({ART_W / 2} 300) scale(0.8 1)")
-    return Picture(WIDTH, 768, group(art, WIDE), unfiltered=True)
+    return Picture(WIDTH, 768, group(art, WIDE))
 
 
 def progress_back():
