@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 shift || true
 benchmarks=("$@")
-[ ${#benchmarks[@]} -gt 0 ] || benchmarks=(LoadingScreenCaching MapFirstFrame DressupFirstFrame)
+[ ${#benchmarks[@]} -gt 0 ] || benchmarks=(LoadingScreenCaching LoadingFirstFrame MapFirstFrame DressupFirstFrame)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -22,11 +22,15 @@ valgrind --tool=callgrind --callgrind-out-file="$work/startup.%p" --dump-after='
 first=$(ls "$work"/startup.*.1 | head -n 1)
 printf '%-40s %s\n' "start-up to the first stepped frame" "$(millions "$(total "$first")")"
 
+# A label dumped more than once (a scene's first second) is reported by its costliest dump.
 for name in "${benchmarks[@]}"; do
   valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$work/$name.%p" \
     "$build/tests/fernhollow_bench" --benchmark_filter="^$name(/|$)" >/dev/null 2>&1
   for dump in "$work/$name".*.*; do
     label=$(sed -n 's/^desc: Trigger: Client Request: //p' "$dump")
-    [ -n "$label" ] && printf '%-40s %s\n' "$label" "$(millions "$(total "$dump")")"
-  done
+    [ -n "$label" ] && printf '%s\t%s\n' "$label" "$(total "$dump")"
+  done | awk -F'\t' '{ if (!($1 in most)) order[n++] = $1; if ($2 > most[$1]) most[$1] = $2; count[$1]++ }
+    END { for (i = 0; i < n; i++) { l = order[i]; m = most[l]
+          note = count[l] > 1 ? " (costliest of " count[l] " frames)" : ""
+          printf "%-40s %.1f M%s\n", l, m / 1e6, note } }'
 done

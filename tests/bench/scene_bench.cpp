@@ -62,10 +62,11 @@ struct Game {
   std::unique_ptr<headless::Offscreen> screen;
 };
 
-// The first frame of a scene against its steady frame two seconds later, each a step and a draw, counted
-// under callgrind as "NAME first frame" and "NAME steady frame".
+// A scene's first second against its steady frame: each frame is a step and a draw, counted under
+// callgrind as "NAME first second" (from the frame that makes it the running scene, which creates it,
+// through a fade in which it is first drawn; callgrind.sh reports the costliest) and "NAME steady frame".
 void first_and_steady(benchmark::State& state, std::optional<int> play, const std::string& name,
-                      const std::function<void(Game&)>& before) {
+                      const std::function<void(Game&)>& before, int later = 120) {
   for (auto _ : state) {
     Game game(play);
     if (!game.screen || !game.session.launch_game()) {
@@ -73,12 +74,16 @@ void first_and_steady(benchmark::State& state, std::optional<int> play, const st
       return;
     }
     before(game);
-    std::string first = name + " first frame", steady = name + " steady frame";
+    std::string first = name + " first second", steady = name + " steady frame";
     if (!game.first_frame(name, first.c_str())) {
       state.SkipWithError("the scene was not reached");
       return;
     }
-    for (int i = 0; i < 120; ++i) game.frame();
+    for (int i = 1; i < 60; ++i) {
+      bench::Counted counted(first.c_str());
+      game.frame();
+    }
+    for (int i = 60; i < later; ++i) game.frame();
     bench::Counted counted(steady.c_str());
     game.frame();
   }
@@ -92,6 +97,18 @@ void MapFirstFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(MapFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The loading screen between the title screen and the map; it shows for two seconds.
+void LoadingFirstFrame(benchmark::State& state) {
+  first_and_steady(
+      state, std::nullopt, "loading_add",
+      [](Game& game) {
+        game.session.wait(10);
+        game.session.tap({511, 340});
+      },
+      90);
+}
+BENCHMARK(LoadingFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The dress-up game opened at its slot, as from the map.
 void DressupFirstFrame(benchmark::State& state) {
