@@ -22,7 +22,7 @@ valgrind --tool=callgrind --callgrind-out-file="$work/startup.%p" --dump-after='
 first=$(ls "$work"/startup.*.1 | head -n 1)
 printf '%-40s %s\n' "start-up to the first stepped frame" "$(millions "$(total "$first")")"
 
-# A label dumped more than once (a scene's first second) is reported by its costliest dump.
+# A label dumped more than once (a scene's early frames) is reported by its costliest dump.
 for name in "${benchmarks[@]}"; do
   valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$work/$name.%p" \
     "$build/tests/fernhollow_bench" --benchmark_filter="^$name(/|$)" >/dev/null 2>&1

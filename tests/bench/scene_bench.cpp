@@ -62,11 +62,12 @@ struct Game {
   std::unique_ptr<headless::Offscreen> screen;
 };
 
-// A scene's first second against its steady frame: each frame is a step and a draw, counted under
-// callgrind as "NAME first second" (from the frame that makes it the running scene, which creates it,
-// through a fade in which it is first drawn; callgrind.sh reports the costliest) and "NAME steady frame".
+// A scene's first `early` frames (a second) against its steady frame: each frame is a step and a draw,
+// counted under callgrind as "NAME early frames" (from the frame that makes it the running scene, which
+// creates it, through a fade in which it is first drawn; callgrind.sh reports the costliest) and
+// "NAME steady frame".
 void first_and_steady(benchmark::State& state, std::optional<int> play, const std::string& name,
-                      const std::function<void(Game&)>& before, int later = 120) {
+                      const std::function<void(Game&)>& before, int early = 60, int later = 120) {
   for (auto _ : state) {
     Game game(play);
     if (!game.screen || !game.session.launch_game()) {
@@ -74,16 +75,16 @@ void first_and_steady(benchmark::State& state, std::optional<int> play, const st
       return;
     }
     before(game);
-    std::string first = name + " first second", steady = name + " steady frame";
+    std::string first = name + " early frames", steady = name + " steady frame";
     if (!game.first_frame(name, first.c_str())) {
       state.SkipWithError("the scene was not reached");
       return;
     }
-    for (int i = 1; i < 60; ++i) {
+    for (int i = 1; i < early; ++i) {
       bench::Counted counted(first.c_str());
       game.frame();
     }
-    for (int i = 60; i < later; ++i) game.frame();
+    for (int i = early; i < later; ++i) game.frame();
     bench::Counted counted(steady.c_str());
     game.frame();
   }
@@ -98,7 +99,8 @@ void MapFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(MapFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The loading screen between the title screen and the map; it shows for two seconds.
+// The loading screen between the title screen and the map, over the 1.8 seconds before it leaves, which
+// take in the fade from the title and the frames that decode the map's pictures ahead.
 void LoadingFirstFrame(benchmark::State& state) {
   first_and_steady(
       state, std::nullopt, "loading_add",
@@ -106,7 +108,7 @@ void LoadingFirstFrame(benchmark::State& state) {
         game.session.wait(10);
         game.session.tap({511, 340});
       },
-      90);
+      108, 112);
 }
 BENCHMARK(LoadingFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
