@@ -86,6 +86,8 @@ void Director::apply_pending() {
     scene_->on_enter();
   } else {
     leave(std::move(old));
+    // Input that a scene now gone turned off (before this one was made) would never come back on.
+    if (!input_.enabled() && input_.off_since() <= scene_->id()) input_.set_enabled(true);
     scene_->on_enter();
   }
 }

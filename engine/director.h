@@ -30,7 +30,8 @@ class Director {
   Vec2 to_view(Vec2 canvas) const;
 
   void run(std::shared_ptr<Scene> scene);
-  // Replaces the scene between frames.
+  // Replaces the scene between frames. Input switched off before the new scene was made (by a scene now
+  // gone) is switched on again; off from the new scene's own set-up stays off.
   void replace(std::shared_ptr<Scene> scene);
   // Replaces through a fade over `seconds`: the old scene fades to `color` in the first half, the new one
   // from it in the second; the new scene runs from the start and input is off until the end.
