@@ -30,7 +30,8 @@ class Director {
   Vec2 to_view(Vec2 canvas) const;
 
   void run(std::shared_ptr<Scene> scene);
-  // Replaces the scene between frames.
+  // Replaces the scene between frames. Input switched off before the new scene was made (by a scene now
+  // gone) is switched on again; off from the new scene's own set-up stays off.
   void replace(std::shared_ptr<Scene> scene);
   // Replaces through a fade over `seconds`: the old scene fades to `color` in the first half, the new one
   // from it in the second; the new scene runs from the start and input is off until the end.
@@ -103,6 +104,7 @@ class Director {
   std::vector<Node*> registry_;
   size_t registry_holes_ = 0;
   bool idle_seen_ = false;  // a registered node has run out of work
+  bool release_due_ = false;  // a scene has left: its pictures go at the next step
 };
 
 // The process-wide director.

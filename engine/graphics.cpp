@@ -55,13 +55,20 @@ bool Graphics::save_png(const Image& image, const std::filesystem::path& path) c
 std::shared_ptr<Texture> TextureCache::load(std::string_view name) {
   auto found = textures_.find(name);
   if (found != textures_.end()) return found->second;
-  std::shared_ptr<Texture> texture = decode(name);
+  std::shared_ptr<Texture> texture = decode(name, false);
   textures_.emplace(std::string(name), texture);
   return texture;
 }
 
-std::shared_ptr<Texture> TextureCache::decode(std::string_view name) const {
+void TextureCache::check(std::string_view name) {
+  if (contains(name)) return;
+  if (std::shared_ptr<Texture> placeholder = decode(name, true)) textures_.emplace(std::string(name), placeholder);
+}
+
+// The picture's texture, or the placeholder after one error line. With probe_only a good file gives null.
+std::shared_ptr<Texture> TextureCache::decode(std::string_view name, bool probe_only) const {
   const Files* files = graphics_.files();
+  ImageCodec* codec = graphics_.image_codec();
   std::string reason;
   if (!files) {
     reason = "no asset folder";
@@ -69,9 +76,11 @@ std::shared_ptr<Texture> TextureCache::decode(std::string_view name) const {
     reason = "the file is missing";
   } else if (std::optional<std::vector<std::uint8_t>> bytes = files->read(name); !bytes) {
     reason = "the file cannot be read";
-  } else if (!graphics_.image_codec()) {
+  } else if (!codec) {
     reason = "no image decoder";
-  } else if (std::optional<Image> image = graphics_.image_codec()->decode(*bytes, reason)) {
+  } else if (probe_only) {
+    if (codec->probe(*bytes, reason)) return nullptr;
+  } else if (std::optional<Image> image = codec->decode(*bytes, reason)) {
     return std::make_shared<Texture>(std::move(*image), std::string(name));
   }
   error("cannot load picture \"" + std::string(name) + "\": " + reason);
@@ -84,6 +93,18 @@ void TextureCache::release_unused() {
     return entry.second.use_count() == 1 && !entry.second->placeholder();
   });
 }
+
+namespace {
+
+// A damaged font can claim glyphs thousands of pixels tall at any size; real ones stay within a few sizes.
+std::string implausible_metrics(Font& font, int size) {
+  int height = font.height(), width = font.width("M"), bound = 4 * size + 16;
+  if (height > 0 && height <= bound && width <= bound) return {};
+  return "its glyphs measure " + std::to_string(width) + " x " + std::to_string(height) + " pixels at size " +
+         std::to_string(size) + ", a damaged font";
+}
+
+}  // namespace
 
 std::shared_ptr<Font> FontCache::open(std::string_view file, int size) {
   std::pair<std::string, int> key{std::string(file), size};
@@ -100,6 +121,8 @@ std::shared_ptr<Font> FontCache::open(std::string_view file, int size) {
     reason = "no text rasteriser";
   } else {
     font = graphics_.font_loader()->open(files->full_path(file), size, reason);
+    if (font) reason = implausible_metrics(*font, size);
+    if (!reason.empty()) font.reset();
   }
   if (!font) error("cannot open font \"" + key.first + "\" at size " + std::to_string(size) + ": " + reason);
   std::shared_ptr<Font> shared = std::move(font);

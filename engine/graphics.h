@@ -25,6 +25,9 @@ class ImageCodec {
   virtual ~ImageCodec() = default;
   // Decodes a PNG file's bytes; nullopt with the reason in `error`.
   virtual std::optional<Image> decode(std::span<const std::uint8_t> bytes, std::string& error) = 0;
+  // Reads only what tells whether the bytes can decode (signature, header, size limits); false with the
+  // reason in `error`. By default a whole decode.
+  virtual bool probe(std::span<const std::uint8_t> bytes, std::string& error) { return decode(bytes, error).has_value(); }
   // Encodes a PNG; nullopt with the reason in `error`.
   virtual std::optional<std::vector<std::uint8_t>> encode_png(const Image& image, std::string& error) = 0;
 };
@@ -45,6 +48,9 @@ class TextureCache {
   // The picture's texture. A missing or unreadable file logs one error line naming it and gives the
   // placeholder checkerboard, which the cache keeps under that name (so the line is not repeated).
   std::shared_ptr<Texture> load(std::string_view name);
+  // Checks a picture without decoding it all (a cheap look at its header), so a bad file is reported
+  // when it is named rather than when it is first drawn; a bad one is cached as the placeholder.
+  void check(std::string_view name);
   bool contains(std::string_view name) const { return textures_.find(name) != textures_.end(); }
   size_t size() const { return textures_.size(); }
   // Drops the textures that nothing but the cache holds.
@@ -52,7 +58,7 @@ class TextureCache {
   void clear() { textures_.clear(); }
 
  private:
-  std::shared_ptr<Texture> decode(std::string_view name) const;
+  std::shared_ptr<Texture> decode(std::string_view name, bool probe_only) const;
 
   const Graphics& graphics_;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;

@@ -7,6 +7,14 @@
 
 namespace engine {
 
+// The largest picture the engine decodes or renders: each side, and the pixels in all (32 MB of RGBA).
+constexpr int max_picture_side = 4096;
+constexpr std::int64_t max_picture_pixels = std::int64_t{8} * 1024 * 1024;
+// Whether a picture of w x h pixels is within those limits (and not empty).
+constexpr bool within_picture_limits(std::int64_t w, std::int64_t h) {
+  return w > 0 && h > 0 && w <= max_picture_side && h <= max_picture_side && w * h <= max_picture_pixels;
+}
+
 // A picture in memory: RGBA bytes with straight (not premultiplied) alpha, top row first.
 struct Image {
   int width = 0;

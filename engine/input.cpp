@@ -48,6 +48,7 @@ void Input::clear() {
 void Input::set_enabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;
+  if (!on) off_since_ = Node::next_serial();
   trace("input", {{"enabled", on}});
 }
 

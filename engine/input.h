@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -52,6 +53,8 @@ class Input {
   // The global switch: while off, no touch and no key reaches any listener.
   void set_enabled(bool on);
   bool enabled() const { return enabled_; }
+  // The node serial number current when the switch last went off: nodes made since have larger ids.
+  uint64_t off_since() const { return off_since_; }
 
   // Delivery from the platform, in canvas coordinates.
   void touch_began(int id, Vec2 location);
@@ -81,6 +84,7 @@ class Input {
   Touch& touch_for(int id, Vec2 location, bool begin);
 
   bool enabled_ = true;
+  uint64_t off_since_ = 0;
   std::vector<TouchEntry> touch_listeners_;
   std::vector<KeyEntry> key_listeners_;
   std::vector<size_t> order_;

@@ -68,6 +68,7 @@ class Label : public Node {
   Size box_;
   std::vector<Line> lines_;
   int picture_width_ = 0, picture_height_ = 0;
+  bool oversized_ = false;  // the text picture would be beyond the picture limits: a placeholder shows
   std::shared_ptr<Texture> texture_;
   bool dirty_ = true;
 };

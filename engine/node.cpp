@@ -32,6 +32,8 @@ struct Node::Timer {
 
 Node::Node() : id_(next_id++), arrival_(next_arrival++) {}
 
+uint64_t Node::next_serial() { return next_id; }
+
 Node::~Node() {
   Director& d = director();
   d.unregister_node(this);

@@ -40,8 +40,10 @@ class Node : public std::enable_shared_from_this<Node> {
   // The game class a layer belongs to ("Level_Screen", "setting_panel", ...); empty for plain nodes.
   const std::string& class_name() const { return class_name_; }
   void set_class_name(std::string name) { class_name_ = std::move(name); }
-  // A serial number unique for the life of the process.
+  // A serial number unique for the life of the process; later nodes have larger ones.
   uint64_t id() const { return id_; }
+  // The serial number the next node will get.
+  static uint64_t next_serial();
 
   Vec2 position() const { return position_; }
   void set_position(Vec2 p) { position_ = p, moved_ = true; }

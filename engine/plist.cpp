@@ -33,9 +33,10 @@ class Reader {
  public:
   Reader(std::string_view text, std::string_view name) : text_(text), name_(name) {}
 
+  static constexpr unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
+
   PlistResult read() {
     pugi::xml_document doc;
-    constexpr unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
     pugi::xml_parse_result parsed = doc.load_buffer(text_.data(), text_.size(), options);
     PlistResult result;
     if (!parsed) {
@@ -53,6 +54,23 @@ class Reader {
     }
     if (!read_value(root, result.value, 0)) result.error = error_;
     return result;
+  }
+
+  // Pugixml keeps the part of a document before an XML error, so the pairs up to a damage still read.
+  Value::Dict salvage_dict() {
+    pugi::xml_document doc;
+    doc.load_buffer(text_.data(), text_.size(), options);
+    pugi::xml_node dict = doc.child("plist").child("dict");
+    if (!dict) dict = doc.child("dict");
+    Value::Dict kept;
+    for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
+      pugi::xml_node value = next_element(key);
+      std::string name;
+      Value read;
+      if (value && std::string_view(value.name()) != "key" && read_text(key, name) && read_value(value, read, 1))
+        kept[name] = std::move(read);
+    }
+    return kept;
   }
 
  private:
@@ -230,6 +248,8 @@ bool write_value(pugi::xml_node parent, const Value& value) {
 }  // namespace
 
 PlistResult parse_plist(std::string_view text, std::string_view name) { return Reader(text, name).read(); }
+
+Value::Dict salvage_plist_dict(std::string_view text) { return Reader(text, "").salvage_dict(); }
 
 PlistResult load_plist(const std::filesystem::path& path) {
   std::error_code error;

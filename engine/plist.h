@@ -19,6 +19,9 @@ struct PlistResult {
 // Reads an XML property list from text; name is the file name used in error messages.
 // <date> reads as a string, <data> as its base64 text without white space. Neither call logs.
 PlistResult parse_plist(std::string_view text, std::string_view name);
+// The entries of the top dictionary of a damaged property list that still read: every key whose value
+// parses, as far as the XML parses. Empty without a top dictionary.
+Value::Dict salvage_plist_dict(std::string_view text);
 // Reads an XML property list file.
 PlistResult load_plist(const std::filesystem::path& path);
 

@@ -8,9 +8,15 @@
 
 namespace engine {
 
+class Files;
+
 // The headless audio device: no sound; records every call and hands out increasing effect ids from 1.
+// With a files service it also looks at each sound file once, as a sounding device would, and reports
+// a missing or damaged one with one error line.
 class RecordingAudio : public AudioDevice {
  public:
+  void set_files(const Files* files) { files_ = files; }
+
   enum class Op {
     play_music,
     stop_music,
@@ -52,6 +58,11 @@ class RecordingAudio : public AudioDevice {
   const std::set<std::string, std::less<>>& preloaded() const { return preloaded_; }
 
  private:
+  // Reports the file once when it is missing or cannot play, in the words of the window's device.
+  void check(std::string_view file, std::string_view what);
+
+  const Files* files_ = nullptr;
+  std::set<std::string, std::less<>> checked_;
   std::vector<Call> calls_;
   std::set<unsigned> looping_;
   std::set<std::string, std::less<>> preloaded_;

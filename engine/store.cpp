@@ -25,6 +25,19 @@ std::string parse_entries(const std::string& text, const std::filesystem::path& 
   return {};
 }
 
+// The integer and boolean keys that still read in a damaged store file.
+Value::Dict sound_entries(const std::string& text) {
+  Value::Dict kept = salvage_plist_dict(text);
+  std::erase_if(kept, [](const auto& entry) { return !storable(entry.second); });
+  return kept;
+}
+
+std::filesystem::path damaged_copy(const std::filesystem::path& path) {
+  std::filesystem::path copy = path;
+  copy += Store::damaged_suffix;
+  return copy;
+}
+
 }  // namespace
 
 Store::Store(std::filesystem::path path) { open(std::move(path)); }
@@ -33,18 +46,30 @@ void Store::open(std::filesystem::path path) {
   path_ = std::move(path);
   entries_.clear();
   saved_ = true;
+  failing_ = false;
+  damaged_ = false;
+  damaged_bytes_.reset();
+  remove_temporaries(path_);
   std::error_code error;
   std::optional<std::string> text = read_file(path_, error);
+  std::string kept_as = "; it is kept as " + damaged_copy(path_).string() + " before the next save";
   if (!text) {
     bool missing = error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
-    if (missing)
+    if (missing) {
       engine::log("store " + path_.string() + " not found, starting from defaults");
-    else
-      engine::error("store " + path_.string() + " unreadable, using defaults: " + error.message());
+      return;
+    }
+    damaged_ = true;
+    engine::error("store " + path_.string() + " unreadable, using defaults: " + error.message() + kept_as);
     return;
   }
   std::string problem = parse_entries(*text, path_, entries_);
-  if (!problem.empty()) engine::error("store corrupt, using defaults: " + problem);
+  if (problem.empty()) return;
+  entries_ = sound_entries(*text);
+  damaged_ = true;
+  damaged_bytes_ = std::move(text);
+  engine::error("store damaged, " + std::to_string(entries_.size()) + " key(s) kept, the others default: " + problem +
+                kept_as);
 }
 
 int Store::get_int(std::string_view key, int fallback) const {
@@ -68,21 +93,43 @@ void Store::set(std::string_view key, Value value) {
   auto it = entries_.find(key);
   if (it == entries_.end()) it = entries_.emplace(std::string(key), Value()).first;
   it->second = std::move(value);
+  saved_ = false;
   save();
 }
 
 void Store::flush() {
   if (tracing()) trace("store_flush");
+  save_unsaved();
+}
+
+void Store::save_unsaved() {
   if (!saved_) save();
+}
+
+// A damaged file is not replaced before it is kept aside. A missing one has nothing left to keep.
+std::string Store::keep_damaged() {
+  if (!damaged_) return {};
+  std::error_code error = keep_copy(path_, damaged_copy(path_), damaged_bytes_);
+  if (error && error != std::errc::no_such_file_or_directory)
+    return "cannot keep the damaged file as " + damaged_copy(path_).string() + ": " + error.message();
+  damaged_ = false;
+  damaged_bytes_.reset();
+  return {};
 }
 
 // Logs the first failure of a run of failures only, so a broken disk does not flood the log.
 void Store::save() {
-  if (path_.empty()) return;
-  std::error_code error = write_file_durably(path_, *plist_text(Value(entries_)));
-  if (error && saved_)
-    engine::error("store " + path_.string() + " not saved, values kept in memory: " + error.message());
-  saved_ = !error;
+  if (path_.empty()) {
+    saved_ = true;
+    return;
+  }
+  std::string problem = keep_damaged();
+  if (problem.empty())
+    if (std::error_code error = write_file_durably(path_, *plist_text(Value(entries_)))) problem = error.message();
+  if (!problem.empty() && !failing_)
+    engine::error("store " + path_.string() + " not saved, values kept in memory: " + problem);
+  failing_ = !problem.empty();
+  saved_ = !failing_;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,19 +10,24 @@
 namespace engine {
 
 // The persistent key-value store: integers and booleans by key. Every set rewrites the whole file
-// durably before it returns (see write_file_durably), so a killed process loses nothing already set.
+// durably before it returns (see write_file_durably), so a killed process loses nothing already set; a
+// set that cannot be written is kept in memory and written by the next set, flush or save_unsaved.
 class Store {
  public:
   // The file name the game keeps its store under, inside the writable folder.
   static constexpr std::string_view file_name = "store.plist";
+  // A damaged store file is kept under its name with this added before it is first replaced.
+  static constexpr std::string_view damaged_suffix = ".damaged";
 
   // A store kept in memory only.
   Store() = default;
   // Opens the store file at path (see open).
   explicit Store(std::filesystem::path path);
 
-  // Reads the file at path; later sets write there. A missing file gives an empty store silently; an
-  // unreadable or corrupt one gives an empty store and one error line, and the next set rewrites it.
+  // Reads the file at path; later sets write there. A missing file gives an empty store and one log line.
+  // A damaged file gives every integer and boolean key that can still be read, and an unreadable one
+  // an empty store, each with one error line; before the first write replaces such a file it is kept
+  // as NAME.damaged. Temporary files of killed writes are removed.
   void open(std::filesystem::path path);
 
   // The value under key, or fallback when the key is absent or holds the other type.
@@ -29,8 +35,10 @@ class Store {
   bool get_bool(std::string_view key, bool fallback = false) const;
   void set_int(std::string_view key, int value);
   void set_bool(std::string_view key, bool value);
-  // Writes any change that an earlier failed write left unsaved.
+  // The game's flush (traced): writes any change that an earlier failed write left unsaved.
   void flush();
+  // The same, untraced: the platform calls it when the program goes to the background or ends.
+  void save_unsaved();
 
   // Every key with its value (an integer or a boolean), sorted by key.
   const Value::Dict& entries() const { return entries_; }
@@ -41,10 +49,15 @@ class Store {
  private:
   void set(std::string_view key, Value value);
   void save();
+  std::string keep_damaged();
 
   std::filesystem::path path_;
   Value::Dict entries_;
   bool saved_ = true;
+  bool failing_ = false;  // the last write failed (its error line is out)
+  // The file found at open was damaged or unreadable and has not been kept aside yet.
+  bool damaged_ = false;
+  std::optional<std::string> damaged_bytes_;
 };
 
 }  // namespace engine

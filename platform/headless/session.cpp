@@ -64,6 +64,7 @@ Session::Session(const LaunchOptions& options, bool keep_events)
       play_(options.play),
       animal_(options.animal) {
   if (active) throw std::logic_error("a headless session is already running");
+  audio_device_.set_files(&files_);
   std::filesystem::path file = store_file(options.data_dir);
   active = true;
   director().reset();
@@ -86,6 +87,7 @@ Session::Session(const LaunchOptions& options, bool keep_events)
 }
 
 Session::~Session() {
+  store_.save_unsaved();  // the end of the program
   set_trace_sink(nullptr);
   director().on_scene = nullptr;
   director().reset();
@@ -164,6 +166,7 @@ void Session::back() { director().input().key_released(back_key); }
 
 void Session::pause() {
   if (application_) application_->on_background();
+  store_.save_unsaved();  // a program in the background may be ended without warning
 }
 
 void Session::resume() {

@@ -65,7 +65,7 @@ class Session {
   void drag(Vec2 from, Vec2 to, double seconds = 0.5, int moves = 20);
   // The device back key, as a key-released event.
   void back();
-  // The background and foreground handlers.
+  // The background and foreground handlers; going to the background also writes any unsaved store change.
   void pause();
   void resume();
   void seed(std::uint64_t value);

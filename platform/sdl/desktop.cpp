@@ -8,6 +8,8 @@
 #include "engine/director.h"
 #include "engine/graphics.h"
 #include "engine/input.h"
+#include "engine/services.h"
+#include "engine/store.h"
 #include "engine/trace.h"
 #include "platform/sdl/desktop_host.h"
 #include "platform/sdl/graphics_services.h"
@@ -155,10 +157,12 @@ int Desktop::finger(SDL_FingerID id, bool begin) {
 void Desktop::set_background(bool on, engine::Application& app) {
   if (on == background_) return;
   background_ = on;
-  if (on)
+  if (on) {
     app.on_background();
-  else
+    engine::store().save_unsaved();  // a program in the background may be ended without warning
+  } else {
     app.on_foreground();
+  }
 }
 
 void Desktop::key(const SDL_KeyboardEvent& event) {
@@ -327,6 +331,8 @@ int Desktop::run(engine::Application& app) {
     // Keep to 60 frames a second; after a long stall start afresh instead of hurrying.
     deadline += tick;
     double now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+    // Sounds preloaded at launch are decoded one a frame, in frames that finished early.
+    if (now < deadline && audio_->load_pending()) now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
     if (now < deadline)
       SDL_Delay(static_cast<Uint32>((deadline - now) * 1000));
     else if (now > deadline + 0.25)

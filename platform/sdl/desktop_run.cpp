@@ -63,6 +63,7 @@ int run_window(const engine::LaunchOptions& options) {
 
   int status = 1;
   if (std::unique_ptr<engine::Application> app = hooks.make_application()) status = desktop.run(*app);
+  store.save_unsaved();
   engine::director().reset();
   engine::install_services({});
   return status;

@@ -14,8 +14,15 @@ int Font::width(std::string_view line) {
 
 engine::Image Font::render(std::string_view line, int outline) {
   if (line.empty()) return {};
+  std::string text(line);
   TTF_SetFontOutline(font_, outline);
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font_, std::string(line).c_str(), SDL_Color{255, 255, 255, 255});
+  int w = 0, h = 0;
+  // The rasteriser allocates the whole surface first: refuse what the engine could never hold.
+  if (TTF_SizeUTF8(font_, text.c_str(), &w, &h) != 0 || !engine::within_picture_limits(w, h)) {
+    TTF_SetFontOutline(font_, 0);
+    return {};
+  }
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{255, 255, 255, 255});
   TTF_SetFontOutline(font_, 0);
   if (!surface) return {};
   engine::Image image = image_of(surface);

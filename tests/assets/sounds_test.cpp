@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/sound_file.h"
 #include "tests/assets/decoded_sound.h"
+#include "tests/engine/temp_folder.h"
 
 namespace {
 
@@ -168,6 +170,8 @@ TEST_F(Sounds, EveryNamedSoundDecodesAndIsHeard) {
     ASSERT_NE(s, nullptr) << n.name << " is missing or does not decode";
     EXPECT_GT(s->seconds(), 0.1) << n.name;
     EXPECT_GT(s->loudness_db(), -40.0) << n.name << " is next to silent";
+    std::string bytes = file_text(std::filesystem::path(FERNHOLLOW_ASSET_DIR) / n.name);
+    EXPECT_EQ(engine::mp3_problem({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}), "") << n.name << ": the headless check refuses it";
   }
 }
 

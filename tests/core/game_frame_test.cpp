@@ -140,8 +140,11 @@ TEST_F(GameFrameTest, CageShowsAnimalFiveAndDanceDropsUnusedTextures) {
   wichanimal = 3;
   start(8);
   EXPECT_EQ(wichanimal, 3);
-  EXPECT_EQ(released, 2);  // the dance frame's own release, then the change of scene's
+  EXPECT_EQ(released, 1);  // the dance frame's own release
+  wait(0.1);
+  EXPECT_EQ(released, 2);  // the change of scene's, a frame later
   start(4);
+  wait(0.1);
   EXPECT_EQ(released, 3);  // the change of scene's only
   engine::director().on_release_unused_textures = std::move(hook);
 }

@@ -58,6 +58,24 @@ TEST_F(Scenes, FadeTurnsInputOffForItsWholeLengthAndRunsTheNewScene) {
   EXPECT_EQ(new_scene_frames, 60);
 }
 
+// Input off from a scene that is gone would never come back; input off from the new scene's own set-up
+// is that scene's to turn on.
+TEST_F(Scenes, AReplacementDropsInputOffFromTheOldSceneOnly) {
+  auto& input = engine::director().input();
+  input.set_enabled(false);
+  auto next = engine::make<engine::Scene>();
+  engine::director().replace(next);
+  frames(1);
+  EXPECT_TRUE(input.enabled());
+
+  auto after = engine::make<engine::Scene>();
+  input.set_enabled(false);  // the set-up of `after`
+  engine::director().replace(after);
+  frames(1);
+  EXPECT_EQ(engine::director().running_scene(), after.get());
+  EXPECT_FALSE(input.enabled());
+}
+
 // Records the fill alpha the fade draws over the scene.
 struct FillRecorder : engine::Renderer {
   int last_alpha = -1;

@@ -7,6 +7,7 @@
 
 #include "platform/sdl/fonts.h"
 #include "tests/engine/trace_recorder.h"
+#include "tests/platform/damaged_files.h"
 #include "tests/platform/drawing_fixture.h"
 
 namespace {
@@ -184,10 +185,12 @@ TEST_F(LabelDrawing, SystemFontNamesResolveToPackagedFiles) {
   EXPECT_GT(c->content_size().width, 0);
 }
 
-TEST_F(LabelDrawing, MissingOrCorruptFontLogsOnceAndShowsThePlaceholder) {
+TEST_F(LabelDrawing, MissingOrDamagedFontLogsOnceAndShowsThePlaceholder) {
   TraceRecorder trace;
   std::ofstream(folder / "assets" / "broken.ttf") << "not a font";
-  for (const char* name : {"missing.ttf", "broken.ttf"}) {
+  std::ofstream(folder / "assets" / "huge.ttf", std::ios::binary)
+      << damaged::font_huge_metrics(file_text(std::filesystem::path(FERNHOLLOW_ASSET_DIR) / "Marker Felt.ttf"));
+  for (const char* name : {"missing.ttf", "broken.ttf", "huge.ttf"}) {
     trace.events.clear();
     scene->remove_all_children();
     auto* label = scene->add(engine::make<Label>("Hello", name, 40));
@@ -200,6 +203,18 @@ TEST_F(LabelDrawing, MissingOrCorruptFontLogsOnceAndShowsThePlaceholder) {
     draw();
     EXPECT_EQ(at(102, 138), magenta);
   }
+  // A text picture beyond the limits is never rasterised: one error line and the placeholder.
+  trace.events.clear();
+  scene->remove_all_children();
+  int renders = fonts.renders;
+  auto* label = scene->add(engine::make<Label>("Hello", "Marker Felt.ttf", 40));
+  label->set_dimensions({5000, 5000});
+  label->set_anchor({0, 0});
+  label->set_position(100, 100);
+  draw();
+  EXPECT_EQ(trace.count("error"), 1u);
+  EXPECT_EQ(fonts.renders, renders);
+  EXPECT_EQ(at(800, 102), magenta);  // the bottom row of the stretched checkerboard: black, then magenta
 }
 
 }  // namespace

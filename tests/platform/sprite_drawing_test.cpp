@@ -10,6 +10,7 @@
 #include "platform/sdl/image_codec.h"
 
 #include "tests/engine/trace_recorder.h"
+#include "tests/platform/damaged_files.h"
 #include "tests/platform/drawing_fixture.h"
 
 namespace {
@@ -147,10 +148,28 @@ TEST_F(SpriteDrawing, SpritesOfOneTextureGoOutInOneCallAndOffCanvasOnesNotAtAll)
   EXPECT_EQ(screen->renderer().draw_calls(), 0u);
 }
 
-TEST_F(SpriteDrawing, MissingOrCorruptPictureLogsOnceAndShowsTheCheckerboard) {
+// Only PNG is decoded, within limits: whatever else lies under a picture's name shows the checkerboard.
+TEST_F(SpriteDrawing, MissingOrDamagedPictureLogsOnceAndShowsTheCheckerboard) {
   TraceRecorder trace;
-  std::ofstream(folder / "assets" / "broken.png") << "not a picture";
-  for (const char* name : {"missing.png", "broken.png"}) {
+  std::string reason;
+  auto encoded = sdl::ImageCodec().encode_png(quarters(8, 8, red, green, blue, white), reason);
+  ASSERT_TRUE(encoded);
+  std::string png(encoded->begin(), encoded->end());
+  const std::pair<const char*, std::string> files[] = {
+      {"broken.png", "not a picture"},
+      {"chunk_too_long.png", damaged::png_chunk_length(png, "IDAT", 0x7ffffff0)},
+      {"zero_width.png", damaged::png_size(png, 0, 8)},
+      {"huge.png", damaged::png_size(png, 100000, 100000)},
+      {"wide.png", damaged::png_size(png, 5000, 1)},
+      {"truncated.png", png.substr(0, png.size() / 2)},
+      {"bitmap.png", "BM" + std::string(60, '\0')},  // a format that is not packaged
+  };
+  std::vector<std::string> names{"missing.png"};
+  for (const auto& [name, bytes] : files) {
+    std::ofstream(folder / "assets" / name, std::ios::binary) << bytes;
+    names.push_back(name);
+  }
+  for (const std::string& name : names) {
     trace.events.clear();
     scene->remove_all_children();
     auto* s = scene->add(engine::make<engine::Sprite>(name));
@@ -210,7 +229,8 @@ TEST_F(SpriteDrawing, AChangeOfSceneReleasesThePicturesNothingShowsButKeepsPlace
   next->add(engine::make<engine::Sprite>("new.png"));
   auto& cache = engine::graphics().textures();
   engine::director().replace(std::move(next));
-  EXPECT_TRUE(cache.contains("old.png"));  // until the change takes effect
+  frames(1);
+  EXPECT_TRUE(cache.contains("old.png"));  // until the new scene's first frame has been drawn
   frames(1);
   EXPECT_FALSE(cache.contains("old.png"));
   EXPECT_TRUE(cache.contains("new.png"));

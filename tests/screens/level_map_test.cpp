@@ -167,6 +167,23 @@ TEST_F(LevelMap, HomeAndBackReturnToTheTitle) {
   EXPECT_TRUE(session->dump()["input_enabled"]);
 }
 
+// Home replaces the map before the slot's scene change can run: the title must not inherit the slot's
+// input lock.
+TEST_F(LevelMap, HomeThenAnOpenSlotWithinASecondLeavesTheTitleLive) {
+  core::LevelCycleRow row(2, &dress_up_stand_in);
+  reach_map();
+  tap_node_with_image("home.png");
+  wait(0.2);
+  session->tap(on_screen(1));
+  EXPECT_FALSE(session->dump()["input_enabled"]);
+  wait(30);
+  ASSERT_EQ(scene(), "main_screen");
+  EXPECT_TRUE(session->dump()["input_enabled"]);
+  tap_node_with_image("Main_play_button.png");
+  wait(3.5);
+  EXPECT_EQ(scene(), "Level_Screen");
+}
+
 TEST_F(LevelMap, TheHintShowsOnTheFirstMapOfAProcessOnlyAndVanishesOnTheFirstDrag) {
   reach_map();
   auto hands = nodes_with("image", "Level_HInt_Hand.png");

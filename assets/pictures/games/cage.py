@@ -1,9 +1,8 @@
 """The den pictures shared by the cage and cleaning games: backgrounds, scenery objects and waters.
 
 Every scenery sprite is drawn so that its middle is its position: tall things (trees, signs) have their
-foot low in the picture. The waters whose dirt lies beneath them (dens 2, 3, 6, 9) are see-through,
-over a pond basin drawn in the den's background; den 5's pond is whole, since the two games place it
-86 units apart.
+foot low in the picture. Den 5's pond is whole, since the two games place it 86 units apart; the
+cleaning game draws the other dens' waters (games/cleaning.py).
 """
 import random
 
@@ -277,16 +276,6 @@ def scenery_picture(kind, seed, den):
 # ---------------------------------------------------------------------------------------------------
 # Waters
 
-def see_through_pond(rx, ry):
-    return (ellipse(0, 0, rx, ry, "#74c0fc", 0, opacity=0.45)
-            + ellipse(0, 0, rx, ry, "none", LINE)
-            + ellipse(0, 0, rx - 8, ry - 6, "none", THIN, stroke="#c5f6fa", opacity=0.8)
-            + path(f"M{-rx * 0.5} {-ry * 0.3} Q{-rx * 0.3} {-ry * 0.5} {-rx * 0.1} {-ry * 0.3}", "none", THIN, stroke="#ffffff")
-            + path(f"M{rx * 0.2} {ry * 0.3} Q{rx * 0.4} {ry * 0.1} {rx * 0.6} {ry * 0.3}", "none", THIN, stroke="#ffffff")
-            + "".join(group(scenery.rock(34, "#b8bcc6", seed=i), x, y) for i, (x, y) in
-                      enumerate(((-rx * 0.95, ry * 0.3), (rx * 0.9, -ry * 0.4), (rx * 0.3, ry * 1.0)))))
-
-
 def whole_pond(rx, ry, x=0, y=0):
     """A pond with a rim, a lily and reeds, centred on (x, y)."""
     body = (ellipse(0, 0, rx + 10, ry + 8, "#8a6a48", LINE) + ellipse(0, 2, rx, ry, "#4dc3f7", LINE)
@@ -301,8 +290,6 @@ def pictures():
     for n, den in DENS.items():
         for k, (kind, x, y) in enumerate(den.scenery, 1):
             p[f"CageView_BGObj_{n}_{k}.png"] = scenery_picture(kind, n * 31 + k, n)
-    p["CleaningView_Water_front.png"] = centred(290, 170, see_through_pond(130, 70))
-    p["CageView_ObjWater2.png"] = centred(330, 160, see_through_pond(150, 62))
     # Den 5's pond sits up and to the left in its picture: the cage game shows it 0.9 times as large
     # right above hidden animal 3, whose head pokes up at the picture's lower right; the cleaning game's
     # water dirt still lies on it.

@@ -30,6 +30,7 @@ class Runs : public ::testing::Test {
     options.headless = true;
     options.data_dir = folder / "data";
     options.assets = folder.path();
+    test_game::write_theme(folder.path());
   }
   ~Runs() override {
     engine::game_hooks() = saved_;

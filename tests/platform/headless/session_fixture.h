@@ -17,6 +17,7 @@ class SessionTest : public ::testing::Test {
     engine::set_quiet(true);
     options.data_dir = folder / "data";
     options.assets = folder.path();
+    test_game::write_theme(folder.path());
   }
   ~SessionTest() override { engine::set_quiet(false); }
 

@@ -4,6 +4,7 @@
 
 #include "engine/director.h"
 #include "engine/random.h"
+#include "tests/engine/full_disk.h"
 #include "tests/platform/headless/session_fixture.h"
 
 namespace {
@@ -61,7 +62,12 @@ TEST_F(Sessions, WaitRunsWholeFramesOnTheVirtualClock) {
 TEST_F(Sessions, PauseStopsTheFrameLoopUntilResume) {
   start();
   session->wait(0.5);
+  {
+    FullDisk full;
+    session->store().set_int("LevelOpen", 3);
+  }
   session->pause();
+  EXPECT_TRUE(session->store().saved()) << "the background writes what a failed set left";
   session->wait(2);
   EXPECT_EQ(session->dump()["frame"], 30);
   EXPECT_EQ(game.board->ticks, 1);
@@ -106,8 +112,13 @@ TEST_F(Sessions, StoreEntriesAreInPlaceBeforeStartUpAndOnDisk) {
   ASSERT_EQ(sets.size(), 1u);  // the game's own set; the command line's came before the run
   EXPECT_EQ(sets[0]["key"], "Launches");
   EXPECT_EQ(sets[0]["value"], 5);
-  session.reset();
+  {
+    FullDisk full;
+    session->store().set_int("LevelOpen", 3);
+  }
+  session.reset();  // the end of the program writes what a failed set left
   engine::Store reopened(options.data_dir / engine::Store::file_name);
+  EXPECT_EQ(reopened.get_int("LevelOpen"), 3);
   EXPECT_EQ(reopened.get_int("Launches"), 5);
   EXPECT_TRUE(reopened.get_bool("FirstInstall"));
 }
@@ -119,7 +130,7 @@ TEST_F(Sessions, ADamagedStoreFileIsAnErrorEventOfTheRun) {
   start();
   auto errors = events("error");
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0]["text"].get<std::string>().find("store corrupt"), std::string::npos);
+  EXPECT_NE(errors[0]["text"].get<std::string>().find("store damaged"), std::string::npos);
   EXPECT_EQ(errors[0]["t"], 0.0);
   EXPECT_EQ(events("store").size(), 1u);  // the game's own set only
 }

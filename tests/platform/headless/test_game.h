@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +77,14 @@ class Board : public engine::Layer {
   std::vector<std::string> touches;
   int ticks = 0;
 };
+
+// A silent MP3 of four MPEG-1 layer III frames (128 kbit/s, 44.1 kHz, 417 bytes each), as the music
+// the test game plays.
+inline void write_theme(const std::filesystem::path& assets) {
+  std::string frame(417, '\0');
+  frame[0] = '\xff', frame[1] = '\xfb', frame[2] = '\x90', frame[3] = '\x00';
+  std::ofstream(assets / "theme.mp3", std::ios::binary) << frame + frame + frame + frame;
+}
 
 // Starts on the board: counts launches in the store, starts music and asks the host for the banner height.
 class Game : public engine::Application {
