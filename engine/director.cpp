@@ -89,7 +89,7 @@ void Director::apply_pending() {
     // Input that a scene now gone turned off (before this one was made) would never come back on.
     if (!input_.enabled() && input_.off_since() <= scene_->id()) input_.set_enabled(true);
     scene_->on_enter();
-    release_due_ = true;  // what only the old scene showed
+    release_in_ = release_delay;  // what only the old scene showed
   }
 }
 
@@ -97,7 +97,7 @@ void Director::finish_fade() {
   bool had_outgoing = fade_.outgoing != nullptr;
   fade_ = {};
   input_.set_enabled(true);
-  if (had_outgoing) release_due_ = true;  // what only the scene faded out showed
+  if (had_outgoing) release_in_ = release_delay;  // what only the scene faded out showed
 }
 
 void Director::register_node(Node* node) {
@@ -133,11 +133,9 @@ void Director::step(double dt) {
   if (!animating_ || ended_) return;
   time_ += dt;
   frames_++;
-  // After a change of scene, once its first frame is drawn: pictures decoded ahead for it are in use by then.
-  if (release_due_) {
-    release_due_ = false;
-    release_unused_textures();
-  }
+  // A second after a change of scene, when the new scene has drawn what it shows first (pictures decoded
+  // ahead for it are in use by then), the pictures nothing shows are dropped.
+  if (release_in_ > 0 && --release_in_ == 0 && on_scene_left) on_scene_left();
   ++phase_;  // actions and timers begun during this frame first advance in the next
   size_t count = registry_.size();
   for (size_t i = 0; i < count; ++i) {

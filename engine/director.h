@@ -62,6 +62,8 @@ class Director {
   // Drops textures nothing uses; the drawing layer installs the hook.
   std::function<void()> on_release_unused_textures;
   void release_unused_textures();
+  // Drops the pictures nothing shows after a change of scene (fonts stay: the next screens reopen them).
+  std::function<void()> on_scene_left;
 
   // Engine internals: nodes with actions or timers register here to be stepped.
   void register_node(Node* node);
@@ -104,7 +106,8 @@ class Director {
   std::vector<Node*> registry_;
   size_t registry_holes_ = 0;
   bool idle_seen_ = false;  // a registered node has run out of work
-  bool release_due_ = false;  // a scene has left: its pictures go at the next step
+  static constexpr int release_delay = 60;  // frames from a change of scene to dropping unused pictures
+  int release_in_ = 0;
 };
 
 // The process-wide director.

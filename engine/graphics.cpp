@@ -21,6 +21,10 @@ Graphics& graphics() {
 
 Graphics::Graphics() : textures_(*this), fonts_(*this) {
   director().on_release_unused_textures = [this] { release_unused(); };
+  director().on_scene_left = [this] {
+    textures_.release_unused();
+    give_back_memory();
+  };
 #if defined(__GLIBC__)
   // Decoded pictures (and other blocks from 256 KiB) get pages of their own, given back when freed:
   // otherwise the allocator raises that limit after the first free and keeps the pages in its heap.
@@ -33,6 +37,10 @@ const Files* Graphics::files() const { return files_ ? files_ : &engine::files()
 void Graphics::release_unused() {
   textures_.release_unused();
   fonts_.release_unused();
+  give_back_memory();
+}
+
+void Graphics::give_back_memory() {
 #if defined(__GLIBC__)
   malloc_trim(0);  // decoded pictures are large: give their pages back rather than keep them for later
 #endif

@@ -107,6 +107,9 @@ class Graphics {
   bool save_png(const Image& image, const std::filesystem::path& path) const;
 
  private:
+  // Returns freed pages to the system where the allocator allows it.
+  static void give_back_memory();
+
   const Files* files_ = nullptr;
   ImageCodec* codec_ = nullptr;
   FontLoader* font_loader_ = nullptr;

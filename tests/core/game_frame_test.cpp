@@ -136,16 +136,11 @@ TEST_F(GameFrameTest, CageShowsAnimalFiveAndDanceDropsUnusedTextures) {
   wichanimal = 3;
   start(4);
   EXPECT_EQ(wichanimal, 5);
-  EXPECT_EQ(released, 0);  // the first scene: none was left
+  EXPECT_EQ(released, 0);
   wichanimal = 3;
   start(8);
   EXPECT_EQ(wichanimal, 3);
-  EXPECT_EQ(released, 1);  // the dance frame's own release
-  wait(0.1);
-  EXPECT_EQ(released, 2);  // the change of scene's, a frame later
-  start(4);
-  wait(0.1);
-  EXPECT_EQ(released, 3);  // the change of scene's only
+  EXPECT_EQ(released, 1);
   engine::director().on_release_unused_textures = std::move(hook);
 }
 

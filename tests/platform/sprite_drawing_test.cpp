@@ -229,9 +229,9 @@ TEST_F(SpriteDrawing, AChangeOfSceneReleasesThePicturesNothingShowsButKeepsPlace
   next->add(engine::make<engine::Sprite>("new.png"));
   auto& cache = engine::graphics().textures();
   engine::director().replace(std::move(next));
-  frames(1);
-  EXPECT_TRUE(cache.contains("old.png"));  // until the new scene's first frame has been drawn
-  frames(1);
+  frames(30);
+  EXPECT_TRUE(cache.contains("old.png"));  // for a second after the change
+  frames(31);
   EXPECT_FALSE(cache.contains("old.png"));
   EXPECT_TRUE(cache.contains("new.png"));
   EXPECT_TRUE(cache.contains("missing.png"));
@@ -239,7 +239,7 @@ TEST_F(SpriteDrawing, AChangeOfSceneReleasesThePicturesNothingShowsButKeepsPlace
   engine::director().replace_with_fade(engine::make<engine::Scene>(), 0.5);
   frames(1);
   EXPECT_TRUE(cache.contains("new.png"));  // the scene fading out still shows it
-  frames(40);
+  frames(100);
   EXPECT_FALSE(cache.contains("new.png"));
   EXPECT_FALSE(cache.contains("old.png"));
 }
