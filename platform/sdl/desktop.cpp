@@ -309,6 +309,8 @@ void Desktop::draw() {
     if (software_frame_) SDL_FreeSurface(software_frame_);
     software_frame_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(frame.pixels.data()), frame.width,
                                                          frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA32);
+    // The frame is opaque: a plain copy, not a per-pixel alpha blend onto the window.
+    if (software_frame_) SDL_SetSurfaceBlendMode(software_frame_, SDL_BLENDMODE_NONE);
   }
   if (software_frame_) SDL_BlitSurface(software_frame_, nullptr, screen, nullptr);
   SDL_UpdateWindowSurface(window_);

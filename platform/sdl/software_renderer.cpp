@@ -1,12 +1,16 @@
 #include "platform/sdl/software_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <optional>
 
 namespace sdl {
 namespace {
+
+// Pixels are read and written whole as 32-bit words with red in the lowest byte.
+static_assert(std::endian::native == std::endian::little);
 
 // Vertices snap to 1/256 of a pixel; edge tests are then exact in 64-bit integers.
 constexpr int sub = 256;
@@ -29,6 +33,26 @@ std::int64_t floor_div(std::int64_t n, std::int64_t d) {
 }
 
 inline std::uint8_t mul(int a, int b) { return static_cast<std::uint8_t>((a * b + 127) / 255); }
+
+// Each 16-bit lane of x (two lanes at bits 0 and 16) divided by 255 and rounded: exact for lane values up
+// to 255 * 255, the same result as (v + 127) / 255.
+inline std::uint32_t lanes_div255(std::uint32_t x) {
+  x += 0x00800080u;
+  return ((x + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+// Source over with straight alpha on a whole RGBA pixel, two channels per multiply; the same bytes as
+// blend() below. The source's alpha byte is taken as 255, so that its lane gives a + d.a * (255 - a) / 255.
+inline void blend_over(std::uint8_t* d, std::uint32_t source, std::uint32_t a) {
+  std::uint32_t target;
+  std::memcpy(&target, d, 4);
+  const std::uint32_t keep = 255 - a;
+  source |= 0xff000000u;
+  std::uint32_t rb = (source & 0x00ff00ffu) * a + (target & 0x00ff00ffu) * keep;
+  std::uint32_t ga = ((source >> 8) & 0x00ff00ffu) * a + ((target >> 8) & 0x00ff00ffu) * keep;
+  std::uint32_t out = lanes_div255(rb) | (lanes_div255(ga) << 8);
+  std::memcpy(d, &out, 4);
+}
 
 // SDL's blend modes in 8-bit integers: source over with straight alpha, or source times alpha added.
 inline void blend(std::uint8_t* d, int r, int g, int b, int a, engine::Blend mode) {
@@ -73,6 +97,7 @@ void SoftwareRenderer::begin_frame(engine::Color4 clear) {
   clip_rect_.reset();
   reset_clip();
   draw_calls_ = 0;
+  touched_pixels_ = 0;
   batch_open_ = false;
 }
 
@@ -162,21 +187,18 @@ bool span(const Setup& s, int y, int x_lo, int x_hi, std::int64_t& first, std::i
 }
 
 // Colours pixels [first, last] of a row: vertex colours and texture coordinates by the corner weights.
-void shade(const Setup& s, std::uint8_t* row, std::int64_t first, std::int64_t last, double weight[3],
-           const engine::Image* picture, engine::Blend mode) {
+// The general path, for triangles whose corners differ in colour.
+void shade_blended_colours(const Setup& s, std::uint8_t* row, std::int64_t first, std::int64_t last,
+                           double weight[3], const engine::Image* picture, engine::Blend mode) {
   const engine::Vertex &a = *s.corner[0], &b = *s.corner[1], &c = *s.corner[2];
   double d[3] = {s.step_x[0] * s.inv_area, s.step_x[1] * s.inv_area, s.step_x[2] * s.inv_area};
-  bool flat = a.color == b.color && b.color == c.color;
   int tw = picture ? picture->width : 0, th = picture ? picture->height : 0;
   for (std::int64_t x = first; x <= last; ++x, weight[0] += d[0], weight[1] += d[1], weight[2] += d[2]) {
     auto mix = [&](std::uint8_t ca, std::uint8_t cb, std::uint8_t cc) {
       return static_cast<int>(std::clamp(std::lround(weight[0] * ca + weight[1] * cb + weight[2] * cc), 0L, 255L));
     };
-    int r = a.color.r, g = a.color.g, bl = a.color.b, al = a.color.a;
-    if (!flat) {
-      r = mix(a.color.r, b.color.r, c.color.r), g = mix(a.color.g, b.color.g, c.color.g);
-      bl = mix(a.color.b, b.color.b, c.color.b), al = mix(a.color.a, b.color.a, c.color.a);
-    }
+    int r = mix(a.color.r, b.color.r, c.color.r), g = mix(a.color.g, b.color.g, c.color.g);
+    int bl = mix(a.color.b, b.color.b, c.color.b), al = mix(a.color.a, b.color.a, c.color.a);
     if (picture) {
       double u = weight[0] * a.uv.x + weight[1] * b.uv.x + weight[2] * c.uv.x;
       double t = weight[0] * a.uv.y + weight[1] * b.uv.y + weight[2] * c.uv.y;
@@ -187,6 +209,112 @@ void shade(const Setup& s, std::uint8_t* row, std::int64_t first, std::int64_t l
     }
     blend(row + x * 4, r, g, bl, al, mode);
   }
+}
+
+// Texel coordinates in 32.32 fixed point, stepped along a row: affine in x, so no per-pixel multiply.
+struct TexelStep {
+  std::int64_t u, v, du, dv;
+};
+
+constexpr double fixed_one = 4294967296.0;
+
+TexelStep texel_step(const Setup& s, const double weight[3], const engine::Image& picture) {
+  const engine::Vertex &a = *s.corner[0], &b = *s.corner[1], &c = *s.corner[2];
+  double u = (weight[0] * a.uv.x + weight[1] * b.uv.x + weight[2] * c.uv.x) * picture.width;
+  double v = (weight[0] * a.uv.y + weight[1] * b.uv.y + weight[2] * c.uv.y) * picture.height;
+  double du = (s.step_x[0] * a.uv.x + s.step_x[1] * b.uv.x + s.step_x[2] * c.uv.x) * s.inv_area * picture.width;
+  double dv = (s.step_x[0] * a.uv.y + s.step_x[1] * b.uv.y + s.step_x[2] * c.uv.y) * s.inv_area * picture.height;
+  return {static_cast<std::int64_t>(std::floor(u * fixed_one)), static_cast<std::int64_t>(std::floor(v * fixed_one)),
+          static_cast<std::int64_t>(std::llround(du * fixed_one)), static_cast<std::int64_t>(std::llround(dv * fixed_one))};
+}
+
+// One colour for the whole triangle (the usual sprite): texels stepped in fixed point, integer blending,
+// transparent texels skipped and opaque ones over an untinted source written straight through. Rows of
+// upright quads read a single texel row.
+template <bool clamped, bool tinted, bool upright>
+void shade_row(std::uint8_t* row, std::int64_t first, std::int64_t last, TexelStep t, const engine::Image& picture,
+               engine::Color4 tint, engine::Blend mode) {
+  const std::int64_t tw = picture.width, th = picture.height;
+  const std::uint8_t* pixels = picture.pixels.data();
+  const std::int64_t stride = tw * 4;
+  const bool normal = mode == engine::Blend::normal;
+  const std::uint8_t* texel_row = pixels;
+  if constexpr (upright) texel_row += (clamped ? std::clamp<std::int64_t>(t.v >> 32, 0, th - 1) : t.v >> 32) * stride;
+  for (std::uint8_t *d = row + first * 4, *end = row + (last + 1) * 4; d != end; d += 4, t.u += t.du) {
+    std::int64_t tx = t.u >> 32;
+    if constexpr (clamped) tx = std::clamp<std::int64_t>(tx, 0, tw - 1);
+    const std::uint8_t* texel;
+    if constexpr (upright) {
+      texel = texel_row + tx * 4;
+    } else {
+      std::int64_t ty = t.v >> 32;
+      if constexpr (clamped) ty = std::clamp<std::int64_t>(ty, 0, th - 1);
+      texel = pixels + ty * stride + tx * 4;
+      t.v += t.dv;
+    }
+    std::uint32_t al = texel[3];
+    if constexpr (tinted) al = mul(static_cast<int>(al), tint.a);
+    if (al == 0) continue;
+    if constexpr (!tinted) {
+      if (normal) {
+        if (al == 255)
+          std::memcpy(d, texel, 4);
+        else {
+          std::uint32_t source;
+          std::memcpy(&source, texel, 4);
+          blend_over(d, source, al);
+        }
+        continue;
+      }
+    }
+    int r = texel[0], g = texel[1], bl = texel[2];
+    if constexpr (tinted) r = mul(r, tint.r), g = mul(g, tint.g), bl = mul(bl, tint.b);
+    if (normal)
+      blend_over(d, static_cast<std::uint32_t>(r | g << 8 | bl << 16), al);
+    else
+      blend(d, r, g, bl, static_cast<int>(al), mode);
+  }
+}
+
+// True when every texel the row reads lies inside the picture, so the row needs no clamping. The texel
+// coordinates are affine along the row, so its two ends bound them.
+bool inside(const TexelStep& t, std::int64_t count, const engine::Image& picture) {
+  std::int64_t u_end = t.u + (count - 1) * t.du, v_end = t.v + (count - 1) * t.dv;
+  auto within = [](std::int64_t a, std::int64_t b, int size) {
+    return std::min(a, b) >= 0 && (std::max(a, b) >> 32) < size;
+  };
+  return within(t.u, u_end, picture.width) && within(t.v, v_end, picture.height);
+}
+
+void shade_flat(const Setup& s, std::uint8_t* row, std::int64_t first, std::int64_t last, const double weight[3],
+                const engine::Image* picture, engine::Blend mode) {
+  const engine::Color4 tint = s.corner[0]->color;
+  if (!picture) {
+    for (std::int64_t x = first; x <= last; ++x) blend(row + x * 4, tint.r, tint.g, tint.b, tint.a, mode);
+    return;
+  }
+  TexelStep t = texel_step(s, weight, *picture);
+  const bool tinted = !(tint == engine::Color4{255, 255, 255, 255});
+  const bool clamp = !inside(t, last - first + 1, *picture);
+  using Row = void (*)(std::uint8_t*, std::int64_t, std::int64_t, TexelStep, const engine::Image&, engine::Color4,
+                       engine::Blend);
+  // By clamping, tint and uprightness.
+  static constexpr Row rows[2][2][2] = {
+      {{shade_row<false, false, false>, shade_row<false, false, true>},
+       {shade_row<false, true, false>, shade_row<false, true, true>}},
+      {{shade_row<true, false, false>, shade_row<true, false, true>},
+       {shade_row<true, true, false>, shade_row<true, true, true>}},
+  };
+  rows[clamp][tinted][t.dv == 0](row, first, last, t, *picture, tint, mode);
+}
+
+void shade(const Setup& s, std::uint8_t* row, std::int64_t first, std::int64_t last, double weight[3],
+           const engine::Image* picture, engine::Blend mode) {
+  const engine::Vertex &a = *s.corner[0], &b = *s.corner[1], &c = *s.corner[2];
+  if (a.color == b.color && b.color == c.color)
+    shade_flat(s, row, first, last, weight, picture, mode);
+  else
+    shade_blended_colours(s, row, first, last, weight, picture, mode);
 }
 
 }  // namespace
@@ -214,6 +342,7 @@ void SoftwareRenderer::triangle(const engine::Texture* texture, engine::Blend mo
   for (int y = y_lo; y < y_hi; ++y) {
     std::int64_t first, last, w[3];
     if (!span(*setup, y, x_lo, x_hi, first, last, w)) continue;
+    touched_pixels_ += static_cast<std::size_t>(last - first + 1);
     std::int64_t k = first - x_lo;
     double weight[3];
     for (int e = 0; e < 3; ++e) weight[e] = static_cast<double>(w[e] + k * setup->step_x[e]) * setup->inv_area;

@@ -35,6 +35,8 @@ class SoftwareRenderer final : public engine::Renderer {
   bool begin_picture(int width, int height, engine::Color4 clear) override;
   engine::Image end_picture() override;
   std::size_t draw_calls() const override { return draw_calls_; }
+  // Pixels covered by the triangles drawn since the frame began, counting each overdraw again.
+  std::size_t touched_pixels() const { return touched_pixels_; }
 
  private:
   struct Clip {
@@ -54,6 +56,7 @@ class SoftwareRenderer final : public engine::Renderer {
   std::optional<engine::Rect> clip_rect_;
   Clip clip_;
   std::size_t draw_calls_ = 0;
+  std::size_t touched_pixels_ = 0;
   const engine::Texture* last_texture_ = nullptr;
   engine::Blend last_blend_ = engine::Blend::normal;
   bool batch_open_ = false;

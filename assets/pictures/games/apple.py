@@ -19,12 +19,27 @@ def bomb():
             + circle(28, -56, 5, "#ff922b", 0) + shine(-14, -6, 10, 16, 25, 0.4))
 
 
+ICE_BODY, ICE_LIGHT, ICE_SHADE = "#99e9f2", "#e3fafc", "#66d9e8"
+
+
+def icicles(spots):
+    """Icicles hanging from y 0 at (x, length) spots, as on the ice cover."""
+    return "".join(path(f"M{x - w} 0 L{x} {h} L{x + w} 0 Z", ICE_LIGHT, THIN) for x, h, w in spots)
+
+
 def ice_block():
-    return (path("M-36 -40 L30 -44 L42 30 L-30 40 Z", "#a5f3fc", LINE)
-            + path("M-36 -40 L30 -44 L22 -30 L-26 -28 Z", "#e3fafc", 0)
-            + path("M-20 -10 L-4 -18 M6 10 L24 2", "none", THIN, stroke="#ffffff")
-            + path("M-36 -40 L30 -44 L42 30 L-30 40 Z", "none", LINE)
-            + polygon(star_points(-12, 14, 9, 3, 4), "#ffffff", 0))
+    """A frosty ice cube in the ice cover's colours, with icicles under its front face."""
+    front = "M-34 -18 L22 -18 L22 34 L-34 34 Z"
+    top = "M-34 -18 L-14 -38 L42 -38 L22 -18 Z"
+    side = "M22 -18 L42 -38 L42 14 L22 34 Z"
+    return (group(icicles(((-24, 14, 7), (-6, 20, 7), (12, 12, 6))), 0, 34)
+            + path(side, ICE_SHADE, LINE) + path(top, ICE_LIGHT, LINE) + path(front, ICE_BODY, LINE)
+            + path("M-26 -8 L-26 18 M-16 -10 L-16 2", "none", 6, stroke="#ffffff", opacity=0.8)
+            + path("M30 -20 L30 2", "none", 4, stroke="#ffffff", opacity=0.6)
+            + path("M-34 -18 Q-28 -8 -22 -18 Q-16 -6 -8 -18 Q-2 -10 6 -18 Q12 -6 22 -18", "#ffffff", THIN)
+            + "".join(circle(x, y, r, "#e3fafc", 1.5) for x, y, r in ((-4, 22, 4), (10, 26, 2.5), (-20, 28, 2.5)))
+            + polygon(star_points(8, 8, 10, 3, 4), "#ffffff", 0)
+            + polygon(star_points(-30, -36, 8, 2.5, 4), "#ffffff", 0))
 
 
 def stump_front():
@@ -40,10 +55,9 @@ def stump_front():
 
 def ice_cover():
     d = "M-132 -182 L-116 120 Q-120 172 -160 186 L160 186 Q120 172 116 120 L132 -182 Z"
-    icicles = "".join(path(f"M{x - 12} -150 L{x} {-150 + h} L{x + 12} -150 Z", "#e3fafc", THIN)
-                      for x, h in ((-90, 60), (-50, 40), (-10, 70), (30, 44), (74, 64)))
-    return (path(d, "#99e9f2", LINE, opacity=0.8) + ellipse(0, -180, 136, 30, "#e3fafc", LINE)
-            + icicles + path("M-80 -60 L-60 40 M40 -40 L60 80", "none", 8, stroke="#ffffff", opacity=0.7)
+    return (path(d, ICE_BODY, LINE, opacity=0.8) + ellipse(0, -180, 136, 30, ICE_LIGHT, LINE)
+            + group(icicles(((-90, 60, 12), (-50, 40, 12), (-10, 70, 12), (30, 44, 12), (74, 64, 12))), 0, -150)
+            + path("M-80 -60 L-60 40 M40 -40 L60 80", "none", 8, stroke="#ffffff", opacity=0.7)
             + "".join(polygon(star_points(x, y, 12, 4, 4), "#ffffff", 0) for x, y in ((-70, 100), (80, -20), (10, 140))))
 
 

@@ -1,0 +1,58 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/director.h"
+#include "engine/graphics.h"
+#include "engine/trace.h"
+#include "platform/headless/offscreen.h"
+#include "platform/headless/session.h"
+#include "platform/sdl/graphics_services.h"
+#include "platform/sdl/software_renderer.h"
+
+namespace {
+
+// A frame of a real screen drawn by the software renderer, as a window without a GPU draws it. The
+// instruction count per touched pixel comes from running this under callgrind (see the README); here
+// the counters give the pixels each frame touches.
+void draw_screen(benchmark::State& state, std::optional<int> play, double settle) {
+  engine::set_quiet(true);
+  engine::LaunchOptions options;
+  options.assets = FERNHOLLOW_ASSET_DIR;
+  options.seed = 1;
+  options.play = play;
+  {
+    engine::headless::Session session(options, false);
+    sdl::install_graphics(&session.files());
+    auto screen = headless::Offscreen::create(1024, 768);
+    engine::graphics().set_renderer(&screen->renderer());
+    auto& raster = static_cast<sdl::SoftwareRenderer&>(screen->renderer());
+    if (!session.launch_game()) {
+      state.SkipWithError("the game did not start");
+      return;
+    }
+    if (!play) {
+      session.wait(10);
+      session.tap({511, 340});  // play: to the level map
+    }
+    session.wait(settle);
+    engine::director().draw(raster);  // decodes what the first frame needs
+    for (auto _ : state) engine::director().draw(raster);
+    state.counters["touched_pixels"] = static_cast<double>(raster.touched_pixels());
+    state.counters["pixels_per_second"] =
+        benchmark::Counter(static_cast<double>(raster.touched_pixels()), benchmark::Counter::kIsIterationInvariantRate);
+    engine::graphics().set_renderer(nullptr);
+    engine::graphics().textures().clear();
+    engine::graphics().fonts().clear();
+    engine::graphics().set_files(nullptr);
+  }
+  engine::director().reset();
+}
+
+void SoftwareMapFrame(benchmark::State& state) { draw_screen(state, std::nullopt, 4.5); }
+void SoftwareDressupFrame(benchmark::State& state) { draw_screen(state, 1, 9.0); }
+
+BENCHMARK(SoftwareMapFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(SoftwareDressupFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
