@@ -2,7 +2,7 @@
 # The monkey test at length, under AddressSanitizer and UndefinedBehaviorSanitizer:
 #   tools/monkey.sh N [SEED]
 # runs N seeded random actions in all (taps, drags, back, pause and resume) over every screen and every
-# built mini-game, one start per CPU at a time. A fault prints its cause and the path of a runner
+# built mini-game, FERNHOLLOW_JOBS starts at a time (default 4). A fault prints its cause and the path of a runner
 # script that replays it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,4 +14,4 @@ seed=${2:-$RANDOM}
 echo "monkey: $events actions, seed $seed"
 cd "$root/build-asan"
 FERNHOLLOW_MONKEY_EVENTS=$events FERNHOLLOW_MONKEY_SEED=$seed ASAN_OPTIONS=detect_leaks=0 \
-  ctest -R MonkeyRun --output-on-failure --timeout 864000 -j "$(nproc)"
+  ctest -R MonkeyRun --output-on-failure --timeout 864000 -j "${FERNHOLLOW_JOBS:-4}"
