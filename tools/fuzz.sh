@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes the file entry points with libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer:
 #   tools/fuzz.sh SECONDS [TARGET...]     (targets: plist store particle atlas skeleton script picture font)
+# FUZZ_RUNS=N stops each target after N executions instead, if that comes first.
 # Each target runs for SECONDS from the seeds in tests/fuzz/corpus/TARGET plus what earlier runs found
 # (build-fuzz/corpus/TARGET). A fault stops the run; the input that caused it is left in build-fuzz/faults/.
 set -euo pipefail
@@ -28,7 +29,7 @@ for name in "${targets[@]}"; do
   seeds="$root/tests/fuzz/corpus/$name"
   [ "$name" = font ] && seeds="$font_seeds"
   set +e
-  (cd "$build/faults" && "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  (cd "$build/faults" && "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -runs="${FUZZ_RUNS:--1}" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 "$build/corpus/$name" "$seeds" >"$log" 2>&1)
   status=$?
   set -e
@@ -38,5 +39,5 @@ for name in "${targets[@]}"; do
     echo "fuzz $name: FAULT after ${runs:-?} runs (exit $status); log $log, input in $build/faults" >&2
     exit 1
   fi
-  echo "fuzz $name: $runs runs in $seconds s, no fault"
+  echo "fuzz $name: $runs runs, no fault ($(sed -n 's/^stat::peak_rss_mb: *//p' "$log") MB peak)"
 done
