@@ -20,11 +20,14 @@ constexpr engine::Rect canvas{{0, 0}, {1024, 768}};
 
 std::string number(double value) {
   std::ostringstream out;
+  out.precision(17);
   out << value;
   return out.str();
 }
 
-std::string point(Vec2 p) { return number(std::round(p.x)) + " " + number(std::round(p.y)); }
+// Whole canvas points, so that the script line replays exactly what was done.
+Vec2 whole(Vec2 p) { return {std::round(p.x), std::round(p.y)}; }
+std::string point(Vec2 p) { return number(p.x) + " " + number(p.y); }
 
 // Nodes a child could see and aim at: shown, not transparent, on the canvas, smaller than a background.
 void collect(const Node& node, std::vector<Vec2>& out) {
@@ -78,7 +81,7 @@ void Monkey::act() {
 }
 
 Vec2 Monkey::anywhere() {
-  return {std::uniform_real_distribution<float>(0, 1024)(random_), std::uniform_real_distribution<float>(0, 768)(random_)};
+  return whole({std::uniform_real_distribution<float>(0, 1024)(random_), std::uniform_real_distribution<float>(0, 768)(random_)});
 }
 
 void Monkey::refresh_targets() {
@@ -94,7 +97,7 @@ void Monkey::refresh_targets() {
 void Monkey::tap_something() {
   refresh_targets();
   if (targets_.empty()) return tap_anywhere();
-  Vec2 at = targets_[std::uniform_int_distribution<size_t>(0, targets_.size() - 1)(random_)];
+  Vec2 at = whole(targets_[std::uniform_int_distribution<size_t>(0, targets_.size() - 1)(random_)]);
   session_.tap(at);
   script_.push_back("tap " + point(at));
 }
