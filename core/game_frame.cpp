@@ -1,11 +1,13 @@
 #include "core/game_frame.h"
 
 #include "core/bridge.h"
+#include "core/design.h"
 #include "core/globals.h"
 #include "core/progress.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/particles.h"
 #include "engine/services.h"
 
 GameView::GameView(const FrameRow& row) : row_(row) { set_class_name(std::string(row.layer_class)); }
@@ -41,11 +43,11 @@ void GameView::start_intro() {
 }
 
 void GameView::listen_to_touches() {
-  auto listener = std::make_shared<engine::TouchListener>();
-  listener->began = [this](const engine::Touch& t) { return onTouchesBegan(t); };
-  listener->moved = [this](const engine::Touch& t) { onTouchesMoved(t); };
-  listener->ended = [this](const engine::Touch& t) { onTouchesEnded(t); };
-  engine::director().input().add(std::move(listener), this);
+  listener_ = std::make_shared<engine::TouchListener>();
+  listener_->began = [this](const engine::Touch& t) { return onTouchesBegan(t); };
+  listener_->moved = [this](const engine::Touch& t) { onTouchesMoved(t); };
+  listener_->ended = [this](const engine::Touch& t) { onTouchesEnded(t); };
+  engine::director().input().add(listener_, this);
 }
 
 void GameView::record_touch(const engine::Touch& touch) { touch_point_ = to_node(touch.location); }
@@ -86,4 +88,14 @@ void GameView::replaceScene() {
 
 void GameView::replace() {
   if (auto next = make_own_scene()) engine::director().replace_with_fade(std::move(next), 1.0);
+}
+
+void GameView::complete_with_stars() {
+  auto stars = engine::make<engine::Particles>("fallingstar.plist");
+  stars->set_scale(core::mean_design_factor());
+  auto window = engine::director().window_size();
+  stars->set_position(window.width / 2, window.height / 2);
+  add(stars, 10);
+  panel_->Phase_Done();
+  engine::audio().play_effect("Sparkle 2.mp3", false);
 }

@@ -65,6 +65,9 @@ class GameView : public engine::Layer {
   void replaceScene();
   // The puzzle: a new scene of the same game.
   void replace();
+  // The untimed games' level-complete effect: falling stars at the window's centre, the panel's
+  // completion step and a sparkle.
+  void complete_with_stars();
 
   const FrameRow& row() const { return row_; }
   GamePanel* panel() const { return panel_; }
@@ -79,6 +82,8 @@ class GameView : public engine::Layer {
   virtual std::shared_ptr<engine::Scene> make_own_scene() = 0;
   // Keeps the touch's location in the layer's node space.
   void record_touch(const engine::Touch& touch);
+  // The layer's own touch listener (null until the set-up registers it).
+  engine::TouchListener* touch_listener() const { return listener_.get(); }
 
  private:
   void start_intro();
@@ -87,6 +92,7 @@ class GameView : public engine::Layer {
   const FrameRow& row_;
   GamePanel* panel_ = nullptr;
   engine::Vec2 touch_point_;
+  std::shared_ptr<engine::TouchListener> listener_;
 };
 
 // A scene holding one new layer of View set up by init(); without a layer when init() fails.

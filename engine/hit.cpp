@@ -15,6 +15,11 @@ bool hit(const Node& node, Vec2 point) {
   return local.x >= 0 && local.y >= 0 && local.x <= s.width && local.y <= s.height;
 }
 
+bool box_holds(const Node& node, Vec2 point) {
+  Rect box = node.bounding_box();
+  return !box.empty() && box.contains(point);
+}
+
 bool shown(const Node& node) {
   for (const Node* n = &node; n; n = n->parent())
     if (!n->visible()) return false;

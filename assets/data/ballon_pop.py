@@ -88,7 +88,7 @@ def record(number, animal, kind, max_image, shown):
 
 
 def word_pictures():
-    """The pictures named by the word records: each word shows its animal's face."""
+    """The pictures named by the word records: each word shows its animal's face (drawn by balloon_words.py)."""
     return {word(a): face(a) for _, _, kind, _, shown in RECORDS if kind != 0 for a in shown}
 
 

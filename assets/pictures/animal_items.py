@@ -9,7 +9,7 @@ All functions return SVG in body units (see animals.py), drawn around their pivo
     bandage(d)           d = 1..8, a sticking plaster, about 130 x 50 (design 1 plain, 2..8 patterned)
     hint_arrow()         a bouncing hint arrow; the tip (pivot) points down at the spot to treat
     foam(k), suds(k)     k = 0..3, shampoo foam (about 100 wide) and sponge suds (about 80 wide)
-    dust(k)              k = 0..3, dust on a dirty animal, about 90 wide
+    dust(k)              k = 0..3, a mud splat on the bathing animal, within 88 x 64
     water_drop()         a water drop, about 34 x 46
     cap(k, width)        k = 1..5, pivot at the middle of the brim; width = head width (animals.head_width)
     goggles(k, gap)      k = 1..5, pivot at the bridge; gap = distance between the eye centres
@@ -126,10 +126,13 @@ def suds(k=0, line=6):
 
 
 def dust(k=0, line=6):
-    specks = "".join(circle(math.cos(a) * 30, math.sin(a) * 22, 4 + (i % 3), "#7a5c3c", 0)
-                     for i, a in enumerate([0.3 + k, 1.4 + k, 2.5 + k, 3.9 + k, 5.1 + k]))
-    return (ellipse(0, 0, 46, 32, "#a08060", 0, opacity=0.55) + ellipse(6, 4, 28, 18, "#8a6a48", 0, opacity=0.6)
-            + specks)
+    """An opaque mud splat with a dark outline, readable on light and dark fur alike; inside 88 x 64."""
+    body = path(art.blob(0, 0, 34, 23, 6 + k % 3, 0.2, 25 * k), "#5b3a1e", line * 0.7, stroke="#24160b")
+    body += path(art.blob(-4 + 3 * (k % 2), 2, 18, 11, 5, 0.2, 40 * k), "#3e2612", 0)
+    body += "".join(circle(x, y, r, "#5b3a1e", line * 0.5, stroke="#24160b")
+                    for x, y, r in ((38 - 6 * (k % 2), -20, 5), (-38, 18 - 4 * k, 4), (20, 25, 3.5)))
+    body += "".join(circle(x, y, r, "#9c7448", 0) for x, y, r in ((-12, -10, 4), (10, -12, 3), (16, 6, 2.5)))
+    return body
 
 
 def water_drop(line=6):

@@ -1,12 +1,24 @@
-"""The pictures that the balloon game's word records name: each word shows its animal's balloon face."""
+"""The pictures that the balloon game's word records name: each word shows its animal's face in the upper
+part of the picture, so that on a balloon that shows both (display type 2) the word sits below the face
+instead of across its eyes."""
 import importlib.util
 import pathlib
+
+import animals
+from games.art import group
+from games.scenery import centred
 
 _source = pathlib.Path(__file__).resolve().parents[1] / "data" / "ballon_pop.py"
 _spec = importlib.util.spec_from_file_location("ballon_pop_records", _source)
 _records = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(_records)
 
+SIZE = 150  # as the balloon faces: the game shows every picture at 0.8
+FACE = 92   # the face's box, at the top of the picture
+NUMBERS = {name: n for n, name in enumerate(_records.ANIMALS, start=1)}
 
-def aliases():
-    return _records.word_pictures()
+
+def pictures():
+    lift = -(SIZE - FACE) / 2 + 2
+    return {word: centred(SIZE, SIZE, group(animals.face(NUMBERS[word], FACE - 4), 0, lift))
+            for word in _records.word_pictures()}

@@ -18,16 +18,17 @@ CLINIC_STAND = {1: (118, 37), 2: (180, 2), 3: (208, 15), 4: (221, 24), 5: (169, 
 CLINIC_BRUISE_AREA = {1: (401, 561), 2: (579, 619), 3: (519, 583), 4: (449, 686), 5: (433, 539), 6: (751, 588),
                       7: (592, 627), 8: (577, 676), 9: (781, 675), 10: (515, 635)}
 
-# Drawing scale and the bruise's spot on the head (body units): on a cheek, the forehead or an ear,
-# whichever keeps the animal standing on the clinic's mat with its head on screen.
-CLINIC_FIT = {1: (0.95, (-122, -510)), 2: (0.85, (70, -640)), 3: (0.88, (-105, -505)), 4: (0.92, (-68, -678)),
-              5: (0.9, (-110, -530)), 6: (0.92, (150, -580)), 7: (0.93, (120, -640)), 8: (0.75, (84, -816)),
-              9: (0.83, (108, -736)), 10: (0.84, (13, -675))}
+# Drawing scale and the bruise's spot on the head (body units): on a cheek or the forehead, clear of the
+# eyes and the muzzle and with the whole bruise inside the head's outline, at the place that keeps the
+# animal standing on the clinic's mat with its head on screen (the zebra's tall ears reach past the top).
+CLINIC_FIT = {1: (0.95, (-122, -510)), 2: (0.85, (52, -628)), 3: (0.88, (-105, -505)), 4: (0.86, (-22, -640)),
+              5: (0.89, (-90, -516)), 6: (0.84, (94, -610)), 7: (0.88, (52, -635)), 8: (0.76, (24, -801)),
+              9: (0.95, (16, -705)), 10: (0.77, (14, -644))}
 
 BATH_STAND = {1: (146, 73), 2: (222, 67), 3: (258, 60), 4: (251, 81), 5: (334, 176), 6: (288, 122), 7: (227, 61),
               8: (313, 129), 9: (282, 109), 10: (274, 125)}
 BATH_SCALE = {n: 0.6 if n in (5, 6, 8, 9, 10) else 0.8 for n in range(1, 11)}
-BATH_WATER_LINE = 335  # screen y of the front water's top in the bath; overlays go above it
+BATH_WATER_LINE = 255  # screen y of the front water's wave crests in the bath; overlays go above it
 
 # Drawing scale and feet point of the bath rig.
 BATH_FIT = {1: (0.87, (518, 99)), 2: (0.85, (411, 106)), 3: (0.95, (390, 115)), 4: (1.0, (328, 89)),
@@ -46,8 +47,11 @@ class Placement:
         return self.x + self.scale * bx, self.y - self.scale * by
 
 
-def clinic(n):
+def clinic(n, spot=None):
+    """The clinic placement; `spot` (body units) stands in for the bruise's spot where the rig moves it."""
     k, (bx, by) = CLINIC_FIT[n]
+    if spot is not None:
+        bx, by = spot
     (ax, ay), (px, py) = CLINIC_STAND[n], CLINIC_BRUISE_AREA[n]
     sx, sy = (px - ax) / CLINIC_SCALE, (py - ay) / CLINIC_SCALE
     return Placement(k, sx - k * bx, sy + k * by)

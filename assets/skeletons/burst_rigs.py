@@ -1,6 +1,6 @@
 """Bursts drawn as skeletons: "Particale_2", the celebration over a won game, and "Ballone_Particale",
-the pop of a balloon, with "Animation_1".."Animation_4" for the balloon colours 1..4 (red, yellow, blue,
-green, the order of the balloon pictures).
+the pop of a balloon, with "Animation_1".."Animation_4" for the balloon colours 1..4 (red, blue, yellow,
+green), the shreds in the colour of the balloon picture they burst from.
 
 Each piece is a slot on its own bone; the animations move the bones and key the slots' colours. The
 celebration loops: every piece flies out from the middle and fades on a cycle of its own phase, hidden
@@ -10,14 +10,14 @@ nothing of either is drawn.
 import math
 import random
 
-from games import art
+from games import art, balloon
 from games.art import circle, path, polygon, star_points
 
 from rig import Motion, Rig
 
 LINE = 4
 CONFETTI = ("#ff5a5f", "#ffd43b", "#339af0", "#51cf66", "#b197fc", "#ff922b", "#f783ac")
-BALLOON_COLOURS = {1: "ff5a5f", 2: "ffd43b", 3: "339af0", 4: "51cf66"}
+BALLOON_COLOURS = {c: colour.lstrip("#") for c, colour in balloon.BALLOON_COLOURS.items()}
 
 
 def _star(r, colour):

@@ -13,15 +13,23 @@ The game reads a hit point at a bone plus an offset: thorns (10, -20), spots (40
 cuts (0, 0). Each bone sits that offset away from the middle of its picture, so the hit point is where the
 child sees the thorn, the spot or the cut.
 """
+import math
+
 import animal_items as items
 import animals
-from games import art
+from games import art, clinic
 from games.art import group
 
 import animal_layout
+import animal_body
 from animal_body import AnimalBody
 from animal_moves import animal_motions
 from rig import Rig
+
+# Degrees the upper body leans to the right, about the hips, for animals whose bruise (fixed by the
+# clinic's layout far up on the right) would otherwise leave them standing at the end of the mat.
+LEAN = {6: 14, 9: 22}
+HIP = (0, animals.HIP_Y)
 
 HIT_OFFSETS = {"thorn": (10, -20), "dirt": (40, -30), "ointment": (0, -30), "cut": (0, 0)}
 # Visual middle of the thorn picture from its pivot (body units, y down): the spike leans up and left.
@@ -50,12 +58,34 @@ def _ointment_cut(n, k):
     return ({9: 2, 10: 1, 11: 3} if n == 1 else {9: 1, 10: 2, 11: 3})[k]
 
 
+def _leaned(n, point):
+    """A body point (y down) of the upper body after the lean about the hips."""
+    a = math.radians(LEAN.get(n, 0))
+    dx, dy = point[0] - HIP[0], HIP[1] - point[1]  # y up from the hips
+    x, y = dx * math.cos(a) + dy * math.sin(a), -dx * math.sin(a) + dy * math.cos(a)
+    return HIP[0] + x, HIP[1] - y
+
+
+class LeaningRig(Rig):
+    """A rig whose torso bone leans clockwise by `lean` degrees in the setup pose."""
+
+    def __init__(self, name, lean):
+        super().__init__(name)
+        self.lean = lean
+
+    def json(self):
+        out = super().json()
+        if self.lean:
+            next(b for b in out["bones"] if b["name"] == "torso")["rotation"] = -self.lean
+        return out
+
+
 class ClinicRig:
     def __init__(self, n):
         art._ids[0] = 0
         self.n = n
-        self.rig = Rig(f"Clinic_Animal{n}")
-        self.at = animal_layout.clinic(n)
+        self.rig = LeaningRig(f"Clinic_Animal{n}", LEAN.get(n, 0))
+        self.at = animal_layout.clinic(n, _leaned(n, animal_layout.clinic_bruise(n)))
         self.body = AnimalBody(self.rig, n, self.at)
         self.k = self.at.scale
         self.line = 6 / self.k
@@ -102,8 +132,8 @@ class ClinicRig:
     def injuries(self):
         rig, n, p = self.rig, self.n, self.places
         dirt = [self._region(f"dirt_{k}", items.dirt(k, self.line), (-54, -44, 54, 44)) for k in range(4)]
-        thorn = self._region("thorn", items.thorn(self.line), (-58, -64, 18, 10))
-        bruise = self._region("bruise", items.bruise(self.line), (-66, -54, 66, 54))
+        thorn = self._region("thorn", clinic.thorn(self.line), (-58, -64, 18, 14))
+        bruise = self._region("bruise", clinic.bruise(self.line), (-44, -36, 44, 36))
         cut = self._region("cut", items.cut(self.line), (-54, -26, 54, 26))
         ointment = self._region("ointment", items.ointment(self.line), (-52, -36, 52, 36))
         bandages = {d: self._region(f"bandage_{d}", items.bandage(d, self.line), (-68, -28, 68, 28), BANDAGE_SCALE)
@@ -138,12 +168,20 @@ class ClinicRig:
         """Slot and same-named bone for a picture whose middle is at the body point `place`; the bone sits
         the game's hit offset away from it. Returns the middle as a place."""
         part, x, y = place
-        dx, dy = HIT_OFFSETS[kind] if kind else (0, 0)
+        dx, dy = self._local(part, *(HIT_OFFSETS[kind] if kind else (0, 0)))
         mx, my = self.at.point(x, y)
         px, py = self.at.point(*self.body.parts[part].pivot)
         self.rig.bone(name, part, mx - dx - px, my - dy - py)
         self.rig.slot(name, name, region, dx + picture_at[0], dy + picture_at[1], alpha=alpha)
         return place
+
+    def _local(self, part, dx, dy):
+        """A skeleton-space offset (the game's hit offset) in the frame of `part`: the upper body leans,
+        the legs stand upright."""
+        if part in animal_body.LEGS or not LEAN.get(self.n):
+            return dx, dy
+        a = math.radians(LEAN[self.n])
+        return dx * math.cos(a) - dy * math.sin(a), dx * math.sin(a) + dy * math.cos(a)
 
     def _arrow(self, name, target, region):
         part, x, y = target

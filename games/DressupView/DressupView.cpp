@@ -222,13 +222,7 @@ void DressupView::idel_animation() {
 }
 
 void DressupView::PhaseComplete() {
-  auto stars = engine::make<engine::Particles>("fallingstar.plist");
-  stars->set_scale(core::mean_design_factor());
-  auto window = engine::director().window_size();
-  stars->set_position(window.width / 2, window.height / 2);
-  add(stars, 10);
-  panel()->Phase_Done();
-  engine::audio().play_effect("Sparkle 2.mp3", false);
+  complete_with_stars();
 }
 
 void DressupView::appriciation() { feedback::appriciation(); }

@@ -94,17 +94,20 @@ TEST_F(PuzzlePieces, BoardPiecesAtTheirTargetsRebuildThePicture) {
                     }
             }
             EXPECT_EQ(outside, 0) << "pieces draw outside the picture";
-            std::size_t wrong = 0;
+            std::size_t wrong = 0, seams = 0;
             for (int y = 0; y < picture->height; ++y)
                 for (int x = 0; x < picture->width; ++x) {
                     const auto& o = out[static_cast<std::size_t>(y) * picture->width + x];
                     const auto* p = picture->pixel(x, y);
+                    seams += o[3] < 0.99;
                     bool same = o[3] > 0.9;
                     for (int c = 0; same && c < 3; ++c) same = std::abs(o[c] / o[3] * 255.0 - p[c]) <= 24;
                     wrong += !same;
                 }
-            // Only the anti-aliased seams between neighbouring pieces may differ.
+            // Only the anti-aliased edges along the cuts may differ.
             EXPECT_LT(static_cast<double>(wrong) / area, 0.01) << wrong << " of " << area << " pixels differ";
+            // Neighbouring pieces overlap at their cut, so the board never shows through between them.
+            EXPECT_EQ(seams, 0u) << seams << " pixels let the board show through";
         }
     }
 }

@@ -1,5 +1,6 @@
 // Hit-test bones of the animal rigs lie on the drawn animal at the place and scale of every game that
-// shows it, and the clinic's and bath's tools, held at their offsets from the finger, reach them.
+// shows it, and the clinic's and bath's tools, held at their offsets from the finger, reach them; the
+// balloon game's scenery and bursts stand where that game shows them.
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,9 @@ const std::vector<Place> bath_places = {
 const std::vector<Place> clinic_places = {
     {"clinic", 1, 118, 37, 0.9f, 0.9f}, {"clinic", 2, 180, 2, 0.9f, 0.9f}, {"clinic", 3, 208, 15, 0.9f, 0.9f},
     {"clinic", 4, 221, 24, 0.9f, 0.9f}, {"clinic", 5, 169, 25, 0.9f, 0.9f}, {"clinic", 6, 121, 20, 0.9f, 0.9f},
-    {"clinic", 7, 196, 21, 0.9f, 0.9f}, {"clinic", 8, 193, 16, 0.9f, 0.9f}, {"clinic", 9, 90, 31, 0.9f, 0.9f},
+    {"clinic", 7, 196, 21, 0.9f, 0.9f}, {"clinic", 8, 193, 16, 0.9f, 0.9f},
+    // The zebra's bruise lies high on its forehead, so its ear tips reach past the top edge.
+    {"clinic", 9, 90, 31, 0.9f, 0.9f, 0, top},
     {"clinic", 10, 147, 22, 0.9f, 0.9f},
     {"dressup", 1, 166, 170, 0.6f, 0.6f}, {"dressup", 2, 234, 170, 0.6f, 0.6f}, {"dressup", 3, 236, 170, 0.6f, 0.6f},
     {"dressup", 4, 241, 170, 0.6f, 0.6f}, {"dressup", 5, 201, 170, 0.6f, 0.6f}, {"dressup", 6, 172, 170, 0.6f, 0.6f},
@@ -240,7 +243,7 @@ TEST(RigPlacement, ClinicToolsReachEveryInjury) {
 }
 
 TEST(RigPlacement, BathToolsReachEverySpotAboveTheWater) {
-  constexpr float water_top = 335;       // the front water's top edge in the bath
+  constexpr float water_top = 255;       // the front water's wave crests in the bath
   constexpr float shower_reach = 30 * 1.3f;  // half the shower probe: "CloseNormal.png" (60 wide) at 1.3
   std::vector<Reach> tools = {
       {"shampoo", range("shampoo_%d", 1, 7, {}), {0, 70}},
@@ -317,6 +320,58 @@ TEST(RigPlacement, EveryScreenShowsEachAnimalOnTheCanvas) {
               << place.game << " animal " << n << " t " << t << ": no eye on the canvas";
         }
       }
+  }
+}
+
+// The balloon game's rigs: the trees stand on the meadow and show at least half of themselves (the big
+// tree leans in from the right edge), the grass clumps fill both bottom corners, and a balloon's burst
+// spreads around the finger wider than the balloon's body. The game layer is squeezed to 0.85 of its
+// width about the middle.
+TEST(RigPlacement, BalloonSceneryStandsOnTheMeadowAndBurstsCoverTheBalloon) {
+  constexpr float squeeze = 0.85f, horizon = canvas_height - 430;  // the meadow's top edge
+  constexpr float margin = 88;                                      // 2 * I5Width
+  auto shown = [](const char* rig, Vec2 at, Vec2 scale, const char* animation, float t) {
+    std::string dir = std::string(FERNHOLLOW_ASSET_DIR) + "/";
+    auto node = engine::Skeleton::create(engine::load_skeleton(dir + rig + ".json", dir + rig + ".atlas"));
+    node->set_position(at.x, at.y);
+    node->set_scale(scale.x, scale.y);
+    node->set_animation(0, animation, false);
+    node->update(t);
+    return node;
+  };
+  auto on_screen = [&](engine::Rect box) {
+    float x0 = canvas_width / 2 + squeeze * (box.min_x() - canvas_width / 2);
+    float x1 = canvas_width / 2 + squeeze * (box.max_x() - canvas_width / 2);
+    return engine::Rect{{x0, box.min_y()}, {x1 - x0, box.size.height}};
+  };
+  const struct {
+    const char* rig;
+    Vec2 at, scale;
+  } trees[] = {{"Dance_Tree", {1180, 270}, {-1.5f, 1.5f}}, {"Dance_Tree2", {223, 342}, {0.7f, 0.7f}},
+               {"Dance_Tree2", {18, 303}, {1, 1}}};
+  for (const auto& tree : trees)
+    for (float t : idle_times) {
+      auto node = shown(tree.rig, tree.at, tree.scale, "Animation", t);
+      ASSERT_TRUE(node->data()) << tree.rig;
+      EXPECT_LE(tree.at.y, horizon + 6) << tree.rig << " stands above the meadow";
+      engine::Rect box = on_screen(node->bounding_box());
+      float in_x = std::min(box.max_x(), canvas_width) - std::max(box.min_x(), 0.0f);
+      float in_y = std::min(box.max_y(), canvas_height) - std::max(box.min_y(), 0.0f);
+      EXPECT_GE(in_x * in_y, 0.5f * box.size.width * box.size.height) << tree.rig << " at " << tree.at.x;
+    }
+  for (float t : idle_times) {
+    engine::Rect right = on_screen(shown("Grass_1", {820 + margin, -2}, {1, 1}, "Animation", t)->bounding_box());
+    engine::Rect left = on_screen(shown("Grass_2", {-2 - margin, -2}, {1, 1}, "Animation", t)->bounding_box());
+    EXPECT_TRUE(right.contains({canvas_width - 1, 1}) && right.max_y() > 60) << "t " << t;
+    EXPECT_TRUE(left.contains({1, 1}) && left.max_y() > 60) << "t " << t;
+  }
+  constexpr float balloon_body = 176;  // the round body's width at the balloons' grown scale
+  for (int c = 1; c <= 4; ++c) {
+    auto burst = shown("Ballone_Particale", {500, 400}, {1, 1}, ("Animation_" + std::to_string(c)).c_str(), 0.35f);
+    engine::Rect box = burst->bounding_box();
+    EXPECT_GT(box.size.width, balloon_body) << c;
+    EXPECT_GT(box.size.height, balloon_body) << c;
+    EXPECT_LT(Vec2(box.mid_x(), box.mid_y()).distance({500, 400}), 40) << c;
   }
 }
 

@@ -15,16 +15,32 @@ TEST_F(RulesTest, ProgressReadsOneWhenTheStoreHasNoKey) {
   Total_OpenLevel = 40;
   core::read_progress();
   EXPECT_EQ(Total_OpenLevel, 1);
+  EXPECT_EQ(store.entries().count("LevelOpen"), 0u);
   store.set_int("LevelOpen", 17);
   core::read_progress();
   EXPECT_EQ(Total_OpenLevel, 17);
+}
+
+TEST_F(RulesTest, AStoredHiddenSlotMovesOnToTheNextPlayableOne) {
+  struct Case {
+    int stored, expected;
+  };
+  for (Case c : {Case{10, 11}, Case{0, 1}, Case{90, 91}, Case{11, 11}, Case{99, 99}, Case{100, 100}}) {
+    store = engine::Store();
+    store.set_int("LevelOpen", c.stored);
+    core::read_progress();
+    EXPECT_EQ(Total_OpenLevel, c.expected) << c.stored;
+    EXPECT_EQ(store.get_int("LevelOpen"), c.expected) << c.stored;
+  }
 }
 
 TEST_F(RulesTest, UnlockAdvancesOnlyFromTheHighestOpenLevel) {
   struct Case {
     int open, selected, expected;
   };
-  for (Case c : {Case{1, 1, 2}, Case{2, 1, 2}, Case{5, 3, 5}, Case{9, 9, 10}, Case{99, 99, 100}}) {
+  // The step past a decade's hidden slot is stored with it.
+  for (Case c : {Case{1, 1, 2}, Case{2, 1, 2}, Case{5, 3, 5}, Case{9, 9, 11}, Case{89, 89, 91},
+                 Case{19, 9, 19}, Case{98, 98, 99}, Case{99, 99, 100}}) {
     store = engine::Store();
     Total_OpenLevel = c.open;
     isSelected_Challehge = c.selected;

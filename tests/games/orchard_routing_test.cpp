@@ -10,13 +10,15 @@ namespace {
 
 using OrchardRouting = ShellTest;
 
-// Slots 6 and 7 of every decade open the apple-hit game and the dance game from the level map.
-TEST_F(OrchardRouting, MapSlotsSixAndSevenOpenTheAppleHitAndTheDance) {
+// Slots 6, 7 and 9 of every decade open the apple-hit game, the dance game and the balloon game from the
+// level map.
+TEST_F(OrchardRouting, MapSlotsOpenTheirGames) {
   const struct {
     int slot;
     const char* scene;
     int game_index;
-  } cases[] = {{6, "AppleCatchView", 7}, {7, "Dance_View", 8}, {16, "AppleCatchView", 7}, {17, "Dance_View", 8}};
+  } cases[] = {{6, "AppleCatchView", 7}, {7, "Dance_View", 8}, {16, "AppleCatchView", 7}, {17, "Dance_View", 8},
+                {9, "ballon_view", 10},      {19, "ballon_view", 10}};
   for (const auto& c : cases) {
     options.store = {{"LevelOpen", c.slot}};
     reach_map();

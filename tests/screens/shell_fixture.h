@@ -57,12 +57,13 @@ class ShellTest : public ::testing::Test {
     wait(0.4 + 1.0 + 2.0 + 0.1);
   }
 
-  // The nodes of the running scene whose image (or text) is `value`, as the dump shows them.
+  // The nodes of the running scene whose field (image, text, or a type's own such as file) is `value`.
   std::vector<nlohmann::ordered_json> nodes_with(std::string_view field, std::string_view value) const {
     std::vector<nlohmann::ordered_json> found;
     auto state = session->dump();
     for (const auto& node : state["nodes"])
-      if (node[field].is_string() && node[field].get<std::string>() == value) found.push_back(node);
+      if (node.contains(field) && node[field].is_string() && node[field].get<std::string>() == value)
+        found.push_back(node);
     return found;
   }
   static engine::Vec2 centre(const nlohmann::ordered_json& node) {

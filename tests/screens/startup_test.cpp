@@ -73,6 +73,15 @@ TEST_F(Startup, ASecondLaunchCallsTheCrossPromotionAndKeepsTheProgress) {
   EXPECT_TRUE(events("store_flush").empty());
 }
 
+TEST_F(Startup, AStoredHiddenSlotOpensTheNextDecadesFirstLevel) {
+  options.store.push_back({"LevelOpen", 10});
+  start();
+  EXPECT_EQ(session->dump()["globals"]["Total_OpenLevel"], 11);
+  EXPECT_EQ(session->store().get_int("LevelOpen"), 11);
+  start();
+  EXPECT_EQ(session->dump()["globals"]["Total_OpenLevel"], 11);
+}
+
 TEST_F(Startup, BackgroundStopsTheFrameLoopAndForegroundResumesTheSameScene) {
   start();
   wait(8.0);

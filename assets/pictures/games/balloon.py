@@ -3,7 +3,7 @@
 A balloon is 190 x 270 with its anchor 20 % up from the bottom, on the string. The game centres the
 balloon's picture at (95, 145) from its lower-left corner and its word at (95, 125): the round body is
 centred at (95, 145) with radii 88 x 104, so a picture up to 150 x 150 (shown at 0.8, 120 units) and a
-word of up to 7 letters at font size 40 sit inside it. The instruction strip (440 wide; the balloon
+word of up to 7 letters at font size 40 sit inside it. The instruction strip (504 wide; the balloon
 game shows it 1.2 times wider) holds "Tap The Face Of" and the name, and the cage game's sentence.
 
 "BallonView_Animal%d.png" (1..10) are the animal faces the balloons carry (150 x 150; the level map shows
@@ -43,8 +43,9 @@ def meadow():
 
 
 def sky():
-    body = scenery.sky(top="#4fc3f7", bottom="#d7f3ff", sun=(110, 90))
-    body += group(scenery.cloud(160, LINE), 820, 300, opacity=0.9) + group(scenery.cloud(120, LINE), 420, 350, opacity=0.8)
+    # The sun keeps clear of the settings button in the top-left corner, the cloud of the trees' crowns.
+    body = scenery.sky(top="#4fc3f7", bottom="#d7f3ff", sun=(300, 95))
+    body += group(scenery.cloud(160, LINE), 500, 170, opacity=0.9)
     return body
 
 
@@ -61,8 +62,9 @@ def number_panel():
 
 
 def popup_panel():
-    return (rect(-218, -40, 436, 80, "#fff4d6", LINE, r=36) + rect(-206, -30, 412, 22, "#ffffff", 0, r=11, opacity=0.7)
-            + polygon(star_points(-196, 0, 12, 5), "#ffd43b", THIN) + polygon(star_points(196, 0, 12, 5), "#ffd43b", THIN))
+    # Wide enough that its end stars stay clear of "Tap The Face Of" and of the name.
+    return (rect(-250, -40, 500, 80, "#fff4d6", LINE, r=36) + rect(-238, -30, 476, 22, "#ffffff", 0, r=11, opacity=0.7)
+            + polygon(star_points(-235, 0, 9, 5), "#ffd43b", THIN) + polygon(star_points(235, 0, 9, 5), "#ffd43b", THIN))
 
 
 def _decorations():
@@ -85,7 +87,7 @@ def pictures():
         "BallonView_ProgressBack.png": centred(464, 64, bar_back()),
         "BallonView_ProgressFront.png": centred(464, 64, bar_front()),
         "BallonView_Number_Panel.png": centred(172, 84, number_panel()),
-        "BallonView_Popup_Panel.png": centred(448, 92, popup_panel()),
+        "BallonView_Popup_Panel.png": centred(512, 92, popup_panel()),
     }
     for c in BALLOON_COLOURS:
         p[f"BallonView_Ballon_{c}.png"] = canvas(balloon(c), *BALLOON)

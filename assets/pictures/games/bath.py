@@ -75,24 +75,41 @@ def back_water():
 
 
 POND = (400, 150)
-POND_FROM_FRONT = (-30, -66)
+POND_FROM_FRONT = (-30, -66)   # the pond's centre from the front water's, y down
+FRONT_AT = (601, 233)          # where the game shows the front water, design points
+WATER_LINE = 255               # design y of the front water's wave crests: everything above it shows
+WAVE = 11                      # how far the crests rise above the waterline's base
 
 
 def front_water():
-    """The near half of the pond: its waterline runs through the pond's middle, 66 above this picture's."""
-    cx, cy = POND_FROM_FRONT
+    """The near part of the pond, below a wavy waterline low enough to show the animal's body."""
+    px, py = POND_FROM_FRONT
     rx, ry = POND
-    top = f"M{cx - rx} {cy}"
+    base = FRONT_AT[1] - WATER_LINE + WAVE   # y down, from this picture's centre
+    half = rx * (1 - ((base - py) / ry) ** 2) ** 0.5
     n = 12
+    top = f"M{px - half:.1f} {base}"
     for i in range(n):
-        x = cx - rx + (i + 1) * 2 * rx / n
-        top += f" Q{x - rx / n:.1f} {cy - 22 if i % 2 == 0 else cy + 10} {x:.1f} {cy}"
-    d = top + f" A{rx} {ry} 0 0 1 {cx - rx} {cy} Z"
+        x = px - half + (i + 1) * 2 * half / n
+        top += f" Q{x - half / n:.1f} {base - 2 * WAVE if i % 2 == 0 else base + 10} {x:.1f} {base}"
+    d = top + f" A{rx} {ry} 0 0 1 {px - half:.1f} {base} Z"
     return (path(d, "#4dc3f7", LINE)
-            + path(f"M{cx - rx * 0.8} {cy + 40} Q{cx} {cy + 110} {cx + rx * 0.8} {cy + 40}", "none", THIN, stroke="#ffffff",
-                   opacity=0.7)
-            + "".join(circle(cx + x, cy + y, r, "#ffffff", THIN) for x, y, r in ((-300, -14, 10), (-150, -18, 7),
-                                                                             (120, -16, 9), (280, -10, 7), (0, -20, 6))))
+            + path(f"M{px - half * 0.8} {base + 34} Q{px} {base + 84} {px + half * 0.8} {base + 34}", "none", THIN,
+                   stroke="#ffffff", opacity=0.7)
+            + "".join(circle(px + x, base + y, r, "#ffffff", THIN) for x, y, r in ((-290, 22, 9), (-150, 30, 7),
+                                                                               (120, 28, 8), (270, 20, 6), (0, 40, 6))))
+
+
+# Where the game puts each tool pad and the tool over it (design points): the tools stand off their pads'
+# middles, so each picture draws its tool that far the other way, centred on the pad.
+PADS = {1: (162, 631), 2: (163, 484), 3: (164, 337), 4: (167, 188)}
+TOOLS = {1: (169, 683), 2: (170, 504), 3: (178, 347), 4: (162, 204)}
+
+
+def on_pad(i, w, h, tool):
+    """A w x h picture at tool i's place showing `tool` (drawn around its middle) over the middle of its pad."""
+    (px, py), (tx, ty) = PADS[i], TOOLS[i]
+    return centred(w, h, group(tool, px - tx, ty - py))
 
 
 def _scenery():
@@ -101,12 +118,14 @@ def _scenery():
     d[2] = centred(260, 150, scenery.bush(240, "#5cb83a", seed=14), 0.5, 0.96)
     d[3] = centred(220, 110, "".join(group(scenery.flower(16, c, "#ffd43b", THIN, 34 + 14 * (i % 2)), -70 + i * 35, 0)
                                      for i, c in enumerate(("#ffffff", "#ff8fab", "#ffe066", "#b197fc", "#ffffff"))), 0.5, 0.95)
-    d[4] = centred(230, 140, scenery.bush(210, "#69c24a", berries="#b197fc", seed=15), 0.5, 0.96)
+    # Beside the tool column rather than behind it.
+    d[4] = centred(430, 140, group(scenery.bush(210, "#69c24a", berries="#b197fc", seed=15), 100, 0), 0.5, 0.96)
     d[5] = centred(170, 110, scenery.rock(150, "#a5a9b4", seed=5), 0.5, 0.92)
     d[6] = centred(140, 150, scenery.reeds(130), 0.5, 0.96)
     d[7] = centred(120, 80, group(scenery.lily(46), 0, 0), 0.45, 0.6)
     d[8] = centred(180, 90, scenery.rock(100, "#b8bcc6", seed=8) + group(scenery.rock(60, "#9ea3ae", seed=9), 56, 0), 0.4, 0.95)
-    d[9] = centred(220, 330, scenery.tree(320, "#43a047", seed=9, apples="#ffa94d"), 0.5, 0.98)
+    # Behind the tool column: a low tuft of grass that the pads hide, so the tools stand out.
+    d[9] = centred(120, 50, "".join(scenery.grass_tuft(x, 0, 1.2, "#5cb83a") for x in (-36, 0, 36)), 0.5, 0.9)
     return {f"BathView_BGObj{k}.png": v for k, v in d.items()}
 
 
@@ -115,10 +134,10 @@ def pictures():
         "BathView_Panel.png": centred(150, 138, pad()),
         "BathView_Water3.png": centred(812, 312, back_water()),
         "BathView_Water2.png": centred(872, 204, front_water()),
-        "BathView_PanelTool1.png": centred(96, 156, group(shampoo(), 0, 8)),
-        "BathView_PanelTool2.png": centred(136, 88, sponge()),
-        "BathView_PanelTool3.png": centred(124, 118, shower_icon()),
-        "BathView_PanelTool4.png": centred(140, 112, group(towel(), 0, -8)),
+        "BathView_PanelTool1.png": on_pad(1, 96, 222, group(shampoo(), 0, 13 * 0.75, scale=0.75)),
+        "BathView_PanelTool2.png": on_pad(2, 152, 124, sponge()),
+        "BathView_PanelTool3.png": on_pad(3, 152, 140, shower_icon()),
+        "BathView_PanelTool4.png": on_pad(4, 150, 136, group(towel(), 0, -7)),
         "BathViewUseTool1.png": centred(112, 178, group(shampoo(), 0, 9, scale=1.15)),
         "BathViewUseTool2.png": centred(150, 100, group(sponge(), scale=1.1)),
         "BathViewUseTool3.png": Picture(*SHOWER, shower_in_hand()),

@@ -28,15 +28,31 @@ NOZZLE = (34, 190)
 TUBE = (70, 140)
 
 
-def tweezers(thorn=False):
+def thorn(line=6):
+    """A brown rose thorn: a broad base on the skin, reddened round it, curving to a sharp point at
+    (-52, -58) (y down)."""
+    return (ellipse(-2, 0, 18, 9, "#ff8a8a", 0, opacity=0.8)
+            + path("M-16 6 Q-22 -30 -52 -58 Q-14 -40 14 -6 Q0 -2 -16 6 Z", "#8a5426", line)
+            + path("M-12 -4 Q-22 -28 -44 -50", "none", line / 2, stroke="#c98b4a"))
+
+
+def bruise(line=6):
+    """A blotchy bruise that shows on every coat, the purple hippo's too: an outlined violet patch with
+    darker indigo blotches."""
+    return (path(art.blob(0, 0, 40, 32, 6, 0.06, 10), "#7048e8", line * 0.4, opacity=0.92)
+            + path(art.blob(5, 3, 23, 16, 5, 0.1, 40), "#4c2a9e", 0)
+            + circle(-20, -9, 7, "#4c2a9e", 0) + circle(22, 14, 5, "#3b1e86", 0) + circle(-6, 18, 4, "#3b1e86", 0))
+
+
+def tweezers(thorn_held=False):
     """Tweezers pointing left; the tip is at (30, 20) of the 260 x 80 picture (y down)."""
     body = (path("M28 18 L44 12 L246 2 Q258 4 256 18 L50 30 Z", "#dee2e6", LINE)
             + path("M28 22 L50 28 L244 58 Q256 64 248 78 L42 36 Z", "#ced4da", LINE)
             + path("M140 12 L230 7 L232 17 L142 22 Z", "#4dabf7", THIN)
             + path("M140 43 L228 57 L226 67 L138 53 Z", "#4dabf7", THIN)
             + path("M252 8 Q268 40 250 72", "none", LINE * 1.8))
-    if thorn:
-        body += group(items.thorn(), 40, 26, rotate=-10, scale=0.85)
+    if thorn_held:
+        body += group(thorn(), 40, 26, rotate=-10, scale=0.85)
     return body
 
 
@@ -50,8 +66,9 @@ def spray_bottle():
 
 
 def spray_nozzle():
-    """Pump head and stem; the outlet is at (10, 23) of the 34 x 190 picture (y down)."""
-    return (rect(10, 40, 14, 148, "#dee2e6", THIN, r=4)
+    """Pump head and stem; the outlet is at (10, 23) of the 34 x 190 picture (y down). The stem ends at
+    y 168, inside the bottle even when the nozzle is pressed down 7."""
+    return (rect(10, 40, 14, 128, "#dee2e6", THIN, r=4)
             + path("M4 10 L28 10 Q32 10 32 16 L32 40 L8 40 L8 30 L4 30 Z", "#ff922b", LINE)
             + rect(3, 18, 12, 10, "#495057", THIN, r=3))
 
@@ -171,14 +188,14 @@ def pictures():
         "ClinicView_Panel.png": centred(620, 176, mat()),
         "ClinicView_Sidepanel.png": centred(164, 764, side_panel()),
         "ClinicView_UseTool1.png": Picture(*TWEEZERS, tweezers()),
-        "ThronPlucker.png": Picture(*TWEEZERS, tweezers(thorn=True)),
+        "ThronPlucker.png": Picture(*TWEEZERS, tweezers(thorn_held=True)),
         "ClinicView_UseTool2.png": centred(130, 110, ice_pack()),
         "ClinicView_UseTool3.png": Picture(*SPRAY, spray_bottle()),
         "ClinicView_UseTool3_1.png": Picture(*NOZZLE, spray_nozzle()),
         "ClinicView_UseTool4.png": Picture(*TUBE, ointment_tube()),
         "ClinicView_UseTool5.png": centred(170, 84, bandage_tool(1)),
-        "ThronDumy1.png": Picture(52, 60, group(items.thorn(), 42, 52, scale=0.7)),
-        "IceInjury.png": centred(130, 110, group(items.bruise(), scale=0.9), 0.5, 0.5),
+        "ThronDumy1.png": Picture(52, 60, group(thorn(), 42, 52, scale=0.7)),
+        "IceInjury.png": centred(130, 110, group(bruise(), scale=1.4), 0.5, 0.5),
         "CloseNormal.png": Picture(PROBE, PROBE, ""),
     }
     for d in range(2, 9):

@@ -105,7 +105,7 @@ def strip(d):
 
 
 def day_sky():
-    return scenery.sky(sun=(150, 86)) + "".join(group(scenery.bird(s), x, y) for x, y, s in ((820, 110, 1.2), (860, 90, 0.9)))
+    return scenery.sky(sun=(390, 72)) + "".join(group(scenery.bird(s), x, y) for x, y, s in ((820, 110, 1.2), (860, 90, 0.9)))
 
 
 def ground():
@@ -115,8 +115,9 @@ def ground():
 
 
 def hills_strip():
-    d = ("M-20 170 L-20 80 C60 20 140 20 210 70 C270 10 380 0 450 60 C520 20 610 14 680 64 C750 8 860 10 930 66 "
-         "C980 34 1050 30 1100 70 L1100 170 Z")
+    # Two more bumps beyond the ends, so that the strip still reaches both edges in a layer squeezed to 0.85.
+    d = ("M-100 170 L-100 74 C-76 40 -44 44 -20 80 C60 20 140 20 210 70 C270 10 380 0 450 60 C520 20 610 14 680 64 C750 8 860 10 930 66 "
+         "C980 34 1050 30 1100 70 C1124 40 1156 40 1180 74 L1180 170 Z")
     return (path(d, "#5cb83a", LINE) + path("M40 100 C120 60 180 70 230 100 M480 90 C560 56 640 60 700 96",
                                             "none", 10, stroke="#7ed957")
             + "".join(circle(x, y, 7, c, THIN) for x, y, c in ((120, 80, "#ff8fab"), (330, 60, "#ffe066"),
@@ -245,7 +246,7 @@ def console():
 
 def _scenery():
     d = {}
-    d[1] = canvas(hills_strip(), 1080, 176)
+    d[1] = canvas(group(hills_strip(), 80, 0), 1240, 176)
     d[2] = centred(160, 100, scenery.bush(140, "#5cb83a", seed=31), 0.5, 0.96)
     d[3] = centred(240, 300, scenery.tree(290, "#43a047", seed=32), 0.5, 0.98)
     d[4] = centred(240, 140, scenery.bush(220, "#51b93a", berries="#ffd43b", seed=33), 0.5, 0.96)

@@ -212,12 +212,17 @@ def scene(n):
 
 
 def board_piece(cut, n, picture):
+    """The piece reaches a pixel past its cut (within the picture), so neighbours overlap and their
+    anti-aliased edges leave no seam through which the board shows."""
     d, _ = cut.outline(n)
     w, h = cut.board_canvas(n)
     tx, ty = cut.targets[n - 1]
     ox, oy = w / 2 - tx, h / 2 - ty
-    cid = art.uid("pc")
-    return Picture(w, h, group(art.clipped(picture, cid, f'<path d="{d}"/>'), ox, oy))
+    mid, cid = art.uid("pm"), art.uid("pc")
+    mask = (f'<defs><mask id="{mid}" maskUnits="userSpaceOnUse" x="-10" y="-10" width="{PICTURE[0] + 20}" '
+            f'height="{PICTURE[1] + 20}"><path d="{d}" fill="#ffffff" stroke="#ffffff" stroke-width="2"/></mask></defs>')
+    body = mask + f'<g mask="url(#{mid})">{picture}</g>'
+    return Picture(w, h, group(art.clipped(body, cid, f'<rect width="{PICTURE[0]}" height="{PICTURE[1]}"/>'), ox, oy))
 
 
 def thumbnail(cut, n, picture):

@@ -1,0 +1,264 @@
+#include "games/ClinicView/ClinicView.h"
+
+#include "core/animal_slots.h"
+#include "core/design.h"
+#include "core/globals.h"
+#include "core/level_cycle.h"
+#include "engine/actions.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/particles.h"
+#include "engine/random.h"
+#include "engine/services.h"
+#include "engine/skeleton/skeleton_node.h"
+#include "engine/sprite.h"
+#include "services/feedback.h"
+
+namespace {
+
+using engine::Vec2;
+
+void window_scale(engine::Node* node) { node->set_scale(DesignX(1), DesignY(1)); }
+
+engine::Sprite* add_sprite(engine::Node& parent, std::string_view image, Vec2 at, int z) {
+  auto* sprite = parent.add(engine::make<engine::Sprite>(image), z);
+  sprite->set_position(at);
+  window_scale(sprite);
+  return sprite;
+}
+
+std::string animal_file(const char* extension) {
+  return "Clinic_Animal" + std::to_string(wichanimal) + extension;
+}
+
+const core::LevelCycleRow cycle_row{1, &ClinicView::createScene};
+
+}  // namespace
+
+ClinicView::ClinicView() : GameView(core::frame_row(1)) {}
+
+std::shared_ptr<engine::Scene> ClinicView::createScene() { return create_game_scene<ClinicView>(); }
+
+void ClinicView::build() {
+  rub_alpha_ = 1.0f;
+  build_room();
+  build_tools();
+  build_animal();
+  build_probes();
+  auto every = static_cast<float>(engine::random_int(5, 6));
+  schedule("idel_animation", [this](float) { idel_animation(); }, every);
+  if (isIphon5) {
+    set_scale_x(0.85f);
+    for (auto* wide : {background1_, background2_, floor_panel_}) wide->set_scale_x(1.25f);
+  }
+}
+
+void ClinicView::build_room() {
+  Vec2 middle = core::design_point(512, 384);
+  background1_ = add_sprite(*this, "ClinicView_BG1.png", middle, 0);
+  add_sprite(*this, "ClinicView_OBj1.png", middle, 0);
+  background2_ = add_sprite(*this, "ClinicView_BG2.png", middle, 0);
+  const Vec2 decorations[] = {{239, 237}, {298, 151}, {961, 198}};
+  for (int k = 2; k <= 4; ++k) {
+    Vec2 at = decorations[k - 2];
+    add_sprite(*this, "ClinicView_OBj" + std::to_string(k) + ".png", core::design_point(at.x, at.y), 4);
+  }
+  floor_panel_ = add_sprite(*this, "ClinicView_Panel.png", core::design_point(505, 148), 0);
+  add_sprite(*this, "ClinicView_Sidepanel.png", {DesignX(89) - 2.0f * I5Width, DesignY(381)}, 0);
+}
+
+void ClinicView::build_tools() {
+  using namespace engine;
+  for (int i = 1; i <= clinic::tools; ++i) {
+    Vec2 slot = clinic::tool_slot(i);
+    auto* tool = add_sprite(*this, "ClinicViewPanelTool_" + std::to_string(i) + ".png", {slot.x - 500, slot.y}, 0);
+    tool->set_opacity(150);
+    tool->run(sequence(delay(0.25 * (i - 1)), ease_back_out(move_to(0.5, slot))));
+    panel_tools_[static_cast<size_t>(i - 1)] = tool;
+    auto* hand = add_sprite(*this, "ClinicView_UseTool" + std::to_string(i) + ".png", slot, 10);
+    hand->set_visible(false);
+    hand_tools_[static_cast<size_t>(i - 1)] = hand;
+  }
+  panel_tool(1)->set_opacity(255);
+  panel_tool(1)->set_flipped_x(true);
+  tool_in_hand(4)->set_flipped_y(true);
+  for (double at : {0.25, 0.5, 1.0})
+    run(sequence(delay(at), call([] { audio().play_effect("entry_Sound.mp3", false); })));
+  for (size_t s = 0; s < thorn_sprites_.size(); ++s) {
+    auto* thorn = add_sprite(*tool_in_hand(1), "ThronDumy1.png", core::design_point(30, 60), 0);
+    thorn->set_visible(false);
+    thorn_sprites_[s] = thorn;
+  }
+}
+
+void ClinicView::build_animal() {
+  auto animal = engine::Skeleton::create(animal_file(".json"), animal_file(".atlas"), 1.0f);
+  animal->set_scale(DesignX(0.9f), DesignY(0.9f));
+  animal->set_animation(0, "Animation_1", true);
+  animal_ = add(animal, 4);
+  hide_start_slots();
+  Vec2 stand = clinic::animal_stand(wichanimal);
+  Vec2 at = core::design_point(stand.x, stand.y);
+  animal_->set_position(at.x + 1200, at.y);
+  using namespace engine;
+  animal_->run(sequence(delay(1.0), ease_back_out(move_to(0.7, at))));
+}
+
+void ClinicView::hide_start_slots() {
+  // Every overlay starts hidden except the injuries the tools treat.
+  for (const auto& slot : core::overlay_slots()) animal_->set_slot_alpha(slot, 0);
+  for (int k : {0, 1, 2, 3, 5, 6, 7, 8}) animal_->set_slot_alpha(clinic::injury(k), 1);
+  for (int c = 1; c <= clinic::cuts; ++c) animal_->set_slot_alpha(clinic::cut(c), 1);
+}
+
+void ClinicView::build_probes() {
+  Vec2 bruise = clinic::bruise_area(wichanimal);
+  bruise_area_ = add_sprite(*this, "IceInjury.png", core::design_point(bruise.x, bruise.y), -10);
+  bruise_area_->set_visible(false);
+  probe1_ = add_sprite(*this, "CloseNormal.png", core::design_point(480, 152), -10);
+  probe1_->set_scale(DesignX(1.2f), DesignY(1.2f));
+  probe3_ = add_sprite(*this, "CloseNormal.png", core::design_point(480, 152), -10);
+  probe4_ = add_sprite(*this, "CloseNormal.png", core::design_point(505, 148), -10);
+  burst_ = add(engine::make<engine::Particles>("toolComplete.plist"), 50);
+  burst_->set_scale(core::mean_design_factor());
+  burst_->stop();
+  nozzle_ = tool_in_hand(3)->add(engine::make<engine::Sprite>("ClinicView_UseTool3_1.png"), -1);
+  nozzle_->set_position(27, 90);
+  spray_ = nozzle_->add(engine::make<engine::Particles>("cleaningSpray.plist"), -1);
+  spray_->set_position(10, 167);
+  spray_->set_scale(core::mean_design_factor());
+  spray_->stop();
+}
+
+bool ClinicView::present(const std::string& slot) const { return animal_->slot_alpha(slot) > 0; }
+
+Vec2 ClinicView::hit_point(const std::string& bone, Vec2 offset) const {
+  return animal_->node_to_parent().apply(animal_->bone_world_position(bone) + offset);
+}
+
+Vec2 ClinicView::window_centre() const {
+  auto window = engine::director().window_size();
+  return {window.width / 2, window.height / 2};
+}
+
+bool ClinicView::onTouchesBegan(const engine::Touch& touch) {
+  record_touch(touch);
+  Vec2 p = touch_point();
+  for (int i = 1; i <= clinic::tools; ++i) {
+    auto* tool = panel_tool(i);
+    auto box = tool->bounding_box();
+    if (box.empty() || !box.contains(p) || tool->opacity() != 255) continue;
+    selected_ = i;
+    Tap_Sound();
+    ShowHint(i);
+  }
+  if (selected_ == 5) {
+    design_ = static_cast<int>(engine::random_u32() % 7) + 2;
+    tool_in_hand(5)->set_image("ClinicView_UseTool5_" + std::to_string(design_) + ".png");
+  }
+  return true;
+}
+
+void ClinicView::onTouchesMoved(const engine::Touch& touch) {
+  record_touch(touch);
+  Vec2 t = touch_point();
+  if (selected_ == 1) pluck(t);
+  if (selected_ == 2) rub(t);
+  if (selected_ == 3) spray(t);
+  if (selected_ == 4) dab(t);
+  if (selected_ == 5) bandage(t);
+}
+
+void ClinicView::onTouchesEnded(const engine::Touch& touch) {
+  record_touch(touch);
+  int i = selected_;
+  if (i < 1 || i > clinic::tools) return;
+  panel_tool(i)->set_visible(true);
+  tool_in_hand(i)->set_visible(false);
+  if (i == 1) tool_in_hand(1)->set_image("ClinicView_UseTool1.png");
+  HideHint(i);
+  selected_ = 0;
+  panel()->Show_Panal();
+}
+
+void ClinicView::tool_done(int next, Vec2 burst_at) {
+  if (next <= clinic::tools) panel_tool(next)->set_opacity(255);
+  selected_ = 0;
+  burst_->set_position(burst_at);
+  burst_->restart();
+  engine::audio().play_effect("Sparkle 2.mp3", false);
+  panel()->Show_Panal();
+  appriciation();
+}
+
+void ClinicView::ShowHint(int tool) {
+  switch (tool) {
+    case 1:
+      for (int k = 5; k <= 7; ++k)
+        if (present(clinic::injury(k))) animal_->set_slot_alpha(clinic::arrow(k), 1);
+      break;
+    case 2:
+      if (present(clinic::injury(8))) animal_->set_slot_alpha(clinic::arrow(8), 1);
+      break;
+    case 3:
+      for (int k = 0; k <= 3; ++k)
+        if (present(clinic::injury(k))) animal_->set_slot_alpha(clinic::arrow(k), 1);
+      break;
+    case 4:
+      for (int c = 1; c <= clinic::cuts; ++c)
+        if (!cut_treated_[static_cast<size_t>(c - 1)]) animal_->set_slot_alpha(clinic::cut_arrow(c), 1);
+      break;
+    case 5:
+      for (int c = 1; c <= clinic::cuts; ++c)
+        if (!bandaged_[static_cast<size_t>(c - 1)]) animal_->set_slot_alpha(clinic::bandage_arrow(c), 1);
+      break;
+    default:
+      break;
+  }
+}
+
+void ClinicView::HideHint(int tool) {
+  switch (tool) {
+    case 1:
+      for (int k = 5; k <= 7; ++k) animal_->set_slot_alpha(clinic::arrow(k), 0);
+      break;
+    case 2:
+      animal_->set_slot_alpha(clinic::arrow(8), 0);
+      break;
+    case 3:
+      for (int k = 0; k <= 3; ++k) animal_->set_slot_alpha(clinic::arrow(k), 0);
+      break;
+    case 4:
+      for (int c = 1; c <= clinic::cuts; ++c) animal_->set_slot_alpha(clinic::cut_arrow(c), 0);
+      break;
+    case 5:
+      for (int c = 1; c <= clinic::cuts; ++c) animal_->set_slot_alpha(clinic::bandage_arrow(c), 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void ClinicView::SoundPlay() { rub_sound_busy_ = false; }
+
+void ClinicView::change_opacity() {
+  for (int k = 9; k <= 11; ++k) animal_->set_slot_alpha(clinic::injury(k), 0);
+}
+
+void ClinicView::HideBandage() {
+  for (int c = 1; c <= clinic::cuts; ++c)
+    for (int d = 1; d <= clinic::designs; ++d) animal_->set_slot_alpha(clinic::bandage(c, d), 0);
+}
+
+void ClinicView::idel_animation() {
+  auto r = engine::random_int(1, 3);
+  animal_->clear_tracks();
+  animal_->set_animation(0, r == 2 ? "Animation_3" : "Animation_2", false);
+  animal_->add_animation(0, "Animation_1", true, 0);
+}
+
+void ClinicView::PhaseComplete() { complete_with_stars(); }
+
+void ClinicView::appriciation() { feedback::appriciation(); }
+
+void ClinicView::wrong_appriciation() { feedback::wrong_appriciation(); }

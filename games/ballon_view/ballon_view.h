@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game_frame.h"
+#include "games/ballon_view/ballon_records.h"
+#include "services/result_popup.h"
+
+namespace engine {
+class Label;
+class ProgressBar;
+class Skeleton;
+class Sprite;
+}  // namespace engine
+
+// The balloon game: balloons rise with pictures or words of a question record; the child pops the right
+// ones before the time bar drains below 22 percent. Ten right balloons win.
+class ballon_view : public GameView {
+ public:
+  ballon_view();
+  static std::shared_ptr<engine::Scene> createScene();
+
+  // Taps are tested in scene coordinates, not in the layer's own space.
+  bool onTouchesBegan(const engine::Touch& touch) override { return onTouchBegan(touch); }
+  bool onTouchBegan(const engine::Touch& touch);
+  void onTouchesMoved(const engine::Touch& touch) override;
+  void onTouchesEnded(const engine::Touch& touch) override;
+
+  void create_ballon();
+  void call_idel_effect(float dt);
+  void later_action(float dt);
+  void Progress_Check();
+  // One time-bar tick: one percent less over a second.
+  void timerCounter();
+  void touch_on(float dt);
+  void touch_off(float dt);
+  void appriciation(float dt);
+  void wrong_appriciation(float dt);
+
+  // The key of the record drawn by the latest set-up.
+  static const std::string& record_key() { return record_key_; }
+  const std::optional<balloon::Record>& record() const { return record_; }
+  int right_count() const { return right_count_; }
+  int balloon_count() const { return balloon_counter_; }
+  engine::Sprite* balloon(int k) const;
+  engine::ProgressBar* time_bar() const { return time_bar_; }
+  ResultPopup& popup() { return popup_; }
+  bool lost() const { return lost_; }
+
+ protected:
+  void build() override;
+  std::shared_ptr<engine::Scene> make_own_scene() override { return createScene(); }
+
+ private:
+  struct Balloon {
+    engine::Sprite* body = nullptr;
+    engine::Sprite* picture = nullptr;
+    engine::Label* word = nullptr;
+  };
+
+  void build_scenery();
+  void build_time_bar();
+  void build_strip();
+  void build_counter();
+  void hit_balloon(int k);
+  void pop(int k);
+  void wobble(const Balloon& b);
+  void win();
+
+  static std::string record_key_;
+  std::optional<balloon::Record> record_;
+  std::vector<Balloon> balloons_;  // balloon k at k - 1
+  int balloon_counter_ = 0;
+  int selected_ = 0;
+  int right_count_ = 0;
+  int ticks_left_ = 180;
+  bool lost_ = false;
+  engine::Vec2 point_;
+
+  engine::Sprite* sky_ = nullptr;
+  engine::Sprite* meadow_ = nullptr;
+  engine::Skeleton* burst_ = nullptr;
+  engine::ProgressBar* time_bar_ = nullptr;
+  engine::Label* count_label_ = nullptr;
+  engine::Label* instruction_ = nullptr;
+  engine::Label* name_label_ = nullptr;
+  ResultPopup popup_;
+};
