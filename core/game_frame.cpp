@@ -90,12 +90,16 @@ void GameView::replace() {
   if (auto next = make_own_scene()) engine::director().replace_with_fade(std::move(next), 1.0);
 }
 
-void GameView::complete_with_stars() {
+void GameView::add_falling_stars() {
   auto stars = engine::make<engine::Particles>("fallingstar.plist");
   stars->set_scale(core::mean_design_factor());
   auto window = engine::director().window_size();
   stars->set_position(window.width / 2, window.height / 2);
   add(stars, 10);
+}
+
+void GameView::complete_with_stars() {
+  add_falling_stars();
   panel_->Phase_Done();
   engine::audio().play_effect("Sparkle 2.mp3", false);
 }

@@ -68,6 +68,8 @@ class GameView : public engine::Layer {
   // The untimed games' level-complete effect: falling stars at the window's centre, the panel's
   // completion step and a sparkle.
   void complete_with_stars();
+  // The falling stars alone, as the eating contest shows them at a win.
+  void add_falling_stars();
 
   const FrameRow& row() const { return row_; }
   GamePanel* panel() const { return panel_; }

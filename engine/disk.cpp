@@ -72,25 +72,48 @@ void sync_folder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::optional<std::string> read_file(const std::filesystem::path& path, std::error_code& error) {
+namespace {
+
+// Reads the whole file into `contents`, sized up front from the file's length and grown only if the file
+// turns out longer.
+template <typename Bytes>
+bool read_whole(const std::filesystem::path& path, Bytes& contents, std::error_code& error) {
   error.clear();
   Descriptor file(open_retrying(path.c_str(), O_RDONLY));
-  if (file.get() < 0) {
+  struct stat info {};
+  if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
     error = last_error();
-    return std::nullopt;
+    return false;
   }
-  std::string contents;
-  char buffer[16384];
+  std::size_t used = 0;
+  contents.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 16384);
   for (;;) {
-    ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+    if (used == contents.size()) contents.resize(contents.size() * 2);
+    ssize_t n = ::read(file.get(), contents.data() + used, contents.size() - used);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       error = last_error();
-      return std::nullopt;
+      return false;
     }
-    if (n == 0) return contents;
-    contents.append(buffer, static_cast<std::size_t>(n));
+    if (n == 0) break;
+    used += static_cast<std::size_t>(n);
   }
+  contents.resize(used);
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> read_file(const std::filesystem::path& path, std::error_code& error) {
+  std::string contents;
+  if (!read_whole(path, contents, error)) return std::nullopt;
+  return contents;
+}
+
+std::optional<std::vector<std::uint8_t>> read_file_bytes(const std::filesystem::path& path, std::error_code& error) {
+  std::vector<std::uint8_t> contents;
+  if (!read_whole(path, contents, error)) return std::nullopt;
+  return contents;
 }
 
 std::error_code write_file_durably(const std::filesystem::path& path, std::string_view contents) {

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 
 // Reads a whole file; on failure gives nullopt and the reason (no_such_file_or_directory when missing).
 std::optional<std::string> read_file(const std::filesystem::path& path, std::error_code& error);
+// The same, as bytes.
+std::optional<std::vector<std::uint8_t>> read_file_bytes(const std::filesystem::path& path, std::error_code& error);
 
 // Replaces the file so that it holds its old or its new contents whenever the process dies: writes a
 // temporary file of a fresh name beside it (NAME.tmp-XXXXXX), syncs it to disk, renames it over the old

@@ -65,12 +65,9 @@ std::optional<std::vector<std::uint8_t>> Files::read(std::string_view name) cons
   std::string full = full_path(name);
   if (full.empty()) return std::nullopt;
   std::error_code error;
-  std::optional<std::string> text = read_file(full, error);
-  if (!text) {
-    engine::error("cannot read asset " + full + ": " + error.message());
-    return std::nullopt;
-  }
-  return std::vector<std::uint8_t>(text->begin(), text->end());
+  std::optional<std::vector<std::uint8_t>> bytes = read_file_bytes(full, error);
+  if (!bytes) engine::error("cannot read asset " + full + ": " + error.message());
+  return bytes;
 }
 
 std::filesystem::path Files::asset_folder_for(const std::filesystem::path& program) {

@@ -6,6 +6,7 @@ namespace engine {
 
 Image::Image(int w, int h, Color4 fill) : width(std::max(w, 0)), height(std::max(h, 0)) {
   pixels.resize(static_cast<size_t>(width) * height * 4);
+  if (fill == Color4{0, 0, 0, 0}) return;  // resize has already cleared the pixels
   for (size_t i = 0; i < pixels.size(); i += 4) {
     pixels[i] = fill.r;
     pixels[i + 1] = fill.g;

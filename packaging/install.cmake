@@ -46,8 +46,10 @@ dance, den cleaning and balloon popping, reached through a level map of 90 level
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/fernhollow/fernhollow")
-# dpkg-shlibdeps derives the library dependencies from the binary itself.
+# dpkg-shlibdeps derives the library dependencies from the binary itself; SDL2_mixer is opened at run
+# time when the window starts its sound, so it is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

@@ -105,12 +105,19 @@ bool Level_Screen::init() {
   return true;
 }
 
+namespace {
+constexpr const char* first_background = "Level_BG1.png";
+constexpr const char* second_background = "Level_BG2.png";
+}  // namespace
+
+std::vector<std::string> Level_Screen::first_pictures() { return {first_background, second_background}; }
+
 void Level_Screen::build_backgrounds() {
   for (int k = 0; k < map::decades; ++k) {
     float shift = map::decade_width * static_cast<float>(k);
-    engine::Sprite* first = screens::add_sprite(*content_, "Level_BG1.png", {-1024 + shift, 384}, 0);
+    engine::Sprite* first = screens::add_sprite(*content_, first_background, {-1024 + shift, 384}, 0);
     first->set_visible(k <= 1);
-    engine::Sprite* second = screens::add_sprite(*content_, "Level_BG2.png", {3068 + shift, 384}, 0);
+    engine::Sprite* second = screens::add_sprite(*content_, second_background, {3068 + shift, 384}, 0);
     for (engine::Sprite* background : {first, second}) {
       screens::set_window_scale(*background);
       backgrounds_.push_back(background);

@@ -19,6 +19,8 @@ class Particles;
 class Level_Screen : public engine::Layer {
  public:
   static std::shared_ptr<engine::Scene> createScene();
+  // The large pictures the map draws in its first frame, which the loading screen decodes ahead.
+  static std::vector<std::string> first_pictures();
   bool init();
 
   bool onTouchesBegan(const engine::Touch& touch);

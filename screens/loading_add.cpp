@@ -5,6 +5,7 @@
 #include "core/scene_factory.h"
 #include "engine/actions.h"
 #include "engine/director.h"
+#include "engine/graphics.h"
 #include "engine/label.h"
 #include "engine/progress_bar.h"
 #include "engine/skeleton/skeleton_node.h"
@@ -63,12 +64,26 @@ bool loading_add::init() {
     isFirstTimeLoad = true;
     schedule_once("PreLoad", 0.5f, [this] { PreLoad(); });
     schedule_once("ReplaceToMainScreen", 7.0f, [this] { ReplaceToMainScreen(); });
+    decode_ahead(main_screen::first_pictures(), 1.0f / 30);
   } else {
     schedule_once("ReplaceScene", 2.0f, [this] { ReplaceScene(); });
+    // After the fade that brought this screen in, while it shows alone.
+    decode_ahead(FirstLoading ? Level_Screen::first_pictures() : main_screen::first_pictures(), 1.0f + 1.0f / 60);
   }
   set_scale_x(0.8f);
   screens::listen_to_touches(*this);
   return true;
+}
+
+void loading_add::decode_ahead(std::vector<std::string> pictures, float delay) {
+  if (pictures.empty()) return;
+  auto count = static_cast<unsigned>(pictures.size());
+  schedule(
+      "decode_ahead",
+      [this, pictures = std::move(pictures)](float) {
+        decoded_ahead_.push_back(engine::graphics().textures().load(pictures[decoded_ahead_.size()]));
+      },
+      0, count - 1, delay);
 }
 
 void loading_add::preload_skeletons() {

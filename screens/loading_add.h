@@ -1,11 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/input.h"
 #include "engine/scene.h"
 
 namespace engine {
+class Texture;
 class Sprite;
 class Label;
 class ProgressBar;
@@ -34,4 +37,8 @@ class loading_add : public engine::Layer {
   engine::Sprite* bar_back_ = nullptr;
   engine::ProgressBar* progress_ = nullptr;
   engine::Vec2 touch_point_;
+  // The next scene's large pictures, decoded one a frame from `delay` seconds on and held until this
+  // screen goes, so that the next scene finds them ready instead of decoding them all in one frame.
+  void decode_ahead(std::vector<std::string> pictures, float delay);
+  std::vector<std::shared_ptr<engine::Texture>> decoded_ahead_;
 };

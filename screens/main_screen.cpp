@@ -65,6 +65,9 @@ constexpr Button sound_button{{354, 160}, 1.2, 1.1};
 constexpr Button rate_button{{666, 160}, 1.3, 1.5};
 constexpr Button more_button{{509, 160}, 1.4, 1.3};
 
+constexpr const char* sky_picture = "Main_sky.png";
+constexpr const char* background_picture = "Main_BG.png";
+
 const char* speaker_picture() { return isMusic == 0 ? "Main_Speaker_Off.png" : "Main_Speaker_ON.png"; }
 
 std::unique_ptr<engine::Action> entrance(const Character& c) {
@@ -101,12 +104,14 @@ void pop_in(engine::Sprite& button, const Button& b, bool elastic) {
 
 }  // namespace
 
+std::vector<std::string> main_screen::first_pictures() { return {sky_picture, background_picture}; }
+
 std::shared_ptr<engine::Scene> main_screen::createScene() { return core::scene_with_layer<main_screen>(); }
 
 bool main_screen::init() {
   set_class_name("main_screen");
   FirstLoading = true;
-  sky_ = screens::add_sprite(*this, "Main_sky.png", {512, 552}, 1);
+  sky_ = screens::add_sprite(*this, sky_picture, {512, 552}, 1);
   screens::set_window_scale(*sky_);
   for (double at : {1.0, 1.5, 1.7, 2.0})
     run(engine::sequence(engine::delay(at), engine::call([] { core::play_effect("Common_movein.mp3"); })));
@@ -140,7 +145,7 @@ bool main_screen::init() {
 void main_screen::build_scenery() {
   sky_particles_ = add(engine::make<engine::Particles>("SkyParticle.plist"), 1);
   sky_particles_->set_position(DesignX(512), DesignY(700));
-  background_ = screens::add_sprite(*this, "Main_BG.png", {512, 251}, 1);
+  background_ = screens::add_sprite(*this, background_picture, {512, 251}, 1);
   screens::set_window_scale(*background_);
 
   cloud_ = screens::add_sprite(*this, "Main_Cloud.png", {-136, 700}, 1);

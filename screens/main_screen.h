@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/input.h"
 #include "engine/scene.h"
@@ -17,6 +19,8 @@ class Particles;
 class main_screen : public engine::Layer {
  public:
   static std::shared_ptr<engine::Scene> createScene();
+  // The large pictures the title screen draws in its first frame, which the loading screen decodes ahead.
+  static std::vector<std::string> first_pictures();
   bool init();
 
   bool onTouchesBegan(const engine::Touch& touch);

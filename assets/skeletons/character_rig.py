@@ -1,11 +1,11 @@
 """The talking character of the instruction popup, "Popoup_Character": a young park ranger with a
-green hat and two pigtails, about 1000 units tall, standing 180 units right of her origin.
+green hat and two pigtails, about 1000 units tall, standing 235 units right of her origin.
 
   Animation_1  once: she hops in and waves hello
-  Animation_2  looped: she talks, the mouth running through its shapes, her left hand explaining
+  Animation_2  looped: she talks, the mouth running through its shapes, her left hand explaining before her chest
   Animation_7  once: she stops talking with a smile and a nod
-All three start and end in the setup pose (smiling, eyes open). The popup mirrors her, so her left hand
-(the viewer's left of the drawing) points at the text panel.
+All three start and end in the setup pose (smiling, eyes open). The popup mirrors her and sets the text
+beside her right hand side, so nothing of her swings out towards the text.
 """
 from games import art
 from games.art import circle, ellipse, path, rect, shine, darker, lighter
@@ -20,7 +20,7 @@ SHORTS = "#2f9e44"
 HAT = "#51a84a"
 BOOT = "#7a4a22"
 
-BODY_X = 180
+BODY_X = 235
 HIP = (0, -330)
 SHOULDER = (128, -590)
 NECK = (0, -640)
@@ -54,7 +54,7 @@ def _torso():
 
 def _hair_back():
     return (ellipse(0, -835, 210, 200, HAIR, LINE)
-            + ellipse(-225, -760, 60, 95, HAIR, LINE, rotate=20) + ellipse(225, -760, 60, 95, HAIR, LINE, rotate=-20)
+            + ellipse(-178, -770, 56, 90, HAIR, LINE, rotate=14) + ellipse(178, -770, 56, 90, HAIR, LINE, rotate=-14)
             + circle(-190, -830, 24, "#ff5a5f", LINE / 2) + circle(190, -830, 24, "#ff5a5f", LINE / 2))
 
 
@@ -113,13 +113,13 @@ def build():
         rig.slot(slot, bone, rig.region(slot, art.group(markup, -px, -py), (box[0] - px, box[1] - py,
                                                                             box[2] - px, box[3] - py)))
 
-    add("hair_back", "head", _hair_back(), (-296, -1046, 296, -650), NECK)
+    add("hair_back", "head", _hair_back(), (-248, -1046, 248, -650), NECK)
     for side, name in ((-1, "leg_left"), (1, "leg_right")):
         add(name, name, _leg(side), (side * 52 - 80, -340, side * 52 + 80, 8), (side * 52, HIP[1]))
     add("torso", "torso", _torso(), (-172, -660, 172, -244), HIP)
     for side, name in ((-1, "arm_left"), (1, "arm_right")):
         sx = side * SHOULDER[0]
-        add(name, name, _arm(side), (sx - 60, SHOULDER[1] - 64, sx + 60, SHOULDER[1] + 260), (sx, SHOULDER[1]))
+        add(name, name, _arm(side), (sx - 50, SHOULDER[1] - 62, sx + 50, SHOULDER[1] + 260), (sx, SHOULDER[1]))
     add("head", "head", _head(), (-190, -980, 190, -636), NECK)
     add("hat", "head", _hat(), (-246, -1108, 246, -906), NECK)
     for side, name in ((-1, "eye_left"), (1, "eye_right")):
@@ -150,7 +150,7 @@ def talking():
     shapes = ["open", "round", "mouth", "open", "mouth", "round", "open", "mouth"]
     m.attachment("mouth", [(0, "mouth")] + [(0.08 + i * d / len(shapes), s) for i, s in enumerate(shapes)])
     m.rotate("head", [(0, 0), (0.3, 3), (0.9, -3), (d, 0)])
-    m.rotate("arm_left", [(0, 0), (0.3, -55), (0.6, -35), (0.9, -55), (d, 0)])
+    m.rotate("arm_left", [(0, 0), (0.3, 40), (0.6, 25), (0.9, 40), (d, 0)])
     m.rotate("torso", [(0, 0), (d / 2, 1.5), (d, 0)])
     m.translate("body", [(0, 0, 0), (d / 2, 0, 6), (d, 0, 0)])
     return m

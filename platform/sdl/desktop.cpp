@@ -335,6 +335,8 @@ int Desktop::run(engine::Application& app) {
     // Keep to 60 frames a second; after a long stall start afresh instead of hurrying.
     deadline += tick;
     double now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+    // Sounds preloaded at launch are decoded one a frame, in frames that finished early.
+    if (now < deadline && audio_->load_pending()) now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
     if (now < deadline)
       SDL_Delay(static_cast<Uint32>((deadline - now) * 1000));
     else if (now > deadline + 0.25)

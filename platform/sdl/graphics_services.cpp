@@ -1,7 +1,5 @@
 #include "platform/sdl/graphics_services.h"
 
-#include <SDL_image.h>
-
 #include "engine/graphics.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/image_codec.h"
@@ -11,11 +9,6 @@ namespace sdl {
 void install_graphics(const engine::Files* files) {
   static ImageCodec codec;
   static FontLoader fonts;
-  static bool started = [] {
-    IMG_Init(IMG_INIT_PNG);
-    return true;
-  }();
-  (void)started;
   engine::Graphics& g = engine::graphics();
   g.set_files(files);
   g.set_image_codec(&codec);

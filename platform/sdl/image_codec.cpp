@@ -1,44 +1,16 @@
 #include "platform/sdl/image_codec.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <spng.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 
 namespace sdl {
 namespace {
-
-// An SDL stream that appends everything written to a byte vector.
-SDL_RWops* vector_writer(std::vector<std::uint8_t>& out) {
-  SDL_RWops* rw = SDL_AllocRW();
-  if (!rw) return nullptr;
-  rw->type = SDL_RWOPS_UNKNOWN;
-  rw->hidden.unknown.data1 = &out;
-  rw->size = [](SDL_RWops* self) -> Sint64 {
-    return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
-  };
-  rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
-    auto size = static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
-    if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return size;
-    return SDL_SetError("seeking is not supported");
-  };
-  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-    auto* bytes = static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
-    const auto* begin = static_cast<const std::uint8_t*>(data);
-    bytes->insert(bytes->end(), begin, begin + size * count);
-    return count;
-  };
-  rw->close = [](SDL_RWops* self) -> int {
-    SDL_FreeRW(self);
-    return 0;
-  };
-  return rw;
-}
 
 bool is_png(std::span<const std::uint8_t> bytes) {
   static constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -69,7 +41,9 @@ engine::Image image_of(SDL_Surface* surface) {
 // damaged file gives an error, never a hang or a huge allocation.
 class PngReader {
  public:
-  PngReader() : context_(spng_ctx_new(0), spng_ctx_free) {}
+  // The chunk checksums are verified, so a damaged file is still refused; the second checksum over the
+  // inflated pixels would only repeat that check at a cost of several instructions a byte.
+  PngReader() : context_(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), spng_ctx_free) {}
 
   // Reads the signature and the header; false with the reason.
   bool open(std::span<const std::uint8_t> bytes, std::string& error) {
@@ -88,15 +62,8 @@ class PngReader {
   }
 
   std::optional<engine::Image> decode(std::string& error) {
-    spng_ctx* png = context_.get();
-    size_t size = 0;
-    int failed = spng_decoded_image_size(png, SPNG_FMT_RGBA8, &size);
-    engine::Image image;
-    if (!failed) {
-      image = engine::Image(static_cast<int>(header_.width), static_cast<int>(header_.height));
-      if (size != image.pixels.size()) failed = SPNG_EOVERFLOW;
-    }
-    if (!failed) failed = spng_decode_image(png, image.pixels.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    engine::Image image(static_cast<int>(header_.width), static_cast<int>(header_.height));
+    int failed = opaque_rgb() ? decode_rgb_rows(image) : decode_rgba(image);
     if (failed) {
       damaged(error, failed);
       return std::nullopt;
@@ -105,6 +72,43 @@ class PngReader {
   }
 
  private:
+  // 8-bit RGB without a transparent colour: most of our full-screen pictures.
+  bool opaque_rgb() {
+    spng_trns trns{};
+    return header_.color_type == SPNG_COLOR_TYPE_TRUECOLOR && header_.bit_depth == 8 &&
+           header_.interlace_method == SPNG_INTERLACE_NONE && spng_get_trns(context_.get(), &trns) == SPNG_ECHUNKAVAIL;
+  }
+
+  int decode_rgba(engine::Image& image) {
+    size_t size = 0;
+    int failed = spng_decoded_image_size(context_.get(), SPNG_FMT_RGBA8, &size);
+    if (!failed && size != image.pixels.size()) failed = SPNG_EOVERFLOW;
+    if (!failed) failed = spng_decode_image(context_.get(), image.pixels.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    return failed;
+  }
+
+  // Each row is decoded into the front of its own image row and widened to RGBA in place, back to front.
+  int decode_rgb_rows(engine::Image& image) {
+    spng_ctx* png = context_.get();
+    int failed = spng_decode_image(png, nullptr, 0, SPNG_FMT_RGB8, SPNG_DECODE_PROGRESSIVE);
+    const size_t width = static_cast<size_t>(image.width);
+    for (int y = 0; !failed && y < image.height; ++y) {
+      std::uint8_t* row = image.row(y);
+      failed = spng_decode_row(png, row, width * 3);
+      if (failed == SPNG_EOI && y == image.height - 1) failed = 0;
+      for (size_t x = width; !failed && x-- > 0;) {
+        const std::uint8_t* rgb = row + x * 3;
+        std::uint8_t* rgba = row + x * 4;
+        std::uint8_t r = rgb[0], g = rgb[1], b = rgb[2];
+        rgba[0] = r;
+        rgba[1] = g;
+        rgba[2] = b;
+        rgba[3] = 255;
+      }
+    }
+    return failed;
+  }
+
   static bool fail(std::string& error, std::string reason) {
     error = std::move(reason);
     return false;
@@ -132,18 +136,26 @@ std::optional<std::vector<std::uint8_t>> ImageCodec::encode_png(const engine::Im
     error = "the picture is empty";
     return std::nullopt;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()),
-                                                            image.width, image.height, 32, image.width * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
-  std::vector<std::uint8_t> bytes;
-  SDL_RWops* rw = surface ? vector_writer(bytes) : nullptr;
-  int failed = rw ? IMG_SavePNG_RW(surface, rw, 1) : -1;
-  if (surface) SDL_FreeSurface(surface);
-  if (failed != 0) {
-    error = std::string("cannot encode a PNG (") + IMG_GetError() + ")";
+  std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> context(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+  spng_ctx* png = context.get();
+  int failed = png ? spng_set_option(png, SPNG_ENCODE_TO_BUFFER, 1) : SPNG_EMEM;
+  spng_ihdr header{};
+  header.width = static_cast<std::uint32_t>(image.width);
+  header.height = static_cast<std::uint32_t>(image.height);
+  header.bit_depth = 8;
+  header.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
+  if (!failed) failed = spng_set_ihdr(png, &header);
+  if (!failed)
+    failed = spng_encode_image(png, image.pixels.data(), image.pixels.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+  size_t size = 0;
+  std::unique_ptr<void, decltype(&std::free)> buffer(failed ? nullptr : spng_get_png_buffer(png, &size, &failed),
+                                                     std::free);
+  if (failed || !buffer) {
+    error = std::string("cannot encode a PNG (") + spng_strerror(failed ? failed : SPNG_EMEM) + ")";
     return std::nullopt;
   }
-  return bytes;
+  const auto* bytes = static_cast<const std::uint8_t*>(buffer.get());
+  return std::vector<std::uint8_t>(bytes, bytes + size);
 }
 
 }  // namespace sdl

@@ -6,7 +6,7 @@
 
 namespace sdl {
 
-// PNG decoding with libspng (PNG only, within the engine's picture limits) and encoding with SDL2_image.
+// PNG decoding with libspng (PNG only, within the engine's picture limits) and encoding, also with libspng.
 class ImageCodec final : public engine::ImageCodec {
  public:
   std::optional<engine::Image> decode(std::span<const std::uint8_t> bytes, std::string& error) override;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "platform/sdl/mixer_library.h"
 
 namespace engine {
 class Files;
@@ -36,6 +37,8 @@ class MixerAudio final : public engine::AudioDevice {
   bool music_playing() const override;
   void set_music_volume(float volume) override;
   void preload_effect(std::string_view file) override;
+  // Decodes the next preloaded effect not yet decoded; false when none is left.
+  bool load_pending();
   unsigned play_effect(std::string_view file, bool loop) override;
   void stop_effect(unsigned id) override;
   void stop_all_effects() override;
@@ -48,10 +51,12 @@ class MixerAudio final : public engine::AudioDevice {
   int channel_of(unsigned id) const;
 
   const engine::Files& files_;
+  const MixerLibrary* mix_ = nullptr;
   bool open_ = false;
   Mix_Music* music_ = nullptr;
   bool silent_music_ = false;  // what music_playing() says when there is no device
   std::map<std::string, Mix_Chunk*, std::less<>> effects_;
+  std::vector<std::string> pending_;  // preloaded, not yet decoded, in the order asked
   std::vector<unsigned> channel_ids_;
   unsigned next_id_ = 1;
   int effects_volume_ = MIX_MAX_VOLUME;

@@ -32,6 +32,14 @@ struct Place {
   unsigned edges = no_edge;
 };
 
+// A place in a game layer squeezed to 0.85 of its width about the canvas's middle, as seen on the canvas.
+Place squeezed(Place p) {
+  constexpr float squeeze = 0.85f;
+  p.x = canvas_width / 2 + squeeze * (p.x - canvas_width / 2);
+  p.sx *= squeeze;
+  return p;
+}
+
 // Where the games put the bath rig ("BathViewAnimation%d"), design points.
 const std::vector<Place> bath_places = {
     {"bath", 1, 146, 73, 0.8f, 0.8f}, {"bath", 2, 222, 67, 0.8f, 0.8f}, {"bath", 3, 258, 60, 0.8f, 0.8f},
@@ -69,8 +77,13 @@ const std::vector<Place> clinic_places = {
     {"dance", 4, 241, 243, 0.6f, 0.6f}, {"dance", 5, 201, 238, 0.6f, 0.6f}, {"dance", 6, 172, 232, 0.6f, 0.6f},
     {"dance", 7, 239, 244, 0.6f, 0.6f}, {"dance", 8, 235, 241, 0.6f, 0.6f}, {"dance", 9, 161, 224, 0.6f, 0.6f},
     {"dance", 10, 196, 246, 0.6f, 0.6f},
-    {"cage", 5, 652, 508, 0.2f, 0.2f}, {"cage", 5, 865, 220, 0.2f, 0.2f}, {"cage", 5, 307, 163, 0.3f, 0.3f},
-    {"cage", 5, 218, 423, -0.2f, 0.2f}, {"cage", 5, 179, 510, -0.2f, 0.2f},
+    // The cage's hidden hippos (88 units further out at the right and left edges), and where each one
+    // stands once found; the cage's layer is always squeezed to 0.85 of its width about the middle.
+    squeezed({"cage", 5, 740, 508, 0.2f, 0.2f}), squeezed({"cage", 5, 953, 220, 0.2f, 0.2f}),
+    squeezed({"cage", 5, 307, 163, 0.3f, 0.3f}), squeezed({"cage", 5, 130, 423, -0.2f, 0.2f}),
+    squeezed({"cage", 5, 91, 510, -0.2f, 0.2f}), squeezed({"cage", 5, 540, 508, 0.2f, 0.2f}),
+    squeezed({"cage", 5, 753, 220, 0.2f, 0.2f}), squeezed({"cage", 5, 307, 253, 0.3f, 0.3f}),
+    squeezed({"cage", 5, 330, 423, -0.2f, 0.2f}), squeezed({"cage", 5, 291, 510, -0.2f, 0.2f}),
 };
 
 std::string numbered(const char* pattern, int i) {
@@ -290,7 +303,8 @@ TEST(RigPlacement, BruiseAndOintmentSitWhereTheClinicLooks) {
 
 // Every screen that shows an animal rig shows all of it on the canvas, but for an animal that peeks in
 // from an edge: that one runs past its edges only and keeps an eye wholly in. The game layers are squeezed
-// towards the middle, which only pulls them further in, so their places are checked unsqueezed.
+// towards the middle, which only pulls them further in, so their places are checked unsqueezed; the cage's
+// hippos at the edges fit only squeezed, so theirs are given squeezed.
 TEST(RigPlacement, EveryScreenShowsEachAnimalOnTheCanvas) {
   constexpr float slack = 2;  // the parts' boxes run a line's width past their drawing
   auto on_canvas = [](Vec2 p, unsigned edges) {

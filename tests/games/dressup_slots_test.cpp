@@ -7,6 +7,7 @@
 #include "engine/files.h"
 #include "engine/particles.h"
 #include "engine/skeleton/skeleton_node.h"
+#include "tests/engine/temp_folder.h"
 #include "tests/games/dressup_fixture.h"
 
 namespace {
@@ -20,10 +21,7 @@ class DressupSlotsTest : public DressupTest {
   static constexpr int animal = 9;
 
   void before_scene() override {
-    auto info = testing::UnitTest::GetInstance()->current_test_info();
-    folder = fs::path(testing::TempDir()) / "dressup_slots" / info->name();
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    folder = temp.path();  // a fresh folder per run: parallel runs of this test share no files
     std::string stem = "Clinic_Animal" + std::to_string(animal);
     for (const auto& entry : fs::directory_iterator(fs::path(FERNHOLLOW_ASSET_DIR)))
       if (entry.path().stem() != stem) fs::create_symlink(entry.path(), folder / entry.path().filename());
@@ -83,6 +81,7 @@ class DressupSlotsTest : public DressupTest {
     tap(thumb(kind, n));
   }
 
+  TempFolder temp;
   fs::path folder;
   std::unique_ptr<engine::Files> files;
 };

@@ -10,15 +10,16 @@ namespace {
 
 using OrchardRouting = ShellTest;
 
-// Slots 6, 7 and 9 of every decade open the apple-hit game, the dance game and the balloon game from the
-// level map.
-TEST_F(OrchardRouting, MapSlotsOpenTheirGames) {
+// Slots 2, 3, 6, 7 and 9 of every decade open the eating contest, the cage game, the apple-hit game, the
+// dance game and the balloon game from the level map.
+TEST_F(OrchardRouting, MapSlotsOpenTheGamesOfTheLevelCycle) {
   const struct {
     int slot;
     const char* scene;
     int game_index;
-  } cases[] = {{6, "AppleCatchView", 7}, {7, "Dance_View", 8}, {16, "AppleCatchView", 7}, {17, "Dance_View", 8},
-                {9, "ballon_view", 10},      {19, "ballon_view", 10}};
+  } cases[] = {{2, "EatingView", 3},      {3, "CageView", 4},   {12, "EatingView", 3},     {13, "CageView", 4},
+               {6, "AppleCatchView", 7},  {7, "Dance_View", 8}, {16, "AppleCatchView", 7}, {17, "Dance_View", 8},
+               {9, "ballon_view", 10},    {19, "ballon_view", 10}};
   for (const auto& c : cases) {
     options.store = {{"LevelOpen", c.slot}};
     reach_map();

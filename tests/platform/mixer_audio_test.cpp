@@ -75,6 +75,22 @@ TEST_F(Mixer, MissingSoundsLogOnceAndPlayNothing) {
   EXPECT_NE(trace.of("error")[1]["text"].get<std::string>().find("no music.mp3"), std::string::npos);
 }
 
+TEST_F(Mixer, PreloadedEffectsAreDecodedLaterOneAtATime) {
+  TraceRecorder trace;
+  sdl::MixerAudio audio(*files);
+  if (audio.silent()) GTEST_SKIP() << "no sound driver";
+  for (const char* name : {"nothing.mp3", "tap button.mp3", "nothing.mp3", "Sparkle 2.mp3"}) audio.preload_effect(name);
+  EXPECT_EQ(trace.count("error"), 0u);  // nothing is decoded, so nothing is found missing yet
+  EXPECT_TRUE(audio.load_pending());
+  EXPECT_EQ(trace.count("error"), 1u);
+  audio.play_effect("Sparkle 2.mp3", false);  // played before its turn: decoded now, and not again
+  EXPECT_TRUE(audio.load_pending());
+  EXPECT_FALSE(audio.load_pending());
+  audio.preload_effect("tap button.mp3");
+  EXPECT_FALSE(audio.load_pending());
+  EXPECT_EQ(trace.count("error"), 1u);
+}
+
 TEST_F(Mixer, WithoutASoundDeviceEverythingWorksSilently) {
   std::string before = SDL_getenv("SDL_AUDIODRIVER") ? SDL_getenv("SDL_AUDIODRIVER") : "";
   SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "core/game_frame.h"
 #include "engine/graphics.h"
 #include "engine/menu.h"
+#include "engine/label.h"
 #include "engine/services.h"
+#include "engine/skeleton/skeleton_node.h"
 #include "platform/sdl/graphics_services.h"
 #include "services/setting_panel.h"
 #include "tests/core/core_fixture.h"
@@ -57,7 +60,7 @@ class PopupCover : public CoreTest, public ::testing::WithParamInterface<int> {
       if (method == "Get_Banner_Height") return std::to_string(banner_pixels);
       return std::string{};
     });
-    game_index = GetParam();
+    game_index = which_level = GetParam();  // the map sets which_level before the game's scene
     auto scene = create_game_scene<CoveredView>();
     engine::director().run(scene);
     engine::director().step(0);
@@ -100,6 +103,60 @@ TEST_P(PopupCover, IntroAndExitPopupsSwallowTapsAtEveryCornerAndEdge) {
   expect_rim_swallowed("the exit popup");
   EXPECT_TRUE(isExitPopupVisible);
   EXPECT_FALSE((*row.panel_global)->settings_open());
+}
+
+template <typename Kind>
+const Kind* find_node(const engine::Node& node) {
+  if (auto* found = dynamic_cast<const Kind*>(&node)) return found;
+  for (const auto& child : node.children())
+    if (auto* found = find_node<Kind>(*child)) return found;
+  return nullptr;
+}
+
+// True when the parallelogram of four corners overlaps the box (no axis of either separates them).
+bool overlaps(const std::array<engine::Vec2, 4>& q, const engine::Rect& box) {
+  const std::array<engine::Vec2, 4> b = {{{box.min_x(), box.min_y()}, {box.max_x(), box.min_y()},
+                                          {box.max_x(), box.max_y()}, {box.min_x(), box.max_y()}}};
+  const std::array<engine::Vec2, 4> axes = {{{1, 0}, {0, 1}, {q[1].y - q[0].y, q[0].x - q[1].x},
+                                             {q[3].y - q[0].y, q[0].x - q[3].x}}};
+  for (engine::Vec2 axis : axes) {
+    auto span = [&](const std::array<engine::Vec2, 4>& points) {
+      float lo = 1e30f, hi = -1e30f;
+      for (engine::Vec2 p : points) lo = std::min(lo, p.x * axis.x + p.y * axis.y), hi = std::max(hi, p.x * axis.x + p.y * axis.y);
+      return std::pair{lo, hi};
+    };
+    auto [q_lo, q_hi] = span(q);
+    auto [b_lo, b_hi] = span(b);
+    if (q_hi <= b_lo || b_hi <= q_lo) return false;
+  }
+  return true;
+}
+
+// The name of a part of the character drawn now over a box in world coordinates, or "".
+std::string part_over(const engine::Skeleton& figure, const engine::Rect& box) {
+  const engine::Pose& pose = *figure.pose();
+  const engine::SkeletonData& data = pose.data();
+  engine::Affine to_world = figure.node_to_world();
+  for (size_t i = 0; i < data.slots.size(); ++i) {
+    if (!pose.drawn(static_cast<int>(i))) continue;
+    engine::Affine m = to_world * pose.bones()[static_cast<size_t>(data.slots[i].bone)].world;
+    const auto& c = data.attachments[static_cast<size_t>(pose.slots()[i].attachment)].corners;
+    if (overlaps({m.apply(c[0]), m.apply(c[1]), m.apply(c[2]), m.apply(c[3])}, box)) return data.slots[i].name;
+  }
+  return {};
+}
+
+// The talking character stands beside the instruction, never over it: no part of it reaches the text
+// while it hops in and while it explains.
+TEST_P(PopupCover, TheIntroCharacterLeavesTheTextClear) {
+  wait(core::intro_shown_at + 0.1);
+  const auto* text = find_node<engine::Label>(*view);
+  const auto* character = find_node<engine::Skeleton>(*view);
+  ASSERT_TRUE(text && character);
+  for (double t = 0.1; t < 4.0; t += 0.1) {
+    EXPECT_EQ(part_over(*character, text->world_box()), "") << "t " << t << " s, over \"" << text->text() << "\"";
+    wait(0.1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFrameRow, PopupCover, ::testing::Range(1, 11),

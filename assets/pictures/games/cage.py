@@ -1,9 +1,8 @@
 """The den pictures shared by the cage and cleaning games: backgrounds, scenery objects and waters.
 
 Every scenery sprite is drawn so that its middle is its position: tall things (trees, signs) have their
-foot low in the picture. The waters whose dirt lies beneath them (dens 2, 3, 6, 9) are see-through,
-over a pond basin drawn in the den's background; den 5's pond is whole, since the two games place it
-86 units apart.
+foot low in the picture. Den 5's pond is whole, since the two games place it 86 units apart; the
+cleaning game draws the other dens' waters (games/cleaning.py).
 """
 import random
 
@@ -78,9 +77,18 @@ def _basin(pond):
 
 
 def _grass_patch(patch, colour):
+    """The den's patch of long grass: a solid grassy mound with its own outline, rising over the horizon
+    at the back of the den where the tufts grow."""
     x, y, hw, hh = patch
     x, hw = _in_background(x, hw)
-    return path(blob(x, H - y, hw, hh, 10, 0.08, 10), darker(colour, 0.12), 0, opacity=0.55)
+    sy = H - y
+    body = path(blob(x, sy, hw, hh, 10, 0.08, 10), darker(colour, 0.08), LINE)
+    body += path(blob(x - hw * 0.2, sy - hh * 0.35, hw * 0.45, hh * 0.3, 6, 0.1), lighter(colour, 0.12), 0)
+    rnd = random.Random(int(x + y))
+    for _ in range(9):
+        bx, by = x + rnd.uniform(-hw * 0.7, hw * 0.7), sy + rnd.uniform(-hh * 0.3, hh * 0.7)
+        body += scenery.grass_tuft(bx, by, 0.8, darker(colour, 0.22))
+    return body
 
 
 def background(n):
@@ -184,6 +192,50 @@ def _bigrock(seed):
     return scenery.rock(250, "#a5a9b4", seed=seed) + group(scenery.rock(90, "#b8bcc6", seed=seed + 1), 110, 0)
 
 
+# Hiding places of the cage game's scene 5, drawn around the object's position (the picture's middle),
+# y down, in the units of the layer: each covers the body of the hidden animal beside it and stops below
+# its head. The cleaning game shows the same pictures in den 5 at z 0, beneath its litter.
+
+def _tree_and_bush(seed):
+    """Object 7 (z 2): the tree, and in front of hidden animal 1 (236 units to its left) a bush."""
+    return (group(scenery.tree(290, "#43a047", seed=seed), 0, 141)
+            + group(scenery.bush(132, "#4caf50", seed=seed, berries="#ff5a5f"), -186, 66))
+
+
+def _reed_bed(seed):
+    """Object 14 (z 3, shown 1.25 times as wide): a leafy clump on the left, before hidden animal 3's
+    legs and belly, and reeds at the pond's edge."""
+    leaves = "".join(ellipse(x, y, 15, 48, c, THIN, rotate=r) for x, y, c, r in
+                     ((-118, 10, "#40c057", -28), (-42, 14, "#40c057", 26), (-96, -34, "#51cf66", -14),
+                      (-62, -30, "#51cf66", 16), (-80, 40, "#2f9e44", 4)))
+    body = path(blob(-80, 4, 50, 76, 8, 0.1, 20), "#37b24d", LINE) + leaves
+    body += path(blob(-92, -38, 20, 26, 5, 0.1), lighter("#37b24d", 0.2), 0)
+    for x, hh in ((-104, 100), (-66, 112)):
+        body += path(f"M{x} -40 Q{x + 4} {-40 - hh * 0.3} {x - 2} {-40 - hh * 0.45}", "none", THIN * 1.4, stroke="#2f9e44")
+    body += group(scenery.reeds(140), 30, 69) + group(scenery.reeds(110), 70, 69)
+    return body
+
+
+def _hedge(seed):
+    """Object 15 (z 3): a low, long bush before hidden animal 2, its top below the animal's chin."""
+    body = path(blob(0, 13, 112, 44, 9, 0.1, 180), "#5cb83a", LINE)
+    body += path(blob(-30, -6, 40, 16, 6, 0.12), lighter("#5cb83a", 0.18), 0)
+    rnd = random.Random(seed)
+    for _ in range(5):
+        body += circle(rnd.uniform(-90, 90), rnd.uniform(-10, 36), 6, "#ffd43b", THIN)
+    return body
+
+
+def _bushes(seed):
+    """Object 16 (z 3): a tall bush before hidden animal 5 and a low one before hidden animal 4, each
+    ending below the head of its animal."""
+    return (path(blob(-50, 4, 62, 68, 8, 0.1, 30), "#4caf50", LINE)
+            + path(blob(-66, -30, 20, 22, 6, 0.12), lighter("#4caf50", 0.2), 0)
+            + path(blob(48, 42, 48, 30, 7, 0.1, 10), "#69c24a", LINE)
+            + path(blob(34, 30, 18, 10, 5, 0.12), lighter("#69c24a", 0.2), 0)
+            + "".join(circle(x, y, 6, "#ff5a5f", THIN) for x, y in ((-70, 20), (-30, -20), (-44, 40), (60, 50))))
+
+
 KINDS = {
     "tree": (240, 300, 0.97, lambda s: scenery.tree(290, ["#4caf50", "#43a047", "#66bb6a"][s % 3], seed=s)),
     "pine": (190, 270, 0.97, lambda s: scenery.pine(260, ["#2f9e44", "#2b8a3e"][s % 2])),
@@ -207,6 +259,10 @@ KINDS = {
     "rope": (110, 240, 0.98, _rope),
     "burrow": (280, 160, 0.94, _burrow),
     "mushrooms": (150, 100, 0.92, _mushrooms),
+    "tree and bush": (512, 300, 0.5, _tree_and_bush),
+    "reed bed": (300, 200, 0.5, _reed_bed),
+    "hedge": (250, 140, 0.5, _hedge),
+    "bushes": (240, 180, 0.5, _bushes),
 }
 
 
@@ -220,21 +276,13 @@ def scenery_picture(kind, seed, den):
 # ---------------------------------------------------------------------------------------------------
 # Waters
 
-def see_through_pond(rx, ry):
-    return (ellipse(0, 0, rx, ry, "#74c0fc", 0, opacity=0.45)
-            + ellipse(0, 0, rx, ry, "none", LINE)
-            + ellipse(0, 0, rx - 8, ry - 6, "none", THIN, stroke="#c5f6fa", opacity=0.8)
-            + path(f"M{-rx * 0.5} {-ry * 0.3} Q{-rx * 0.3} {-ry * 0.5} {-rx * 0.1} {-ry * 0.3}", "none", THIN, stroke="#ffffff")
-            + path(f"M{rx * 0.2} {ry * 0.3} Q{rx * 0.4} {ry * 0.1} {rx * 0.6} {ry * 0.3}", "none", THIN, stroke="#ffffff")
-            + "".join(group(scenery.rock(34, "#b8bcc6", seed=i), x, y) for i, (x, y) in
-                      enumerate(((-rx * 0.95, ry * 0.3), (rx * 0.9, -ry * 0.4), (rx * 0.3, ry * 1.0)))))
-
-
-def whole_pond(rx, ry):
-    return (ellipse(0, 0, rx + 10, ry + 8, "#8a6a48", LINE) + ellipse(0, 2, rx, ry, "#4dc3f7", LINE)
+def whole_pond(rx, ry, x=0, y=0):
+    """A pond with a rim, a lily and reeds, centred on (x, y)."""
+    body = (ellipse(0, 0, rx + 10, ry + 8, "#8a6a48", LINE) + ellipse(0, 2, rx, ry, "#4dc3f7", LINE)
             + ellipse(0, 8, rx * 0.8, ry * 0.6, "#7dd6fa", 0)
             + path(f"M{-rx * 0.5} {-ry * 0.2} Q{-rx * 0.3} {-ry * 0.45} {-rx * 0.1} {-ry * 0.2}", "none", THIN, stroke="#ffffff")
             + group(scenery.lily(30), rx * 0.5, ry * 0.2) + group(scenery.reeds(90), -rx * 0.85, ry * 0.2))
+    return group(body, x, y)
 
 
 def pictures():
@@ -242,8 +290,9 @@ def pictures():
     for n, den in DENS.items():
         for k, (kind, x, y) in enumerate(den.scenery, 1):
             p[f"CageView_BGObj_{n}_{k}.png"] = scenery_picture(kind, n * 31 + k, n)
-    p["CleaningView_Water_front.png"] = centred(290, 170, see_through_pond(130, 70))
-    p["CageView_ObjWater2.png"] = centred(330, 160, see_through_pond(150, 62))
-    p["CageView_ObjWater5.png"] = centred(340, 200, whole_pond(150, 80))
+    # Den 5's pond sits up and to the left in its picture: the cage game shows it 0.9 times as large
+    # right above hidden animal 3, whose head pokes up at the picture's lower right; the cleaning game's
+    # water dirt still lies on it.
+    p["CageView_ObjWater5.png"] = centred(340, 200, whole_pond(128, 68, -20, -14))
     p["CageView_ObjWaterNew.png"] = centred(360, 190, whole_pond(160, 72))
     return p

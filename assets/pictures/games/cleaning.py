@@ -31,17 +31,26 @@ SHOVEL = (170, 160)
 # ---------------------------------------------------------------------------------------------------
 # Dirt
 
+TUFT_GREENS = ["#9be15d", "#6fcf3f", "#b8e34a", "#5cc24a", "#a3e635", "#7bd44f", "#c0e85a"]
+
+
 def tuft(seed):
+    """One tuft of long grass as a single bright silhouette with the house outline, standing on a clod of
+    earth at y = 0: packed close together, each tuft still reads as its own thing to cut."""
     rnd = random.Random(seed)
-    body = ""
-    for i in range(7):
-        x = -28 + i * 9.5
-        h = 56 + rnd.uniform(-10, 16)
-        lean = rnd.uniform(-14, 14)
-        c = ["#5cb83a", "#4ea82f", "#74c94f"][i % 3]
-        body += path(f"M{x - 7:.1f} 0 Q{x + lean * 0.3:.1f} {-h * 0.6:.1f} {x + lean:.1f} {-h:.1f} "
-                     f"Q{x + lean * 0.2 + 4:.1f} {-h * 0.5:.1f} {x + 7:.1f} 0 Z", c, THIN)
-    return body + ellipse(0, 0, 36, 7, "#8a6a48", THIN)
+    colour = TUFT_GREENS[(seed - 1) % len(TUFT_GREENS)]
+    tips = [(-30, -30), (-16, -46), (2, -54), (18, -46), (30, -30)]
+    notches = [(-13, -19), (-3, -23), (8, -23), (16, -19)]
+    pts = [(x + rnd.uniform(-2, 2), y + rnd.uniform(-4, 3)) for x, y in tips]
+    d = "M-22 0"
+    for i, (x, y) in enumerate(pts):
+        nx, ny = notches[i] if i < len(notches) else (22, 0)
+        d += f" Q{x * 0.75:.1f} {y * 0.45:.1f} {x:.1f} {y:.1f} Q{(x + nx) / 2 + 2:.1f} {(y + ny) / 2 + 4:.1f} {nx} {ny}"
+    d += " Z"
+    ribs = "".join(path(f"M{x * 0.25:.1f} -8 Q{x * 0.45:.1f} {y * 0.4:.1f} {x * 0.8:.1f} {y * 0.8:.1f}", "none", 2.5,
+                        stroke=lighter(colour, 0.5)) for x, y in pts[1:4])
+    return (path(d, colour, LINE) + ribs
+            + ellipse(0, 1, 25, 7, "#8a5a2b", THIN) + ellipse(-7, -1, 8, 2.5, "#a87d45", 0))
 
 
 def _peel():
@@ -144,8 +153,8 @@ def water_dirt(k):
 
 def heap(k):
     rnd = random.Random(70 + k)
-    w = 46 + rnd.uniform(-6, 10)
-    h = 34 + rnd.uniform(-6, 8)
+    w = 34 + rnd.uniform(-4, 6)
+    h = 28 + rnd.uniform(-4, 5)
     body = path(f"M{-w} 14 C{-w} {-h * 0.4:.1f} {-w * 0.4:.1f} {-h:.1f} 0 {-h:.1f} C{w * 0.4:.1f} {-h:.1f} {w} {-h * 0.4:.1f} {w} 14 Z",
                 "#8a5a2b", THIN)
     body += path(f"M{-w * 0.6:.1f} {-h * 0.2:.1f} Q0 {-h * 0.55:.1f} {w * 0.6:.1f} {-h * 0.2:.1f}", "none", 3, stroke="#a87d45")
@@ -165,12 +174,13 @@ def fly(frame):
             + path(f"M{-4 + frame} 14 L{-8 + frame} 20 M{4 - frame} 14 L{8 - frame} 20", "none", 2))
 
 
-def bug(frame):
-    up = frame == 1
-    return (ellipse(-8, -10 if up else -2, 12, 7, "#ffffff", THIN, rotate=-40 if up else -10, opacity=0.85)
-            + ellipse(8, -10 if up else -2, 12, 7, "#ffffff", THIN, rotate=40 if up else 10, opacity=0.85)
-            + ellipse(0, 4, 16, 12, "#ffd43b", THIN) + path("M-6 -6 L-6 14 M4 -7 L4 15", "none", 4)
-            + circle(-14, 0, 4, "#2b1d14", 0))
+def paper(frame):
+    """A page of old newspaper blowing about, bent one way and then the other."""
+    s = 1 if frame == 1 else -1
+    sheet = (f"M-24 {-16 + 6 * s} Q0 {-24 - 4 * s} 24 {-16 - 6 * s} L24 {16 - 6 * s} Q0 {10 - 4 * s} -24 {16 + 6 * s} Z")
+    lines = "".join(path(f"M-16 {y + 3 * s} Q0 {y - 4 * s} 16 {y - 3 * s}", "none", 2.5, stroke="#868e96") for y in (-6, 0, 6))
+    return (path(sheet, "#f8f9fa", THIN) + rect(-16, -13 + 2 * s, 12, 6, "#adb5bd", 0, r=1) + lines
+            + path(f"M-30 {-4 * s} L-38 {-8 * s} M30 {4 * s} L38 {8 * s}", "none", 2, stroke="#adb5bd"))
 
 
 def bag(frame):
@@ -180,7 +190,7 @@ def bag(frame):
             + path(f"M{-26 - 4 * s} 0 L-34 -4 M{26 + 4 * s} 6 L34 2", "none", 2, stroke="#adb5bd"))
 
 
-FLYING = {1: (fly, 4), 2: (bug, 2), 3: (bag, 2)}
+FLYING = {1: (fly, 4), 2: (paper, 2), 3: (bag, 2)}
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -260,11 +270,16 @@ def bin_back():
 def bin_front():
     return (path("M-80 -70 L-66 90 Q0 104 66 90 L80 -70 Q0 -48 -80 -70 Z", "#40c057", LINE)
             + "".join(path(f"M{x} -50 L{x * 0.86} 80", "none", 8, stroke="#69db7c") for x in (-44, 0, 44))
-            + group(_recycle(), 0, 20))
+            + group(_tidy_sign(), 0, 16))
 
 
-def _recycle():
-    return "".join(group(path("M0 -26 L12 -6 L4 -6 L4 8 L-4 8 L-4 -6 L-12 -6 Z", "#ffffff", THIN), rotate=a) for a in (0, 120, 240))
+def _tidy_sign():
+    """The keep-it-tidy sign in white: a child dropping a scrap of paper into a little bin."""
+    w = "#ffffff"
+    return (circle(-18, -34, 9, w, 0)
+            + path("M-18 -24 L-20 4 M-20 4 L-30 30 M-20 4 L-10 30 M-19 -16 L4 -22", "none", 7, stroke=w)
+            + rect(6, -4, 8, 8, w, 0, r=1)
+            + path("M0 10 L28 10 L24 34 L4 34 Z", w, 0) + rect(-2, 4, 32, 5, w, 0, r=2))
 
 
 def lid_closed():
@@ -278,8 +293,25 @@ def lid_open():
             + ellipse(6, -30, 7, 30, "#8ce99a", 0, opacity=0.6))
 
 
+# ---------------------------------------------------------------------------------------------------
+# Den waters: clear, opaque ponds with the house outline; the water dirt floats on them.
+
+def den_pond(rx, ry, seed):
+    rnd = random.Random(seed)
+    stones = "".join(group(scenery.rock(30 + rnd.uniform(0, 10), "#b8bcc6", seed=seed + i), x, y) for i, (x, y) in
+                     enumerate(((-rx * 0.97, ry * 0.25), (rx * 0.95, -ry * 0.2), (rx * 0.35, ry * 1.02))))
+    return (ellipse(0, 0, rx + 10, ry + 8, "#8a6a48", LINE) + ellipse(0, 2, rx, ry, "#4dc3f7", LINE)
+            + ellipse(0, 8, rx * 0.82, ry * 0.62, "#7dd6fa", 0)
+            + path(f"M{-rx * 0.55:.1f} {-ry * 0.35:.1f} Q{-rx * 0.35:.1f} {-ry * 0.55:.1f} {-rx * 0.12:.1f} {-ry * 0.38:.1f}",
+                   "none", THIN, stroke="#ffffff")
+            + path(f"M{rx * 0.3:.1f} {ry * 0.55:.1f} Q{rx * 0.45:.1f} {ry * 0.42:.1f} {rx * 0.62:.1f} {ry * 0.5:.1f}",
+                   "none", THIN, stroke="#ffffff") + stones)
+
+
 def pictures():
     p = {
+        "CleaningView_Water_front.png": centred(310, 190, den_pond(130, 70, 11)),
+        "CageView_ObjWater2.png": centred(350, 180, den_pond(150, 62, 12)),
         "CleaningView_Panel.png": centred(176, 604, tool_panel()),
         "CleaningView_UseTool1.png": Picture(*SCISSORS, scissors()),
         "CleaningView_UseTool1_2.png": Picture(*SCISSORS, scissors(closed=True)),
@@ -302,7 +334,7 @@ def pictures():
     }
     for k in range(1, 8):
         p[f"CleaningView_SisorDust{k}.png"] = centred(84, 84, tuft(k), 0.5, 0.85)
-        p[f"CleaningView_ShovelDust{k}.png"] = centred(112, 76, heap(k), 0.5, 0.7)
+        p[f"CleaningView_ShovelDust{k}.png"] = centred(88, 64, heap(k), 0.5, 0.7)
     for k, draw in enumerate(LITTER, 1):
         p[f"CleaningView_Dust{k}.png"] = centred(80, 80, draw())
     for k in range(1, 4):

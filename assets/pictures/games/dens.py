@@ -1,13 +1,12 @@
-"""The ten animal dens: where the scenery, water and dirt of each den lie (cage and cleaning games).
+"""The ten animal dens as their pictures need them (cage and cleaning games): theme, scenery kinds, waters,
+long-grass patch and pond basin.
 
 Points are the game's layer points (y up, 1024 x 768 canvas), with the 88-unit wide-screen margin already
 added for nodes anchored to an edge (so den 1's object 3, written (141 - 88, 475) by the game, is (53, 475)).
-Den 1's scenery and items, and den 5's
-scenery, are the ones the game names; the others are laid out here so that the dirt lies on open
-ground (never under scenery drawn over it), the water dirt over the den's water, and the tufts on the
-den's patch of long grass. Dens 1, 4 and 7 share litter, heaps and tufts; so do dens 6 and 9.
-
-The cleaning game's position tables for dens 2 to 10 are these values.
+Den 1's scenery and den 5's are the ones the games name; the others sit around the open ground of their
+dens. The dirt lists here are the first draft of the layouts: the cleaning game's tables
+(games/CleaningView/cleaning_dens.cpp) lay out the dirt of every den, and its layout test checks them
+against these pictures. A den whose water is a picture of its own has no basin in its background.
 """
 from dataclasses import dataclass, field
 
@@ -52,12 +51,12 @@ TUFTS_6 = [(420, 590), (480, 618), (540, 585), (600, 615), (452, 560), (520, 548
 
 DENS = {
     1: Den("forest",
-           [("bush", 720, 578), ("flowers", 716, 585), ("pine", 53, 475), ("mushrooms", 204, 409), ("bush", 34, 393),
+           [("rocks", 720, 578), ("stones", 716, 585), ("pine", 53, 475), ("mushrooms", 204, 409), ("bush", 34, 393),
             ("rock", 72, 214), ("rock", 465, 563), ("tree", 561, 639), ("pine", 823, 611), ("reeds", 866, 433),
-            ("tree", 1112, 581), ("stump", *PARK), ("rocks", 869, 357), ("grass", 790, 456), ("sign", 221, 539),
+            ("tree", 1112, 581), ("stump", *PARK), ("rocks", 869, 357), ("reeds", 790, 456), ("sign", 221, 539),
             ("bush", 1055, 328), ("bush", 1002, 72), ("log", 504, 53), ("flowers", 79, 411), ("stones", 512, 186)],
            Water("CleaningView_Water_front.png", 887, 353, 0.9, 2), [(887, 405), (865, 369), (813, 390)],
-           LITTER_1, HEAPS_1, TUFTS_1, (705, 590, 90, 60), (880, 360, 120, 62)),
+           LITTER_1, HEAPS_1, TUFTS_1, (705, 590, 90, 60)),
     2: Den("savanna",
            [("bigrock", 120, 600), ("acacia", 300, 640), ("grass", 210, 520), ("bush", 760, 640), ("acacia", 900, 620),
             ("rock", 960, 470), ("grass", 990, 360), ("sign", 850, 520), ("rocks", 120, 300), ("grass", 410, 60),
@@ -68,7 +67,7 @@ DENS = {
             (740, 270), (300, 430), (660, 410), (770, 380), (820, 300), (400, 210), (600, 200), (720, 460)],
            [(470, 360), (380, 300), (560, 250), (640, 370), (300, 360), (720, 320), (520, 310)],
            [(650, 580), (700, 600), (750, 570), (680, 550), (620, 610), (730, 620), (600, 560)],
-           (680, 588, 110, 55), (519, 462, 150, 62)),
+           (680, 588, 110, 55)),
     3: Den("jungle",
            [("palm", 960, 600), ("rock", 330, 640), ("bush", 460, 650), ("tree", 700, 640), ("bigrock", 980, 420),
             ("bush", 1000, 300), ("sign", 850, 560), ("rocks", 560, 600), ("flowers", 420, 70), ("reeds", 240, 470),
@@ -78,7 +77,7 @@ DENS = {
             (760, 260), (330, 420), (520, 440), (640, 450), (790, 400), (440, 190), (610, 190), (250, 250)],
            [(400, 330), (500, 380), (560, 280), (690, 410), (330, 270), (760, 330), (620, 220)],
            [(640, 560), (700, 580), (760, 550), (670, 530), (610, 590), (740, 600), (580, 540)],
-           (680, 570, 120, 55), (70, 427, 130, 70)),
+           (680, 570, 120, 55)),
     4: Den("treetops",
            [("vines", 300, 700), ("vines", 560, 710), ("palm", 960, 610), ("tree", 110, 640), ("bananas", 420, 620),
             ("bush", 560, 600), ("rock", 1000, 430), ("bush", 1010, 300), ("sign", 860, 520), ("rope", 220, 560),
@@ -88,9 +87,9 @@ DENS = {
            LITTER_1, HEAPS_1, TUFTS_1, (705, 590, 90, 60)),
     5: Den("river",
            [("rocks", 349, 232), ("tree", 454, 695), ("bush", 729, 626), ("rock", 304, 613), ("bush", 444, 572),
-            ("rock", 629, 512), ("tree", 1006, 565), ("bush", 185, 557), ("reeds", 851, 346), ("bush", 145, 110),
-            ("rock", 203, 331), ("flowers", 321, 136), ("log", 665, 197), ("reeds", 511, 175), ("bush", 1058, 267),
-            ("pine", 7, 515)],
+            ("rock", 629, 512), ("tree and bush", 1006, 565), ("bush", 185, 557), ("reeds", 851, 346), ("bush", 145, 110),
+            ("rock", 203, 331), ("flowers", 321, 136), ("log", 665, 197), ("reed bed", 511, 175), ("hedge", 1058, 267),
+            ("bushes", 7, 515)],
            Water("CageView_ObjWater5.png", 391, 358, 1.0, 3), [(340, 370), (420, 390), (460, 340)],
            [(600, 290), (660, 330), (720, 290), (780, 270), (590, 380), (650, 400), (720, 380), (780, 440),
             (700, 440), (610, 455), (540, 480), (470, 490), (400, 480), (320, 495), (760, 340), (830, 470)],
@@ -99,7 +98,7 @@ DENS = {
            (620, 600, 100, 50)),
     6: Den("bamboo", [("bamboo", *PARK)] * 14,
            Water("CleaningView_Water_front.png", 1012, 371, 1.0, 12), [(980, 390), (1040, 370), (1000, 350)],
-           LITTER_6, HEAPS_6, TUFTS_6, (510, 590, 130, 58), (1000, 372, 130, 70)),
+           LITTER_6, HEAPS_6, TUFTS_6, (510, 590, 130, 58)),
     7: Den("rocks",
            [("bigrock", 140, 620), ("pine", 300, 650), ("rocks", 460, 640), ("tree", 560, 660), ("bigrock", 960, 600),
             ("bush", 1000, 430), ("rock", 990, 300), ("sign", 860, 520), ("stones", 230, 520), ("flowers", 420, 70),
@@ -125,7 +124,7 @@ DENS = {
             ("grass", 620, 60), ("bush", 40, 150), ("rock", 760, 610), ("reeds", 900, 470), ("stones", 280, 80),
             ("flowers", 840, 560), ("stones", 512, 186)],
            Water("CleaningView_Water_front.png", 1017, 381, 1.0, 12), [(990, 400), (1050, 380), (1010, 360)],
-           LITTER_6, HEAPS_6, TUFTS_6, (510, 590, 130, 58), (1005, 382, 130, 70)),
+           LITTER_6, HEAPS_6, TUFTS_6, (510, 590, 130, 58)),
     10: Den("autumn",
             [("tree", 140, 650), ("burrow", 420, 640), ("bush", 640, 650), ("tree", 900, 660), ("bush", 1000, 430),
              ("rock", 990, 300), ("sign", 860, 540), ("mushrooms", 240, 520), ("rocks", 60, 300), ("flowers", 400, 70),
@@ -141,7 +140,7 @@ DENS = {
 # Animal 6's own scenery (its CageView_BGObj pictures are never shown).
 PANDA_SCENERY = [("bamboo", 607, 661), ("bamboo", 377, 585), ("bush", 634, 544), ("bamboo", 910, 680),
                  ("bamboo", 1068, 466), ("rocks", 1010, 375), ("pine", 368, 709), ("bush", 1040, 162),
-                 ("rock", 12, 213), ("sign", 274, 631), ("bamboo", 235, 617), ("bamboo", *PARK), ("stones", 582, 190)]
+                 ("rock", 12, 213), ("bamboo", 274, 631), ("sign", 235, 617), ("bamboo", *PARK), ("stones", 582, 190)]
 
 CAGE_SCENE = 5
 CAGE_POND = (798, 166)

@@ -8,6 +8,9 @@ from games.art import LINE, THIN, circle, ellipse, rect, path, polygon, group, d
 from games.scenery import centred, canvas, W, H
 
 HORIZON = 262
+# The sun peeks in at the top-left corner, far from the seat behind the table where every animal's head
+# rises, left of the game panel's button (the meadow is shown 1.0625 times as wide about x 512).
+SUN = (15, 10)
 
 
 def apple(r=40, colour="#ff4d4f", line=LINE):
@@ -166,7 +169,7 @@ def bar_front(colour, line=LINE):
 
 
 def sky_meadow():
-    body = scenery.sky()
+    body = scenery.sky(sun=SUN)
     body += scenery.hills(W, 175, "#b2e59a", 4, seed=7, bottom=H)
     body += scenery.hills(W, 215, "#95d97c", 6, seed=11, bottom=H)
     return body

@@ -29,13 +29,14 @@ def canvas(body, w=W, h=H):
     return Picture(w, h, body)
 
 
-def sky(w=W, h=H, top=SKY_TOP, bottom=SKY_BOTTOM, sun=(560, 80)):
+def sky(w=W, h=H, top=SKY_TOP, bottom=SKY_BOTTOM, sun=(560, 80), sun_r=62):
     gid = art.uid("sky")
     body = linear(gid, [(0, top), (1, bottom)]) + f'<rect width="{w}" height="{h}" fill="url(#{gid})"/>'
     if sun:
         sx, sy = sun
-        body += circle(sx, sy, 95, "#fff3b0", 0, opacity=0.45) + circle(sx, sy, 62, "#ffe066", LINE)
-        body += shine(sx - 20, sy - 22, 18, 10)
+        k = sun_r / 62
+        body += circle(sx, sy, 95 * k, "#fff3b0", 0, opacity=0.45) + circle(sx, sy, sun_r, "#ffe066", LINE)
+        body += shine(sx - 20 * k, sy - 22 * k, 18 * k, 10 * k)
     return body
 
 

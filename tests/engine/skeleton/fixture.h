@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -88,7 +90,8 @@ inline std::filesystem::path folder() {
   std::string name = std::string(info->test_suite_name()) + "_" + info->name();
   for (char& c : name)
     if (c == '/') c = '_';
-  auto dir = std::filesystem::path(::testing::TempDir()) / "skeleton" / name;
+  // The process id keeps parallel runs of the same test (two build trees at once) apart.
+  auto dir = std::filesystem::path(::testing::TempDir()) / ("skeleton-" + std::to_string(::getpid())) / name;
   std::filesystem::create_directories(dir);
   return dir;
 }

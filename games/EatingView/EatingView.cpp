@@ -1,0 +1,267 @@
+#include "games/EatingView/EatingView.h"
+
+#include "core/design.h"
+#include "core/globals.h"
+#include "core/level_cycle.h"
+#include "engine/actions.h"
+#include "engine/audio.h"
+#include "engine/progress_bar.h"
+#include "engine/random.h"
+#include "engine/services.h"
+#include "engine/skeleton/skeleton_node.h"
+#include "engine/sprite.h"
+#include "games/EatingView/eating_layout.h"
+#include "screens/widgets.h"
+#include "services/Hand_Indication.h"
+#include "services/feedback.h"
+
+namespace {
+
+constexpr int game_index = 3;
+constexpr float move_every = 2.7f;  // seconds between the animal's fruits
+constexpr float animal_starts = 8.0f;
+constexpr int cuts_per_fruit = 4;
+constexpr float bar_step = 10;  // percent per fruit
+
+engine::Sprite* add_sprite(engine::Node& parent, const std::string& file, engine::Vec2 design, int z) {
+  return screens::add_sprite(parent, file, design, z);
+}
+
+void window_scale(engine::Node* node) { screens::set_window_scale(*node); }
+
+// An empty box (a node at scale 0) neither contains nor meets anything.
+bool meets(const engine::Rect& a, const engine::Rect& b) { return !a.empty() && !b.empty() && a.intersects(b); }
+
+int fruit_kind() { return static_cast<int>(engine::random_u32() & 1u) + 1; }
+
+std::string animal_file(const char* extension) {
+  return "BathViewAnimation" + std::to_string(wichanimal) + extension;
+}
+
+const core::LevelCycleRow cycle_row{game_index, &EatingView::createScene};
+
+}  // namespace
+
+EatingView::EatingView() : GameView(core::frame_row(game_index)), popup_(*this, result_popup::row(game_index)) {}
+
+std::shared_ptr<engine::Scene> EatingView::createScene() { return create_game_scene<EatingView>(); }
+
+void EatingView::build() {
+  build_scenery();
+  build_table();
+  build_bars();
+  HideSlot();
+  plate_fruit_ = add_sprite(*this, eating::whole_fruit(1), eating::plate_fruit, 6);
+  plate_fruit_->set_scale(core::mean_design_factor());
+  plate_fruit_->set_visible(false);
+  if (auto hint = Hand_Indication::create()) {
+    hint_Eating = add(hint, 10);
+    hint_ = hint_Eating;
+    engine::Vec2 from = eating::child_basket_fruits[3], to = eating::plate_fruit;
+    hint_Eating->OneWayMove(core::design_point(from.x, from.y), core::design_point(to.x, to.y), 0, 1.0f, 1.0f, -2);
+  }
+  if (isIphon5) {
+    set_scale_x(0.85f);
+    background1_->set_scale_x(1.25f);
+    background2_->set_scale_x(1.25f);
+  }
+  schedule("ComputerPlayer", [this](float) { ComputerPlayer(); }, move_every, engine::Node::forever, animal_starts);
+}
+
+void EatingView::build_scenery() {
+  background1_ = add_sprite(*this, "EatingView_BG1.png", {512, 384}, 0);
+  background2_ = add_sprite(*this, "EatingView_BG2.png", {512, 384}, 0);
+  window_scale(background1_);
+  window_scale(background2_);
+  for (int k = 0; k < 10; ++k) {
+    const auto& d = eating::decorations[static_cast<size_t>(k)];
+    auto* sprite = add(engine::make<engine::Sprite>(screens::numbered("EatingView_BG_Object%d.png", k + 1)), d.z);
+    sprite->set_position(core::park_position);
+    sprite->set_position(eating::decoration_place(k));
+    if (d.scale > 0)
+      sprite->set_scale(d.scale);
+    else
+      window_scale(sprite);
+  }
+  auto tree = engine::Skeleton::create("Dance_Tree.json", "Dance_Tree.atlas", 1.0f);
+  tree->set_position(1100, 425);
+  tree->set_scale(DesignX(-1.5f), DesignY(1.5f));
+  tree->set_animation(0, "Animation", true);
+  add(tree, 1);
+  struct SmallTree {
+    engine::Vec2 at;
+    float scale;
+  };
+  for (const SmallTree& t : {SmallTree{{198, 466}, 1.0f}, SmallTree{{416, 510}, 0.7f}}) {
+    auto tree2 = engine::Skeleton::create("Dance_Tree2.json", "Dance_Tree2.atlas", 1.0f);
+    tree2->set_position(core::design_point(t.at.x, t.at.y));
+    tree2->set_scale(DesignX(t.scale), DesignY(t.scale));
+    tree2->set_animation(0, "Animation", true);
+    add(tree2, 1);
+  }
+  auto animal = engine::Skeleton::create(animal_file(".json"), animal_file(".atlas"), 1.0f);
+  engine::Vec2 seat = eating::seat(wichanimal);
+  animal->set_position(core::design_point(seat.x, seat.y));
+  animal->set_scale(DesignX(0.7f), DesignY(0.7f));
+  animal->set_animation(0, "Animation_1", true);
+  animal_ = add(animal, 1);
+}
+
+void EatingView::build_table() {
+  window_scale(add_sprite(*this, "EatingView_Table.png", {512, 174}, 1));
+  auto* plate = add_sprite(*this, "EatingView_Plate.png", eating::animal_plate, 6);
+  plate->set_scale(DesignX(0.7f), DesignY(0.7f));
+  window_scale(add_sprite(*this, "EatingView_Plate.png", eating::child_plate, 6));
+  float m = core::mean_design_factor();
+  auto* back = add_sprite(*this, "EatingView_BasketBack.png", eating::animal_basket, 6);
+  back->set_scale(DesignX(0.85f), DesignY(0.85f));
+  for (int k = 0; k < 6; ++k)
+    add_sprite(*this, screens::numbered("EatingView_Fruit%d.png", k + 1), eating::animal_basket_fruits[static_cast<size_t>(k)], 6)
+        ->set_scale(m);
+  auto* front = add_sprite(*this, "EatingView_BasketFront.png", eating::animal_basket, 7);
+  front->set_scale(DesignX(0.85f), DesignY(0.85f));
+  window_scale(add_sprite(*this, "EatingView_BasketBack.png", eating::child_basket, 6));
+  for (int k = 0; k < 6; ++k)
+    add_sprite(*this, screens::numbered("EatingView_Fruit%d.png", k + 1), eating::child_basket_fruits[static_cast<size_t>(k)], 6)
+        ->set_scale(m);
+  child_basket_front_ = add_sprite(*this, "EatingView_BasketFront.png", eating::child_basket, 6);
+  window_scale(child_basket_front_);
+}
+
+void EatingView::build_bars() {
+  window_scale(add_sprite(*this, "EatingView_Progrss1_back.png", eating::animal_bar, 6));
+  window_scale(add_sprite(*this, "EatingView_Progrss2_back.png", eating::child_bar, 6));
+  auto make_bar = [this](const char* image, engine::Vec2 at) {
+    auto* bar = add(engine::make<engine::ProgressBar>(image), 7);
+    bar->set_type(engine::ProgressBar::Type::bar);
+    bar->set_midpoint({0, 0});
+    bar->set_change_rate({0, 1});
+    bar->set_percentage(0);
+    bar->set_position(core::design_point(at.x, at.y));
+    bar->set_scale(0.95f, 1.0f);
+    return bar;
+  };
+  animal_bar_ = make_bar("EatingView_Progrss1_Front.png", eating::animal_bar);
+  child_bar_ = make_bar("EatingView_Progrss2_Front.png", eating::child_bar);
+}
+
+void EatingView::HideSlot() { screens::hide_prop_slots(*animal_); }
+
+void EatingView::ComputerPlayer() {
+  using namespace engine;
+  int kind = fruit_kind();
+  auto* fruit = add_sprite(*this, eating::whole_fruit(kind), eating::animal_basket, 6);
+  fruit->set_scale(core::mean_design_factor());
+  fruit->run(sequence(delay(0.1), jump_to(0.5, core::design_point(eating::animal_bite.x, eating::animal_bite.y), 90, 1)));
+  animal_fruit_ = fruit;
+  // Each move acts on its own fruit, so a move that starts while another is still running spoils neither.
+  auto stage = [fruit, kind](int s) { fruit->set_image(eating::cut_fruit(kind, s)); };
+  run(sequence(delay(1.0), call([this, stage, kind] {
+                 stage(1);
+                 if (kind == 2) animal_->clear_track(0);
+                 animal_->set_animation(1, "Eating", false);
+                 animal_->add_animation(1, "Animation_1", true, 0);
+               }),
+               delay(0.3), call([stage] {
+                 stage(2);
+                 engine::audio().play_effect("Eating.mp3", false);
+               }),
+               delay(0.3), call([stage] { stage(3); }), delay(0.3), call([stage] { stage(4); }), delay(0.2),
+               call([this, fruit] { animal_finishes(fruit); })));
+}
+
+void EatingView::animal_finishes(engine::Sprite* fruit) {
+  fruit->set_position(core::park_position);
+  float before = animal_bar_->percentage();
+  animal_bar_->run(engine::progress_to(0.5, before + bar_step));
+  if (before >= 100 && !won) end_contest(false);
+}
+
+bool EatingView::onTouchesBegan(const engine::Touch& touch) {
+  record_touch(touch);
+  if (popup_.touch_began(touch_point())) return true;
+  if (!first_touch_) {
+    first_touch_ = true;
+    ComputerPlayer();
+    schedule("ComputerPlayer", [this](float) { ComputerPlayer(); }, move_every);
+  }
+  engine::Vec2 p = touch_point();
+  auto basket = child_basket_front_->bounding_box();
+  if (!basket.empty() && basket.contains({p.x, p.y - 30})) pick_fruit();
+  auto plate = plate_fruit_->bounding_box();
+  if (!plate.empty() && plate.contains(p) && plate_fruit_->visible()) cut_fruit();
+  return true;
+}
+
+void EatingView::pick_fruit() {
+  Tap_Sound();
+  if (hint_) hint_->set_scale(0);
+  dragging_ = true;
+  kind_ = fruit_kind();
+  auto* fruit = add(engine::make<engine::Sprite>(eating::whole_fruit(kind_)), 6);
+  fruit->set_scale(core::mean_design_factor());
+  fruit->set_position(child_basket_front_->position());
+  fruit->set_z_order(10);
+  dragged_ = fruit;
+}
+
+void EatingView::cut_fruit() {
+  ++cuts_;
+  plate_fruit_->set_image(eating::cut_fruit(kind_, cuts_));
+  if (cuts_ < cuts_per_fruit) return;
+  plate_fruit_->set_visible(false);
+  float before = child_bar_->percentage();
+  child_bar_->run(engine::progress_to(0.5, before + bar_step));
+  appriciation();
+  if (!eating_sound_busy_) {
+    engine::audio().play_effect("eating 2.mp3", false);
+    eating_sound_busy_ = true;
+    schedule_once("SoundPlay", 1.1f, [this] { SoundPlay(); });
+  }
+  if (before > 80) end_contest(true);
+  cuts_ = 0;
+}
+
+void EatingView::onTouchesMoved(const engine::Touch& touch) {
+  record_touch(touch);
+  if (!dragging_) return;
+  engine::Vec2 p = touch_point();
+  dragged_->set_position(p.x, p.y + 80);
+  panel()->Hide_Panal();
+  if (meets(dragged_->bounding_box(), plate_fruit_->bounding_box())) {
+    plate_fruit_->set_visible(true);
+    plate_fruit_->set_image(eating::whole_fruit(kind_));
+    dragged_->set_scale(0);
+    dragged_->set_position(core::park_position);
+    show_panel_while_racing();
+  }
+}
+
+void EatingView::onTouchesEnded(const engine::Touch& touch) {
+  record_touch(touch);
+  if (!dragging_) return;
+  dragged_->set_scale(0);
+  dragged_->remove_from_parent();
+  dragged_ = nullptr;
+  dragging_ = false;
+  show_panel_while_racing();
+}
+
+// A drag hides the panel; its end brings it back unless the contest ended meanwhile and the panel must stay
+// off the result board.
+void EatingView::show_panel_while_racing() {
+  if (!popup_.over()) panel()->Show_Panal();
+}
+
+// Only the first end counts: an animal's move still running when the contest ends finishes its fruit
+// and changes nothing.
+void EatingView::end_contest(bool child_won) {
+  if (popup_.over()) return;
+  if (child_won) PhaseComplete();
+  popup_.end(child_won);
+  unschedule("ComputerPlayer");
+}
+
+void EatingView::PhaseComplete() { add_falling_stars(); }
+
+void EatingView::appriciation() { feedback::appriciation(); }

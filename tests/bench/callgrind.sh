@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Instruction counts (callgrind) of the start-up, the loading screen's caching and the first frames of
+# scenes against their steady frames: tests/bench/callgrind.sh [BUILD_DIR] [BENCHMARK...]
+# Start-up runs the real program headless, from exec to the end of its first stepped frame; the others
+# run the benchmarks of tests/bench/scene_bench.cpp, which mark what is counted (tests/bench/counted.h).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+shift || true
+benchmarks=("$@")
+[ ${#benchmarks[@]} -gt 0 ] || benchmarks=(LoadingScreenCaching LoadingFirstFrame MapFirstFrame DressupFirstFrame)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+millions() { awk -v n="$1" 'BEGIN { printf "%.1f M", n / 1e6 }'; }
+total() { awk '/^(summary|totals):/ { print $2; exit }' "$1"; }
+
+printf 'wait 0.0167\n' >"$work/one-frame.txt"
+valgrind --tool=callgrind --callgrind-out-file="$work/startup.%p" --dump-after='engine::Director::step*' \
+  "$build/platform/fernhollow" --headless --assets "$build/assets" --seed 1 --data-dir "$work/data" \
+  --script "$work/one-frame.txt" >/dev/null 2>&1
+first=$(ls "$work"/startup.*.1 | head -n 1)
+printf '%-40s %s\n' "start-up to the first stepped frame" "$(millions "$(total "$first")")"
+
+# A label dumped more than once (a scene's early frames) is reported by its costliest dump.
+for name in "${benchmarks[@]}"; do
+  valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$work/$name.%p" \
+    "$build/tests/fernhollow_bench" --benchmark_filter="^$name(/|$)" >/dev/null 2>&1
+  for dump in "$work/$name".*.*; do
+    label=$(sed -n 's/^desc: Trigger: Client Request: //p' "$dump")
+    [ -n "$label" ] && printf '%s\t%s\n' "$label" "$(total "$dump")"
+  done | awk -F'\t' '{ if (!($1 in most)) order[n++] = $1; if ($2 > most[$1]) most[$1] = $2; count[$1]++ }
+    END { for (i = 0; i < n; i++) { l = order[i]; m = most[l]
+          note = count[l] > 1 ? " (costliest of " count[l] " frames)" : ""
+          printf "%-40s %.1f M%s\n", l, m / 1e6, note } }'
+done

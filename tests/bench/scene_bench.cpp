@@ -1,0 +1,131 @@
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/director.h"
+#include "engine/graphics.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/trace.h"
+#include "platform/headless/offscreen.h"
+#include "platform/headless/session.h"
+#include "platform/sdl/graphics_services.h"
+#include "screens/loading_add.h"
+#include "tests/bench/counted.h"
+
+namespace {
+
+// A headless session of the game on the packaged assets, drawing each frame off screen as a window does.
+struct Game {
+  explicit Game(std::optional<int> play) : session(options(play), false) {
+    engine::set_quiet(true);
+    sdl::install_graphics(&session.files());
+    screen = headless::Offscreen::create(1024, 768);
+    if (screen) engine::graphics().set_renderer(&screen->renderer());
+  }
+  ~Game() {
+    engine::graphics().set_renderer(nullptr);
+    engine::graphics().textures().clear();
+    engine::graphics().fonts().clear();
+    engine::graphics().set_files(nullptr);
+    engine::director().reset();
+  }
+  static engine::LaunchOptions options(std::optional<int> play) {
+    engine::LaunchOptions o;
+    o.assets = FERNHOLLOW_ASSET_DIR;
+    o.seed = 1;
+    o.play = play;
+    return o;
+  }
+  void frame() {
+    session.frames(1);
+    engine::director().draw(screen->renderer());
+  }
+  std::string scene() const {
+    engine::Scene* scene = engine::director().running_scene();
+    if (!scene || scene->children().empty()) return "";
+    return scene->children().front()->class_name();
+  }
+  // Frames until `name` is the running scene; that frame, its first, is counted as `counted`.
+  bool first_frame(const std::string& name, const char* counted, int limit = 1200) {
+    for (int i = 0; i < limit; ++i) {
+      bool reached = false;
+      bench::count_if(counted, [&] { frame(); }, [&] { return reached = scene() == name; });
+      if (reached) return true;
+    }
+    return false;
+  }
+
+  engine::headless::Session session;
+  std::unique_ptr<headless::Offscreen> screen;
+};
+
+// A scene's first `early` frames (a second) against its steady frame: each frame is a step and a draw,
+// counted under callgrind as "NAME early frames" (from the frame that makes it the running scene, which
+// creates it, through a fade in which it is first drawn; callgrind.sh reports the costliest) and
+// "NAME steady frame".
+void first_and_steady(benchmark::State& state, std::optional<int> play, const std::string& name,
+                      const std::function<void(Game&)>& before, int early = 60, int later = 120) {
+  for (auto _ : state) {
+    Game game(play);
+    if (!game.screen || !game.session.launch_game()) {
+      state.SkipWithError("the game did not start");
+      return;
+    }
+    before(game);
+    std::string first = name + " early frames", steady = name + " steady frame";
+    if (!game.first_frame(name, first.c_str())) {
+      state.SkipWithError("the scene was not reached");
+      return;
+    }
+    for (int i = 1; i < early; ++i) {
+      bench::Counted counted(first.c_str());
+      game.frame();
+    }
+    for (int i = early; i < later; ++i) game.frame();
+    bench::Counted counted(steady.c_str());
+    game.frame();
+  }
+}
+
+// From the title screen's play button, through the loading screen, to the level map.
+void MapFirstFrame(benchmark::State& state) {
+  first_and_steady(state, std::nullopt, "Level_Screen", [](Game& game) {
+    game.session.wait(10);
+    game.session.tap({511, 340});
+  });
+}
+BENCHMARK(MapFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The loading screen between the title screen and the map, over the 1.8 seconds before it leaves, which
+// take in the fade from the title and the frames that decode the map's pictures ahead.
+void LoadingFirstFrame(benchmark::State& state) {
+  first_and_steady(
+      state, std::nullopt, "loading_add",
+      [](Game& game) {
+        game.session.wait(10);
+        game.session.tap({511, 340});
+      },
+      108, 112);
+}
+BENCHMARK(LoadingFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The dress-up game opened at its slot, as from the map.
+void DressupFirstFrame(benchmark::State& state) {
+  first_and_steady(state, 1, "DressupView", [](Game&) {});
+}
+BENCHMARK(DressupFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Filling the skeleton caches, as the first loading screen does half a second in.
+void LoadingScreenCaching(benchmark::State& state) {
+  for (auto _ : state) {
+    Game game(std::nullopt);
+    bench::Counted counted("loading-screen caching");
+    loading_add::preload_skeletons();
+  }
+}
+BENCHMARK(LoadingScreenCaching)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
