@@ -139,6 +139,17 @@ void Input::touch_moved(int id, Vec2 location) { deliver(Phase::moved, id, locat
 void Input::touch_ended(int id, Vec2 location) { deliver(Phase::ended, id, location); }
 void Input::touch_cancelled(int id, Vec2 location) { deliver(Phase::cancelled, id, location); }
 
+void Input::cancel_touches() {
+  std::vector<int> ids;
+  for (const auto& e : touch_listeners_)
+    for (int id : e.claimed)
+      if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+  for (int id : ids) {
+    auto it = std::find_if(touches_.begin(), touches_.end(), [id](auto& t) { return t.id == id; });
+    touch_cancelled(id, it != touches_.end() ? it->location : Vec2{});
+  }
+}
+
 void Input::deliver_key(int key, std::function<void(int)> KeyListener::*which) {
   std::vector<std::shared_ptr<KeyListener>> listeners;
   for (auto& e : key_listeners_)

@@ -61,6 +61,8 @@ class Input {
   void touch_moved(int id, Vec2 location);
   void touch_ended(int id, Vec2 location);
   void touch_cancelled(int id, Vec2 location);
+  // Cancels every claimed touch at its last location (the window lost focus in the middle of a drag).
+  void cancel_touches();
   void key_pressed(int key);
   void key_released(int key);
 

@@ -110,7 +110,8 @@ void Label::layout() {
   Node::set_content_size(boxed ? box_ : Size{static_cast<float>(block_width), static_cast<float>(block_height)});
   dirty_ = true;
   bool was_oversized = oversized_;
-  oversized_ = (picture_width_ > 0 || picture_height_ > 0) && !within_picture_limits(picture_width_, picture_height_);
+  // An empty text or box has nothing to draw, which is not a picture beyond the limits.
+  oversized_ = picture_width_ > 0 && picture_height_ > 0 && !within_picture_limits(picture_width_, picture_height_);
   if (oversized_ && !was_oversized)
     error("label \"" + text_ + "\" in font \"" + font_file_ + "\" would be " + std::to_string(picture_width_) +
           " x " + std::to_string(picture_height_) + " pixels, beyond the picture limits");

@@ -158,6 +158,10 @@ void Desktop::set_background(bool on, engine::Application& app) {
   if (on == background_) return;
   background_ = on;
   if (on) {
+    // The release of a touch in progress may never reach a window without focus.
+    engine::director().input().cancel_touches();
+    mouse_down_ = false;
+    fingers_.clear();
     app.on_background();
     engine::store().save_unsaved();  // a program in the background may be ended without warning
   } else {

@@ -117,6 +117,29 @@ TEST_F(Inputs, TouchCarriesStartAndPreviousLocation) {
   EXPECT_EQ(last.location, (engine::Vec2{9, 10}));
 }
 
+// Losing focus cancels every claimed touch at its last place; its late release reaches nobody.
+TEST_F(Inputs, CancellingAllTouchesEndsEveryClaimOnce) {
+  listen("back", 1, true, false);
+  auto front = listen("front", 2, true, false);
+  engine::Vec2 at;
+  front->cancelled = [&](const Touch& t) {
+    log.push_back("front:cancelled");
+    at = t.location;
+  };
+  auto& in = engine::director().input();
+  in.touch_began(0, {10, 10});
+  in.touch_began(1, {30, 30});
+  in.touch_moved(1, {40, 30});
+  log.clear();
+  in.cancel_touches();
+  EXPECT_EQ(log, (std::vector<std::string>{"front:cancelled", "front:cancelled"}));
+  EXPECT_EQ(at, (engine::Vec2{40, 30}));
+  log.clear();
+  in.touch_ended(1, {40, 30});
+  in.cancel_touches();
+  EXPECT_TRUE(log.empty());
+}
+
 TEST_F(Inputs, LayerKeyHandlingReceivesTheBackKey) {
   struct KeyLayer : engine::Layer {
     int backs = 0;

@@ -44,12 +44,15 @@ TEST_F(Scheduler, IntervalRepeatAndDelay) {
   }
 }
 
+// 0.11 s is 6.6 frames: a timer that dropped its remainder would run every 7 frames, 94 times in 11 s.
 TEST_F(Scheduler, TimersCarryTheirRemainderAndDoNotDrift) {
   auto* node = add();
-  int runs = 0;
-  node->schedule("t", [&](float) { ++runs; }, 0.25f);
-  frames(60 * 100);
-  EXPECT_EQ(runs, 400);
+  int runs = 0, whole = 0;
+  node->schedule("t", [&](float) { ++runs; }, 0.11f);
+  node->schedule("whole", [&](float) { ++whole; }, 0.25f);
+  frames(60 * 11);
+  EXPECT_EQ(runs, 100);
+  EXPECT_EQ(whole, 44);
 }
 
 TEST_F(Scheduler, ReschedulingAPendingCallbackRestartsIt) {
@@ -64,6 +67,15 @@ TEST_F(Scheduler, ReschedulingAPendingCallbackRestartsIt) {
   EXPECT_EQ(seen, std::vector<int>{2});
   frames(60);
   EXPECT_EQ(seen, std::vector<int>{2});
+
+  // A repeating timer rescheduled after it has run some of its count runs the full count again.
+  int runs = 0;
+  node->schedule("tick", [&](float) { ++runs; }, 0.5f, 2);
+  frames(60);
+  ASSERT_EQ(runs, 2);
+  node->schedule("tick", [&](float) { ++runs; }, 0.5f, 2);
+  frames(60 * 3);
+  EXPECT_EQ(runs, 2 + 3);
 }
 
 TEST_F(Scheduler, CallbackCanRescheduleOrUnscheduleItself) {

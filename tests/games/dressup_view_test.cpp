@@ -47,7 +47,11 @@ TEST_F(DressupTest, CategoriesLockForThreeTenthsOfASecond) {
   wait(0.1);
   tap(button(3));
   EXPECT_EQ(effects().size(), 1u);
-  wait(0.25);
+  wait(0.15);
+  tap(button(3));  // late in the lock, about 0.28 s after the first choice
+  EXPECT_EQ(effects().size(), 1u);
+  EXPECT_EQ(thumb("Belt", 1)->scale(), 0);
+  wait(0.05);
   tap(button(3));
   EXPECT_EQ(effects().size(), 2u);
 }

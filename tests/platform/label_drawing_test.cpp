@@ -215,6 +215,13 @@ TEST_F(LabelDrawing, MissingOrDamagedFontLogsOnceAndShowsThePlaceholder) {
   EXPECT_EQ(trace.count("error"), 1u);
   EXPECT_EQ(fonts.renders, renders);
   EXPECT_EQ(at(800, 102), magenta);  // the bottom row of the stretched checkerboard: black, then magenta
+  // An empty text (no width, a line's height) and an empty box draw nothing and are no error.
+  trace.events.clear();
+  label->set_dimensions({0, 0});
+  label->set_text("");
+  scene->add(engine::make<Label>("", "Marker Felt.ttf", 40));
+  draw();
+  EXPECT_EQ(trace.count("error"), 0u);
 }
 
 }  // namespace

@@ -75,6 +75,15 @@ void push_mouse(Uint32 type, int x, int y) {
   SDL_PushEvent(&e);
 }
 
+void push_motion(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  e.motion.which = 0;
+  SDL_PushEvent(&e);
+}
+
 void push_finger(Uint32 type, float x, float y) {
   SDL_Event e{};
   e.type = type;
@@ -137,10 +146,14 @@ TEST_P(WindowSmoke, OpensRunsFramesTakesAClickAndTheBackKeyAndCloses) {
     // A finger at the same canvas point: coordinates are fractions of the window.
     if (frame == 10) push_finger(SDL_FINGERDOWN, 256.0f / 1024, (768.0f - 192) / 768);
     if (frame == 11) push_finger(SDL_FINGERUP, 256.0f / 1024, (768.0f - 192) / 768);
-    if (frame == 12) push_window(SDL_WINDOWEVENT_FOCUS_LOST);
-    if (frame == 13) push_window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    // Focus lost in the middle of a drag cancels the touch; its late release reaches nobody.
+    if (frame == 12) push_mouse(SDL_MOUSEBUTTONDOWN, 256, 768 - 192);
+    if (frame == 13) push_motion(262, 768 - 194);
+    if (frame == 14) push_window(SDL_WINDOWEVENT_FOCUS_LOST);
+    if (frame == 15) push_window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    if (frame == 15) push_mouse(SDL_MOUSEBUTTONUP, 262, 768 - 194);
     // Half the size: the canvas still covers the whole window.
-    if (frame == 14) SDL_SetWindowSize(running->window(), 512, 384);
+    if (frame == 16) SDL_SetWindowSize(running->window(), 512, 384);
     if (frame == 20) push_mouse(SDL_MOUSEBUTTONDOWN, 128, 384 - 96);
     if (frame == 21) push_mouse(SDL_MOUSEBUTTONUP, 128, 384 - 96);
     if (frame == 22) push_key(SDL_KEYDOWN, SDLK_F11);
@@ -169,7 +182,8 @@ TEST_P(WindowSmoke, OpensRunsFramesTakesAClickAndTheBackKeyAndCloses) {
   EXPECT_EQ(w, 1024);
   EXPECT_EQ(h, 768);
   using P = engine::TouchPhase;
-  EXPECT_EQ(app.phases, (std::vector<P>{P::began, P::ended, P::began, P::ended, P::began, P::ended}));
+  EXPECT_EQ(app.phases, (std::vector<P>{P::began, P::ended, P::began, P::ended, P::began, P::moved, P::cancelled,
+                                         P::began, P::ended}));
   EXPECT_EQ(app.back_keys, 1);
   EXPECT_TRUE(fullscreen);
   EXPECT_TRUE(windowed);

@@ -26,6 +26,12 @@ class LevelMap : public ShellTest {
   }
 };
 
+std::shared_ptr<engine::Scene> dress_up_stand_in() {
+  auto scene = engine::make<engine::Scene>();
+  scene->set_class_name("DressupView");
+  return scene;
+}
+
 struct SlotState {
   int slot;
   const char* image;
@@ -91,12 +97,18 @@ TEST_F(LevelMap, DraggingStopsAtBothEnds) {
   EXPECT_EQ(scroll(), -19456 + 600);
 }
 
+// At scroll 0 a rightward drag leaves the map where it is, so the drag ends on the button: past the
+// 25-unit slop it is a scroll and selects nothing, within it a tap.
 TEST_F(LevelMap, ADragThatEndsOnAButtonSelectsNothing) {
+  core::LevelCycleRow row(2, &dress_up_stand_in);
   reach_map();
   engine::Vec2 target = on_screen(1);
-  session->drag({target.x + 200, target.y}, target, 0.3, 10);
+  session->drag({target.x - 30, target.y}, target, 0.3, 10);
+  EXPECT_EQ(scroll(), 0);
   EXPECT_EQ(session->dump()["globals"]["isSelected_Challehge"], 0);
   EXPECT_TRUE(session->dump()["input_enabled"]);
+  session->drag({target.x - 20, target.y}, target, 0.3, 10);
+  EXPECT_EQ(session->dump()["globals"]["isSelected_Challehge"], 1);
 }
 
 TEST_F(LevelMap, TappingALockedOrHiddenButtonDoesNothing) {
@@ -106,12 +118,6 @@ TEST_F(LevelMap, TappingALockedOrHiddenButtonDoesNothing) {
   auto state = session->dump();
   EXPECT_EQ(state["globals"]["which_level"], 10);
   EXPECT_TRUE(state["input_enabled"]);
-}
-
-std::shared_ptr<engine::Scene> dress_up_stand_in() {
-  auto scene = engine::make<engine::Scene>();
-  scene->set_class_name("DressupView");
-  return scene;
 }
 
 TEST_F(LevelMap, TappingSlotOneSelectsItAndOpensItsGameOneSecondLater) {

@@ -37,7 +37,12 @@ TEST_F(Title, PlayLeadsThroughATwoSecondLoadingScreenToTheMap) {
   EXPECT_TRUE(state["transition"]);
   EXPECT_EQ(nodes_with("image", "loading_bg.png").size(), 1u);
   double loading_at = events("scene").back()["t"];
-  wait(1.0);
+  double now = session->dump()["time"];
+  wait(loading_at + 1.0 - now);
+  auto bars = nodes_with("type", "ProgressBar");
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_NEAR(bars[0]["percentage"].get<double>(), 50.0, 1.0) << "the later loading bar fills in 2.0 s";
+  wait(now - loading_at);
   EXPECT_TRUE(session->dump()["input_enabled"]);
   wait(1.0);
   EXPECT_EQ(scene(), "Level_Screen");
@@ -114,9 +119,12 @@ TEST_F(Title, CharactersEnterAndTheTitleJinglePlaysOnce) {
   for (const auto& c : characters)
     if (c["scale"][0].get<double>() != 0.0 && c["position"][0].get<double>() < 2000) ++seen;
   EXPECT_EQ(seen, 8);  // seven characters and the title animal
-  int jingles = 0;
-  for (const auto& e : events("effect")) jingles += e["file"] == "fernhollow.mp3";
-  EXPECT_EQ(jingles, 1);
+  std::vector<double> jingles;
+  for (const auto& e : events("effect"))
+    if (e["file"] == "fernhollow.mp3") jingles.push_back(e["t"]);
+  ASSERT_EQ(jingles.size(), 1u);
+  double title_at = events("scene").back()["t"];
+  EXPECT_NEAR(jingles[0] - title_at, 1.0, 1e-6) << "the jingle sounds 1.0 s after the title is set up";
 }
 
 }  // namespace

@@ -112,7 +112,13 @@ TEST_F(PanelTest, SettingsFanOpensAndFoldsWithItsLocks) {
   EXPECT_FALSE(menu(home)->enabled());
   tap(item(settings));  // pulse still running
   EXPECT_EQ(effects().size(), 1u);
-  wait(0.6);
+  wait(0.5);
+  tap(item(settings));  // late in the 0.6 s lock: still ignored
+  tap(item(home));
+  EXPECT_EQ(effects().size(), 1u);
+  EXPECT_TRUE(panel->settings_open());
+  EXPECT_FALSE(isExitPopupVisible);
+  wait(0.1);
   EXPECT_TRUE(menu(home)->enabled() && menu(settings)->enabled());
   const float ys[] = {0, 418, 618, 518};  // more games, home, sound
   for (int i : {more, home, sound}) {

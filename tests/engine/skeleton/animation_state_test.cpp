@@ -98,6 +98,12 @@ TEST(AnimationState, QueueRunsInOrderAndOnAnEmptyTrackWaitsOutTheDelay) {
   rig.run(0.5f);
   EXPECT_EQ(rig.playing(), "wave");
   EXPECT_TRUE(rig.state.current(0)->loop);
+  // Setting an animation drops what was queued behind the one it replaces.
+  rig.state.set_animation(0, "wave", false);
+  rig.state.add_animation(0, "nod", false, 0);
+  rig.state.set_animation(0, "raise", false);
+  rig.run(3);
+  EXPECT_EQ(rig.playing(), "raise");
 
   Rig empty;
   empty.state.add_animation(1, "raise", false, 0.5f);
