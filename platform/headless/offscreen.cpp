@@ -10,13 +10,13 @@
 #include "engine/graphics.h"
 #include "engine/trace.h"
 #include "platform/headless/frame_capture.h"
-#include "platform/sdl/graphics_services.h"
-#include "platform/sdl/image_codec.h"
-#include "platform/sdl/software_renderer.h"
+#include "platform/software/graphics_services.h"
+#include "platform/software/image_codec.h"
+#include "platform/software/rasteriser.h"
 
 namespace headless {
 
-Offscreen::Offscreen(int width, int height) : renderer_(std::make_unique<sdl::SoftwareRenderer>(width, height)) {}
+Offscreen::Offscreen(int width, int height) : renderer_(std::make_unique<software::Rasteriser>(width, height)) {}
 
 Offscreen::~Offscreen() = default;
 
@@ -30,7 +30,7 @@ const engine::Image& Offscreen::pixels() const { return renderer_->frame(); }
 
 bool Offscreen::save_png(const std::filesystem::path& path) const {
   std::string reason;
-  sdl::ImageCodec codec;
+  software::ImageCodec codec;
   if (auto bytes = codec.encode_png(pixels(), reason)) {
     std::string_view data(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     std::error_code failed = engine::write_file_durably(path, data);
@@ -43,7 +43,7 @@ bool Offscreen::save_png(const std::filesystem::path& path) const {
 
 void install_frame_capture() {
   static std::unique_ptr<Offscreen> screen = Offscreen::create(1024, 768);
-  sdl::install_graphics();
+  software::install_graphics();
   engine::graphics().set_renderer(&screen->renderer());
   engine::headless::set_frame_capture([](const std::filesystem::path& file) {
     engine::director().draw(screen->renderer());

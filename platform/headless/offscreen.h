@@ -6,8 +6,8 @@
 #include "engine/image.h"
 #include "engine/renderer.h"
 
-namespace sdl {
-class SoftwareRenderer;
+namespace software {
+class Rasteriser;
 }
 
 namespace headless {
@@ -31,7 +31,7 @@ class Offscreen {
  private:
   Offscreen(int width, int height);
 
-  std::unique_ptr<sdl::SoftwareRenderer> renderer_;
+  std::unique_ptr<software::Rasteriser> renderer_;
 };
 
 // Makes the runner's `shot` work: installs the image codec and text rasteriser (pictures and fonts come

@@ -12,9 +12,9 @@
 #include "engine/store.h"
 #include "engine/trace.h"
 #include "platform/sdl/desktop_host.h"
-#include "platform/sdl/graphics_services.h"
+#include "platform/software/graphics_services.h"
 #include "platform/sdl/renderer.h"
-#include "platform/sdl/software_renderer.h"
+#include "platform/software/rasteriser.h"
 
 namespace sdl {
 namespace {
@@ -32,7 +32,7 @@ Desktop::Desktop(DesktopOptions options)
       files_(options_.assets, data_folder(options_.data)),
       prompt_(desktop::quit_question, options_.font),
       notice_(options_.font) {
-  install_graphics(&files_);
+  software::install_graphics(&files_);
   audio_ = std::make_unique<MixerAudio>(files_);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     engine::error(std::string("cannot start the window system: ") + SDL_GetError());
@@ -54,7 +54,7 @@ Desktop::Desktop(DesktopOptions options)
     if (device_) SDL_DestroyRenderer(device_);
     device_ = nullptr;
     engine::log("no GPU renderer: drawing in software");
-    software_ = std::make_unique<SoftwareRenderer>(options_.width, options_.height);
+    software_ = std::make_unique<software::Rasteriser>(options_.width, options_.height);
   }
   engine::graphics().set_renderer(&renderer());
   update_frame_size();

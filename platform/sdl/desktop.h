@@ -14,10 +14,13 @@
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/quit_prompt.h"
 
+namespace software {
+class Rasteriser;
+}
+
 namespace sdl {
 
 class Renderer;
-class SoftwareRenderer;
 
 struct DesktopOptions {
   std::filesystem::path assets;  // the packaged asset folder
@@ -83,7 +86,7 @@ class Desktop {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* device_ = nullptr;
   std::unique_ptr<Renderer> gpu_;
-  std::unique_ptr<SoftwareRenderer> software_;
+  std::unique_ptr<software::Rasteriser> software_;
   SDL_Surface* software_frame_ = nullptr;  // wraps the software renderer's pixels for blitting
   bool running_ = false, background_ = false, mouse_down_ = false;
   std::map<SDL_FingerID, int> fingers_;

@@ -14,7 +14,7 @@ namespace sdl {
 // The engine's renderer over a GPU SDL_Renderer with SDL_RenderGeometry. Consecutive triangles of one
 // texture and blend mode are sent in one call; textures upload on first use. (SDL's software renderer
 // misplaces texels in geometry and can crash on large textured triangles: without a GPU the platform
-// draws with SoftwareRenderer instead.)
+// draws with software::Rasteriser instead.)
 class Renderer final : public engine::Renderer {
  public:
   // Draws through `renderer`, which must outlive this object. With `present` set, end_frame shows the frame.

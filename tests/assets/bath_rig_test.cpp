@@ -9,7 +9,7 @@
 #include "engine/services.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/sprite.h"
-#include "platform/sdl/graphics_services.h"
+#include "platform/software/graphics_services.h"
 #include "tests/platform/drawing_fixture.h"
 
 namespace {
@@ -35,7 +35,7 @@ class BathOverlays : public DrawingTest {
   void SetUp() override {
     DrawingTest::SetUp();
     files = std::make_unique<engine::Files>(FERNHOLLOW_ASSET_DIR, folder / "data");
-    sdl::install_graphics(files.get());
+    software::install_graphics(files.get());
     engine::install_services({.files = files.get()});
   }
   void TearDown() override {

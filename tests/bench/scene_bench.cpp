@@ -11,7 +11,7 @@
 #include "engine/trace.h"
 #include "platform/headless/offscreen.h"
 #include "platform/headless/session.h"
-#include "platform/sdl/graphics_services.h"
+#include "platform/software/graphics_services.h"
 #include "screens/loading_add.h"
 #include "tests/bench/counted.h"
 
@@ -21,7 +21,7 @@ namespace {
 struct Game {
   explicit Game(std::optional<int> play) : session(options(play), false) {
     engine::set_quiet(true);
-    sdl::install_graphics(&session.files());
+    software::install_graphics(&session.files());
     screen = headless::Offscreen::create(1024, 768);
     if (screen) engine::graphics().set_renderer(&screen->renderer());
   }

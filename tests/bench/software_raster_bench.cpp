@@ -7,8 +7,8 @@
 #include "engine/trace.h"
 #include "platform/headless/offscreen.h"
 #include "platform/headless/session.h"
-#include "platform/sdl/graphics_services.h"
-#include "platform/sdl/software_renderer.h"
+#include "platform/software/graphics_services.h"
+#include "platform/software/rasteriser.h"
 
 namespace {
 
@@ -23,10 +23,10 @@ void draw_screen(benchmark::State& state, std::optional<int> play, double settle
   options.play = play;
   {
     engine::headless::Session session(options, false);
-    sdl::install_graphics(&session.files());
+    software::install_graphics(&session.files());
     auto screen = headless::Offscreen::create(1024, 768);
     engine::graphics().set_renderer(&screen->renderer());
-    auto& raster = static_cast<sdl::SoftwareRenderer&>(screen->renderer());
+    auto& raster = static_cast<software::Rasteriser&>(screen->renderer());
     if (!session.launch_game()) {
       state.SkipWithError("the game did not start");
       return;

@@ -7,7 +7,7 @@
 #include "engine/trace.h"
 #include "platform/headless/offscreen.h"
 #include "platform/headless/session.h"
-#include "platform/sdl/graphics_services.h"
+#include "platform/software/graphics_services.h"
 
 namespace bench {
 
@@ -15,7 +15,7 @@ namespace bench {
 struct Stage {
   Stage() : session(options()) {
     engine::set_quiet(true);
-    sdl::install_graphics(&session.files());
+    software::install_graphics(&session.files());
     screen = headless::Offscreen::create(1024, 768);
     if (screen) engine::graphics().set_renderer(&screen->renderer());
   }

@@ -6,11 +6,11 @@
 #include "engine/files.h"
 #include "engine/graphics.h"
 #include "engine/trace.h"
-#include "platform/sdl/fonts.h"
+#include "platform/software/fonts.h"
 #include "tests/fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static sdl::FontLoader loader;
+  static software::FontLoader loader;
   static engine::Files files(scratch_folder(), scratch_folder());
   static const bool ready = [] {
     engine::set_quiet(true);

@@ -1,11 +1,11 @@
 // Pictures: any bytes decode within the picture limits or give a reason; probing agrees with decoding.
 #include <cstdlib>
 
-#include "platform/sdl/image_codec.h"
+#include "platform/software/image_codec.h"
 #include "tests/fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  sdl::ImageCodec codec;
+  software::ImageCodec codec;
   std::span<const std::uint8_t> bytes(data, size);
   std::string probe_error, error;
   bool probed = codec.probe(bytes, probe_error);

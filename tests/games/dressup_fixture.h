@@ -15,7 +15,7 @@
 #include "engine/random.h"
 #include "engine/services.h"
 #include "engine/sprite.h"
-#include "platform/sdl/graphics_services.h"
+#include "platform/software/graphics_services.h"
 #include "services/feedback.h"
 #include "services/setting_panel.h"
 #include "tests/core/core_fixture.h"
@@ -27,7 +27,7 @@ class DressupTest : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    sdl::install_graphics(&engine::files());
+    software::install_graphics(&engine::files());
     if (fake) previous_maker = core::set_panel_maker(&make_fake);
     which_level = 2;
     before_scene();

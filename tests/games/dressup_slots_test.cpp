@@ -29,7 +29,7 @@ class DressupSlotsTest : public DressupTest {
     std::ofstream(folder / (stem + ".json")) << rig().dump();
     files = std::make_unique<engine::Files>(folder, folder);
     engine::install_services({&store, &audio, &host, files.get()});
-    sdl::install_graphics(files.get());
+    software::install_graphics(files.get());
     wichanimal = animal;
   }
   void TearDown() override {

@@ -11,7 +11,7 @@
 #include "engine/graphics.h"
 #include "engine/trace.h"
 #include "platform/headless/session.h"
-#include "platform/sdl/graphics_services.h"
+#include "platform/software/graphics_services.h"
 #include "tests/engine/temp_folder.h"
 #include "tests/monkey/monkey.h"
 
@@ -65,7 +65,7 @@ TEST_P(MonkeyRun, NoErrorNoFreezeNoCrash) {
     std::uint64_t monkey_seed = seeds();
     std::optional<engine::headless::Session> session;
     session.emplace(options);
-    sdl::install_graphics(&session->files());
+    software::install_graphics(&session->files());
     ASSERT_TRUE(session->launch_game());
     monkey::Monkey monkey(*session, monkey_seed);
     bool clean = monkey.run(std::min(actions_per_session, mine - done));

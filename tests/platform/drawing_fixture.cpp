@@ -5,15 +5,15 @@
 #include <fstream>
 
 #include "engine/director.h"
-#include "platform/sdl/graphics_services.h"
-#include "platform/sdl/image_codec.h"
+#include "platform/software/graphics_services.h"
+#include "platform/software/image_codec.h"
 
 void DrawingTest::SetUp() {
   EngineTest::SetUp();
   std::filesystem::create_directories(folder / "assets");
   std::filesystem::create_directories(folder / "data");
   files = std::make_unique<engine::Files>(folder / "assets", folder / "data");
-  sdl::install_graphics(files.get());
+  software::install_graphics(files.get());
   engine::graphics().textures().clear();
   engine::graphics().fonts().clear();
   screen = headless::Offscreen::create(1024, 768);
@@ -32,7 +32,7 @@ void DrawingTest::TearDown() {
 
 void DrawingTest::write_png(std::string_view name, const engine::Image& image) {
   std::string reason;
-  auto bytes = sdl::ImageCodec().encode_png(image, reason);
+  auto bytes = software::ImageCodec().encode_png(image, reason);
   ASSERT_TRUE(bytes) << reason;
   std::ofstream(folder / "assets" / name, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/game_hooks.h"
-#include "platform/sdl/image_codec.h"
+#include "platform/software/image_codec.h"
 #include "tests/engine/temp_folder.h"
 
 namespace {
@@ -34,7 +34,7 @@ TEST(HeadlessShot, SameScriptAndSeedGiveTheSamePixels) {
   }
   EXPECT_EQ(shots[0], shots[1]);
   std::string reason;
-  auto picture = sdl::ImageCodec().decode(
+  auto picture = software::ImageCodec().decode(
       std::span(reinterpret_cast<const std::uint8_t*>(shots[0].data()), shots[0].size()), reason);
   ASSERT_TRUE(picture) << reason;
   EXPECT_EQ(picture->width, 1024);

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/sdl/fonts.h"
+#include "platform/software/fonts.h"
 #include "tests/engine/trace_recorder.h"
 #include "tests/platform/damaged_files.h"
 #include "tests/platform/drawing_fixture.h"
@@ -35,7 +35,7 @@ class CountingFonts : public engine::FontLoader {
     auto font = real.open(path, size, error);
     return font ? std::make_unique<Counted>(std::move(font), renders) : nullptr;
   }
-  sdl::FontLoader real;
+  software::FontLoader real;
   int renders = 0;
 };
 

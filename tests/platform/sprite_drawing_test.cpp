@@ -7,7 +7,7 @@
 #include "engine/frame_animation.h"
 #include "engine/render_texture.h"
 #include "engine/trace.h"
-#include "platform/sdl/image_codec.h"
+#include "platform/software/image_codec.h"
 
 #include "tests/engine/trace_recorder.h"
 #include "tests/platform/damaged_files.h"
@@ -152,7 +152,7 @@ TEST_F(SpriteDrawing, SpritesOfOneTextureGoOutInOneCallAndOffCanvasOnesNotAtAll)
 TEST_F(SpriteDrawing, MissingOrDamagedPictureLogsOnceAndShowsTheCheckerboard) {
   TraceRecorder trace;
   std::string reason;
-  auto encoded = sdl::ImageCodec().encode_png(quarters(8, 8, red, green, blue, white), reason);
+  auto encoded = software::ImageCodec().encode_png(quarters(8, 8, red, green, blue, white), reason);
   ASSERT_TRUE(encoded);
   std::string png(encoded->begin(), encoded->end());
   const std::pair<const char*, std::string> files[] = {
@@ -263,7 +263,7 @@ TEST_F(SpriteDrawing, RenderTextureDrawsANodeAndSavesItAsAPng) {
   ASSERT_EQ(saved, folder / "data" / "snapshot.png");
   std::string reason;
   auto bytes = file_text(saved);
-  auto decoded = sdl::ImageCodec().decode(
+  auto decoded = software::ImageCodec().decode(
       std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), reason);
   ASSERT_TRUE(decoded) << reason;
   EXPECT_TRUE(*decoded == picture);

@@ -12,7 +12,7 @@
 #include "engine/trace.h"
 #include "platform/headless/offscreen.h"
 #include "platform/sdl/desktop.h"
-#include "platform/sdl/image_codec.h"
+#include "platform/software/image_codec.h"
 #include "tests/engine/temp_folder.h"
 
 namespace {
@@ -116,7 +116,7 @@ TEST_P(WindowSmoke, OpensRunsFramesTakesAClickAndTheBackKeyAndCloses) {
   engine::director().reset();
   TempFolder folder;
   std::string reason;
-  auto png = sdl::ImageCodec().encode_png(blocks(), reason);
+  auto png = software::ImageCodec().encode_png(blocks(), reason);
   ASSERT_TRUE(png);
   folder.write("assets/blocks.png", std::string(png->begin(), png->end()));
   std::filesystem::create_directories(folder / "data");

@@ -11,7 +11,7 @@
 #include "engine/graphics.h"
 #include "engine/geometry.h"
 #include "platform/headless/session.h"
-#include "platform/sdl/graphics_services.h"
+#include "platform/software/graphics_services.h"
 #include "tests/engine/temp_folder.h"
 
 // The real game in a headless session, with its store in a fresh data folder. Each start() is a new
@@ -35,7 +35,7 @@ class ShellTest : public ::testing::Test {
     session.reset();
     forget_pictures();
     session.emplace(options);
-    sdl::install_graphics(&session->files());
+    software::install_graphics(&session->files());
     ASSERT_TRUE(session->launch_game());
   }
   static void forget_pictures() {

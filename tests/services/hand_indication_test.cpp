@@ -12,7 +12,7 @@
 #include "engine/particles.h"
 #include "engine/services.h"
 #include "engine/sprite.h"
-#include "platform/sdl/graphics_services.h"
+#include "platform/software/graphics_services.h"
 #include "tests/core/core_fixture.h"
 #include "tests/engine/trace_recorder.h"
 
@@ -28,7 +28,7 @@ class HintTest : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    sdl::install_graphics(&engine::files());
+    software::install_graphics(&engine::files());
     auto scene = engine::make<engine::Scene>();
     game = scene->add(engine::make<engine::Layer>());
     auto listener = std::make_shared<engine::TouchListener>();

@@ -14,7 +14,7 @@
 #include "engine/label.h"
 #include "engine/services.h"
 #include "engine/skeleton/skeleton_node.h"
-#include "platform/sdl/graphics_services.h"
+#include "platform/software/graphics_services.h"
 #include "services/setting_panel.h"
 #include "tests/core/core_fixture.h"
 #include "tests/engine/trace_recorder.h"
@@ -54,7 +54,7 @@ class PopupCover : public CoreTest, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    sdl::install_graphics(&engine::files());
+    software::install_graphics(&engine::files());
     heightY = 768;
     host.set_fallback([](auto, std::string_view method, auto) -> std::optional<std::string> {
       if (method == "Get_Banner_Height") return std::to_string(banner_pixels);

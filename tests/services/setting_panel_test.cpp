@@ -12,7 +12,7 @@
 #include "engine/services.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/sprite.h"
-#include "platform/sdl/graphics_services.h"
+#include "platform/software/graphics_services.h"
 #include "tests/core/core_fixture.h"
 #include "tests/engine/trace_recorder.h"
 
@@ -29,7 +29,7 @@ class PanelTest : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    sdl::install_graphics(&engine::files());
+    software::install_graphics(&engine::files());
     host.set_fallback([](auto, auto, auto) -> std::optional<std::string> { return std::nullopt; });
     previous_loading = core::set_loading_maker(&loading);
   }

@@ -1,4 +1,4 @@
-#include "platform/sdl/image_codec.h"
+#include "platform/software/image_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 // into the image) and RGBA, both stored with unfiltered rows by the asset build.
 TEST(ImageCodec, PackagedPicturesDecodeToTheSamePixelsAsAReferenceDecoder) {
   engine::Files files(FERNHOLLOW_ASSET_DIR, FERNHOLLOW_ASSET_DIR);
-  sdl::ImageCodec codec;
+  software::ImageCodec codec;
   for (const char* name : {"Splash-Screen.png", "Level_BG1.png", "Progress_bar.png", "BathViewAnimation1_atlas.png"}) {
     auto bytes = files.read(name);
     ASSERT_TRUE(bytes) << name;

@@ -1,10 +1,28 @@
-#include "platform/sdl/fonts.h"
+#include "platform/software/fonts.h"
 
+#include <cstring>
 #include <string>
 
-#include "platform/sdl/image_codec.h"
+namespace software {
+namespace {
 
-namespace sdl {
+// The pixels of an SDL surface as an engine image; empty when it cannot be converted or is beyond the
+// engine's picture limits.
+engine::Image image_of(SDL_Surface* surface) {
+  if (!surface || !engine::within_picture_limits(surface->w, surface->h)) return {};
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return {};
+  engine::Image image(rgba->w, rgba->h);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(image.row(y), static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                static_cast<size_t>(rgba->w) * 4);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return image;
+}
+
+}  // namespace
 
 int Font::width(std::string_view line) {
   if (line.empty()) return 0;
@@ -43,4 +61,4 @@ std::unique_ptr<engine::Font> FontLoader::open(const std::filesystem::path& path
   return std::make_unique<Font>(font);
 }
 
-}  // namespace sdl
+}  // namespace software

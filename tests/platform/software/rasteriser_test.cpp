@@ -1,4 +1,4 @@
-#include "platform/sdl/software_renderer.h"
+#include "platform/software/rasteriser.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,5 @@
-#include "platform/sdl/image_codec.h"
+#include "platform/software/image_codec.h"
 
-#include <SDL.h>
 #include <spng.h>
 
 #include <algorithm>
@@ -9,7 +8,7 @@
 #include <memory>
 #include <string>
 
-namespace sdl {
+namespace software {
 namespace {
 
 bool is_png(std::span<const std::uint8_t> bytes) {
@@ -22,20 +21,6 @@ constexpr size_t max_chunk_bytes = 1 << 20;
 constexpr size_t max_chunk_cache_bytes = 4 << 20;
 
 }  // namespace
-
-engine::Image image_of(SDL_Surface* surface) {
-  if (!surface || !engine::within_picture_limits(surface->w, surface->h)) return {};
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return {};
-  engine::Image image(rgba->w, rgba->h);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(image.row(y), static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  return image;
-}
 
 // Only PNG is packaged, so only PNG is decoded, by libspng with limits on the picture and its chunks: a
 // damaged file gives an error, never a hang or a huge allocation.
@@ -158,4 +143,4 @@ std::optional<std::vector<std::uint8_t>> ImageCodec::encode_png(const engine::Im
   return std::vector<std::uint8_t>(bytes, bytes + size);
 }
 
-}  // namespace sdl
+}  // namespace software

@@ -4,7 +4,7 @@
 
 #include "engine/graphics.h"
 
-namespace sdl {
+namespace software {
 
 // A TrueType font at one size through SDL2_ttf.
 class Font final : public engine::Font {
@@ -28,4 +28,4 @@ class FontLoader final : public engine::FontLoader {
   std::unique_ptr<engine::Font> open(const std::filesystem::path& path, int size, std::string& error) override;
 };
 
-}  // namespace sdl
+}  // namespace software

@@ -1,10 +1,10 @@
-#include "platform/sdl/graphics_services.h"
+#include "platform/software/graphics_services.h"
 
 #include "engine/graphics.h"
-#include "platform/sdl/fonts.h"
-#include "platform/sdl/image_codec.h"
+#include "platform/software/fonts.h"
+#include "platform/software/image_codec.h"
 
-namespace sdl {
+namespace software {
 
 void install_graphics(const engine::Files* files) {
   static ImageCodec codec;
@@ -15,4 +15,4 @@ void install_graphics(const engine::Files* files) {
   g.set_font_loader(&fonts);
 }
 
-}  // namespace sdl
+}  // namespace software

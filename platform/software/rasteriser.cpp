@@ -1,4 +1,4 @@
-#include "platform/sdl/software_renderer.h"
+#include "platform/software/rasteriser.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <optional>
 
-namespace sdl {
+namespace software {
 namespace {
 
 // Pixels are read and written whole as 32-bit words with red in the lowest byte.
@@ -72,21 +72,21 @@ inline void blend(std::uint8_t* d, int r, int g, int b, int a, engine::Blend mod
 
 }  // namespace
 
-SoftwareRenderer::SoftwareRenderer(int width, int height) { resize(width, height); }
+Rasteriser::Rasteriser(int width, int height) { resize(width, height); }
 
-void SoftwareRenderer::resize(int width, int height) {
+void Rasteriser::resize(int width, int height) {
   if (width == frame_.width && height == frame_.height) return;
   frame_ = engine::Image(std::max(width, 1), std::max(height, 1));
   reset_clip();
 }
 
-void SoftwareRenderer::reset_clip() {
+void Rasteriser::reset_clip() {
   const engine::Image& t = picture_ ? *picture_ : frame_;
   clip_ = {0, 0, t.width, t.height};
   visible_ = {{0, 0}, target_canvas()};
 }
 
-void SoftwareRenderer::begin_frame(engine::Color4 clear) {
+void Rasteriser::begin_frame(engine::Color4 clear) {
   picture_.reset();
   std::uint8_t* p = frame_.pixels.data();
   const std::uint8_t colour[4] = {clear.r, clear.g, clear.b, clear.a};
@@ -101,7 +101,7 @@ void SoftwareRenderer::begin_frame(engine::Color4 clear) {
   batch_open_ = false;
 }
 
-void SoftwareRenderer::set_clip(std::optional<engine::Rect> clip) {
+void Rasteriser::set_clip(std::optional<engine::Rect> clip) {
   clip_rect_ = clip;
   reset_clip();
   if (!clip) return;
@@ -114,7 +114,7 @@ void SoftwareRenderer::set_clip(std::optional<engine::Rect> clip) {
   clip_.y1 = std::clamp(static_cast<int>(std::ceil(t.height - clip->min_y() * sy)), 0, t.height);
 }
 
-void SoftwareRenderer::draw(const engine::Texture* texture, engine::Blend blend,
+void Rasteriser::draw(const engine::Texture* texture, engine::Blend blend,
                             std::span<const engine::Vertex> vertices, std::span<const std::uint16_t> indices) {
   if (texture && (texture->width() <= 0 || texture->height() <= 0)) return;
   if (!batch_open_ || texture != last_texture_ || blend != last_blend_) {
@@ -319,7 +319,7 @@ void shade(const Setup& s, std::uint8_t* row, std::int64_t first, std::int64_t l
 
 }  // namespace
 
-void SoftwareRenderer::triangle(const engine::Texture* texture, engine::Blend mode, const engine::Vertex* v[3]) {
+void Rasteriser::triangle(const engine::Texture* texture, engine::Blend mode, const engine::Vertex* v[3]) {
   engine::Image& out = target();
   engine::Size canvas = target_canvas();
   float sx = out.width / canvas.width, sy = out.height / canvas.height;
@@ -350,7 +350,7 @@ void SoftwareRenderer::triangle(const engine::Texture* texture, engine::Blend mo
   }
 }
 
-bool SoftwareRenderer::begin_picture(int width, int height, engine::Color4 clear) {
+bool Rasteriser::begin_picture(int width, int height, engine::Color4 clear) {
   if (picture_ || width <= 0 || height <= 0) return false;
   picture_.emplace(width, height, clear);
   reset_clip();
@@ -358,7 +358,7 @@ bool SoftwareRenderer::begin_picture(int width, int height, engine::Color4 clear
   return true;
 }
 
-engine::Image SoftwareRenderer::end_picture() {
+engine::Image Rasteriser::end_picture() {
   if (!picture_) return {};
   engine::Image done = std::move(*picture_);
   picture_.reset();
@@ -367,4 +367,4 @@ engine::Image SoftwareRenderer::end_picture() {
   return done;
 }
 
-}  // namespace sdl
+}  // namespace software

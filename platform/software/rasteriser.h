@@ -7,15 +7,15 @@
 #include "engine/renderer.h"
 #include "engine/texture.h"
 
-namespace sdl {
+namespace software {
 
 // The engine's renderer in software, into a picture in memory: the headless runner's surface and the
 // window's fallback when there is no GPU. Triangles are filled with exact integer edge tests (a pixel
 // on the edge two triangles share belongs to one of them), textures are sampled at the nearest texel and
 // blended as SDL's blend modes do, so the same frame gives the same pixels on every run.
-class SoftwareRenderer final : public engine::Renderer {
+class Rasteriser final : public engine::Renderer {
  public:
-  SoftwareRenderer(int width, int height);
+  Rasteriser(int width, int height);
 
   // A new output size (the window was resized); the canvas is stretched over it.
   void resize(int width, int height);
@@ -62,4 +62,4 @@ class SoftwareRenderer final : public engine::Renderer {
   bool batch_open_ = false;
 };
 
-}  // namespace sdl
+}  // namespace software

@@ -4,10 +4,10 @@ namespace engine {
 class Files;
 }
 
-namespace sdl {
+namespace software {
 
 // Gives the engine's drawing services the SDL image codec and text rasteriser, and the asset folder
 // (which must outlive its use; null: the installed files service).
 void install_graphics(const engine::Files* files = nullptr);
 
-}  // namespace sdl
+}  // namespace software

@@ -1,1 +1,0 @@
-// Keeps a platform library non-empty before its first source lands.
