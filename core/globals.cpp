@@ -1,5 +1,7 @@
 #include "core/globals.h"
 
+#include "core/game_registry.h"
+
 int which_level = 10;
 int wichanimal = 1;
 int isSelected_Challehge = 0;
@@ -26,17 +28,6 @@ int Total_Card = 9;
 int Which_Categories = 1;
 int PuzzleDone = 0;
 bool PlayOnce = false;
-
-setting_panel* setting_Clinic = nullptr;
-setting_panel* setting_Dressup = nullptr;
-setting_panel* setting_Eating = nullptr;
-setting_panel* setting_Cadge = nullptr;
-setting_panel* setting_Puzzle = nullptr;
-setting_panel* setting_Bath = nullptr;
-setting_panel* setting_Apple = nullptr;
-setting_panel* setting_Dance = nullptr;
-setting_panel* setting_Cleaning = nullptr;
-setting_panel* setting_Ballon = nullptr;
 
 std::array<Hand_Indication*, 10> hint_bath{};
 std::array<Hand_Indication*, 10> hint_Cleaning{};
@@ -70,9 +61,7 @@ void reset_globals() {
   Which_Categories = 1;
   PuzzleDone = 0;
   PlayOnce = false;
-  for (setting_panel** panel : {&setting_Clinic, &setting_Dressup, &setting_Eating, &setting_Cadge, &setting_Puzzle,
-                                &setting_Bath, &setting_Apple, &setting_Dance, &setting_Cleaning, &setting_Ballon})
-    *panel = nullptr;
+  for (const Game* game : cycle_games()) *game->panel = nullptr;
   hint_bath.fill(nullptr);
   hint_Cleaning.fill(nullptr);
   hint_Dance = hint_Eating = Hint_Cage = nullptr;

@@ -11,7 +11,6 @@
 namespace engine {
 class Skeleton;
 }
-class setting_panel;
 class Hand_Indication;
 
 // The game state every screen shares, for the life of the process. Scene changes reset nothing; only
@@ -55,18 +54,6 @@ extern int Total_Card;
 extern int Which_Categories;
 extern int PuzzleDone;
 extern bool PlayOnce;
-
-// The running mini-game's game panel, one per game; set by the game's set-up, never cleared.
-extern setting_panel* setting_Clinic;
-extern setting_panel* setting_Dressup;
-extern setting_panel* setting_Eating;
-extern setting_panel* setting_Cadge;
-extern setting_panel* setting_Puzzle;
-extern setting_panel* setting_Bath;
-extern setting_panel* setting_Apple;
-extern setting_panel* setting_Dance;
-extern setting_panel* setting_Cleaning;
-extern setting_panel* setting_Ballon;
 
 // Hint layers of the mini-games.
 extern std::array<Hand_Indication*, 10> hint_bath;

@@ -1,6 +1,7 @@
 #include "core/globals_json.h"
 
 #include "core/design.h"
+#include "core/game_registry.h"
 #include "core/globals.h"
 #include "engine/director.h"
 #include "engine/skeleton/skeleton_node.h"
@@ -68,12 +69,7 @@ nlohmann::json globals_json() {
   g["Which_Categories"] = Which_Categories;
   g["PuzzleDone"] = PuzzleDone;
   g["PlayOnce"] = PlayOnce;
-  const std::pair<const char*, setting_panel*> panels[] = {
-      {"setting_Clinic", setting_Clinic}, {"setting_Dressup", setting_Dressup}, {"setting_Eating", setting_Eating},
-      {"setting_Cadge", setting_Cadge},   {"setting_Puzzle", setting_Puzzle},   {"setting_Bath", setting_Bath},
-      {"setting_Apple", setting_Apple},   {"setting_Dance", setting_Dance},     {"setting_Cleaning", setting_Cleaning},
-      {"setting_Ballon", setting_Ballon}};
-  for (const auto& [name, panel] : panels) g[name] = node_ref(panel);
+  for (const Game* game : cycle_games()) g[std::string(game->panel_name)] = node_ref(*game->panel);
   g["hint_bath"] = node_refs(hint_bath);
   g["hint_Cleaning"] = node_refs(hint_Cleaning);
   g["hint_Dance"] = node_ref(hint_Dance);

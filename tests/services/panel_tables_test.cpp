@@ -36,7 +36,7 @@ TEST(Instructions, EveryGameHasItsPackagedVoiceEndingBeforeThePopupCloses) {
     ASSERT_TRUE(row) << game;
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(FERNHOLLOW_ASSET_DIR) / row->voice))
         << row->voice;
-    float open_for = core::frame_row(game).intro_hidden_at - core::intro_shown_at;
+    float open_for = core::game(game)->frame.intro_hidden_at - core::intro_shown_at;
     EXPECT_LT(row->voice_ends_at, open_for) << game;
     EXPECT_EQ(row->font_size, game == 2 ? 35 : game == 3 ? 36 : 40) << game;
   }
