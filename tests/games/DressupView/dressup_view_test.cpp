@@ -1,4 +1,4 @@
-#include "tests/games/dressup_fixture.h"
+#include "tests/games/DressupView/dressup_fixture.h"
 
 #include <algorithm>
 

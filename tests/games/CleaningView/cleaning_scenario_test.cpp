@@ -1,5 +1,5 @@
 #include "screens/Level_Screen.h"
-#include "tests/games/cleaning_fixture.h"
+#include "tests/games/CleaningView/cleaning_fixture.h"
 
 namespace {
 
