@@ -8,6 +8,10 @@ std::optional<Instruction> for_game(int which_level) {
   return game->instruction;
 }
 
-const Instruction& first() { return core::game(1)->instruction; }
+const Instruction& first() {
+  static const Instruction none{};
+  const core::Game* game = core::game(1);
+  return game ? game->instruction : none;
+}
 
 }  // namespace instructions
