@@ -6,6 +6,7 @@
 
 #include "core/game_panel.h"
 #include "core/game_registry.h"
+#include "core/scene_factory.h"
 #include "engine/geometry.h"
 #include "engine/input.h"
 #include "engine/scene.h"
@@ -80,8 +81,5 @@ class GameView : public engine::Layer {
 // A scene holding one new layer of View set up by init(); without a layer when init() fails.
 template <class View>
 std::shared_ptr<engine::Scene> create_game_scene() {
-  auto scene = engine::make<engine::Scene>();
-  auto layer = engine::make<View>();
-  if (layer->init()) scene->add(layer);
-  return scene;
+  return core::scene_with_layer<View>();
 }
