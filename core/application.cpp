@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/design.h"
+#include "core/game_panel.h"
+#include "core/game_registry.h"
 #include "core/globals.h"
 #include "core/play.h"
 #include "core/progress.h"
@@ -12,22 +14,8 @@
 #include "engine/game_hooks.h"
 #include "engine/services.h"
 #include "engine/trace.h"
-#include "screens/loading_add.h"
 
 namespace core {
-
-const char* const instruction_voices[10] = {
-    "Clean the surrounding of the den.mp3",
-    "Click on the arrows as shown to make the animal dance.mp3",
-    "Complete the puzzle by putting up the pieces at proper places..mp3",
-    "Complete yourself with this animal and raise the bar before the red bar gets complete..mp3",
-    "Give the animal bath using different tools..mp3",
-    "Hit the apples to complete the level..mp3",
-    "Make the animal look cool by making him wear a hat, belt, and goggles..mp3",
-    "Remove all the thorns and do band-aid to get the animal get well soon.mp3",
-    "Tap on the balloon of the animal asked in the instruction.mp3",
-    "Tap on the hidden animals and move to another level..mp3",
-};
 
 bool GameApplication::on_launch() {
   reset_globals();
@@ -39,11 +27,11 @@ bool GameApplication::on_launch() {
   audio.play_music("background_music.mp3", true);
   audio.set_music_volume(0.5f);
   read_progress();
-  for (const char* voice : instruction_voices) audio.preload_effect(voice);
+  for (const std::string& voice : instruction_voices()) audio.preload_effect(voice);
   Quillbay_JniHelper::Show_Banner_Bottom();
   auto& request = engine::play_request();
   if (!request) {
-    director.run(loading_add::createScene());
+    director.run(make_loading_scene());
     return true;
   }
   auto scene = play_slot(request->slot, request->animal);

@@ -17,9 +17,6 @@ class GameApplication : public engine::Application {
   void on_foreground() override;
 };
 
-// The instruction voices of the ten mini-games, preloaded at start-up in this order.
-extern const char* const instruction_voices[10];
-
 // The process-wide holder of the application object.
 std::unique_ptr<engine::Application>& application_holder();
 

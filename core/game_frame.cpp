@@ -10,13 +10,15 @@
 #include "engine/particles.h"
 #include "engine/services.h"
 
-GameView::GameView(const FrameRow& row) : row_(row) { set_class_name(std::string(row.layer_class)); }
+GameView::GameView(const core::Game& game) : game_(game), row_(game.frame) {
+  set_class_name(std::string(game.class_name));
+}
 
 bool GameView::init() {
   if (row_.how_open) how_open = *row_.how_open;
   if (row_.animal) wichanimal = *row_.animal;
   if (row_.release_textures) engine::director().release_unused_textures();
-  auto panel = core::make_panel(*row_.panel_global);
+  auto panel = core::make_panel(*game_.panel);
   if (!panel) return false;
   panel_ = add(panel, 100);
   panel_->set_position(row_.panel_position);

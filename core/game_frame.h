@@ -5,45 +5,24 @@
 #include <string_view>
 
 #include "core/game_panel.h"
+#include "core/game_registry.h"
+#include "core/scene_factory.h"
 #include "engine/geometry.h"
 #include "engine/input.h"
 #include "engine/scene.h"
 
-// How a mini-game starts over from its own end.
-enum class Replay { none, replace_scene, replace };
-
-// The values in which the ten mini-games' frames differ; times count from the layer's set-up.
-struct FrameRow {
-  std::string_view layer_class;
-  setting_panel** panel_global;
-  std::optional<int> how_open;  // none: keep the level map's value
-  engine::Vec2 panel_position;  // plain design units
-  float intro_hidden_at;        // the intro opens at 1.0 s
-  std::optional<float> input_enabled_at;  // none: input returns at the end of set-up
-  float back_key_at;
-  bool banner_scaling;
-  bool back_key_unlocks;         // the timed games: a won level unlocks on the back key
-  bool back_key_restarts_music;  // the dance game
-  bool intro_once;               // the puzzle: the intro runs only while PlayOnce is false
-  Replay replay;
-  std::optional<int> animal = std::nullopt;  // the cage game always shows animal 5
-  bool release_textures = false;             // the dance game first drops unused textures
-};
-
 namespace core {
 
 inline constexpr float intro_shown_at = 1.0f;
-// The frame row of game index 1..10 (the level cycle's order); throws std::out_of_range outside.
-const FrameRow& frame_row(int game_index);
 
 }  // namespace core
 
-// The common frame of the ten mini-game layers: the panel, the intro, input off and on, the back key,
-// the banner scaling and the touch listener. A game derives from it, gives its row and builds its
+// The common frame of the mini-game layers: the panel, the intro, input off and on, the back key, the
+// banner scaling and the touch listener. A game derives from it, gives its registration and builds its
 // content in build().
 class GameView : public engine::Layer {
  public:
-  explicit GameView(const FrameRow& row);
+  explicit GameView(const core::Game& game);
 
   // The common set-up around build(); false only when the panel cannot be made.
   bool init();
@@ -71,7 +50,8 @@ class GameView : public engine::Layer {
   // The falling stars alone, as the eating contest shows them at a win.
   void add_falling_stars();
 
-  const FrameRow& row() const { return row_; }
+  const core::Game& game() const { return game_; }
+  const FrameRow& row() const { return game_.frame; }
   GamePanel* panel() const { return panel_; }
   engine::Vec2 touch_point() const { return touch_point_; }
   bool won = false;
@@ -80,8 +60,8 @@ class GameView : public engine::Layer {
  protected:
   // Step 6 of the set-up: the game's own content.
   virtual void build() = 0;
-  // A new scene of this game, for the replay operations.
-  virtual std::shared_ptr<engine::Scene> make_own_scene() = 0;
+  // A new scene of this game, for the replay operations: the registration's factory.
+  virtual std::shared_ptr<engine::Scene> make_own_scene() { return game_.create(); }
   // Keeps the touch's location in the layer's node space.
   void record_touch(const engine::Touch& touch);
   // The layer's own touch listener (null until the set-up registers it).
@@ -91,6 +71,7 @@ class GameView : public engine::Layer {
   void start_intro();
   void listen_to_touches();
 
+  const core::Game& game_;
   const FrameRow& row_;
   GamePanel* panel_ = nullptr;
   engine::Vec2 touch_point_;
@@ -100,8 +81,5 @@ class GameView : public engine::Layer {
 // A scene holding one new layer of View set up by init(); without a layer when init() fails.
 template <class View>
 std::shared_ptr<engine::Scene> create_game_scene() {
-  auto scene = engine::make<engine::Scene>();
-  auto layer = engine::make<View>();
-  if (layer->init()) scene->add(layer);
-  return scene;
+  return core::scene_with_layer<View>();
 }

@@ -4,8 +4,6 @@
 
 #include "engine/scene.h"
 
-class setting_panel;
-
 // What a mini-game asks of its game panel. The game panel of the in-game services implements it;
 // the frame only knows this face, so it builds without the panel's pictures.
 class GamePanel : public engine::Layer {
@@ -26,16 +24,22 @@ namespace core {
 
 // Creates the game panel of a new mini-game scene and stores it in that game's panel global; null when
 // its set-up fails. The in-game services install the real maker; tests install their own.
-using PanelMaker = std::shared_ptr<GamePanel> (*)(setting_panel*& global);
+using PanelMaker = std::shared_ptr<GamePanel> (*)(GamePanel*& global);
 // Returns the maker it replaces.
 PanelMaker set_panel_maker(PanelMaker maker);
-std::shared_ptr<GamePanel> make_panel(setting_panel*& global);
+std::shared_ptr<GamePanel> make_panel(GamePanel*& global);
 
-// The loading screen that a mini-game leaves through (loading_add unless replaced); returns the maker
-// it replaces.
+// The loading screen that start-up shows and a mini-game leaves through; the shell screens install it,
+// tests their own. Returns the maker it replaces.
 using LoadingMaker = std::shared_ptr<engine::Scene> (*)();
 LoadingMaker set_loading_maker(LoadingMaker maker);
 // A new loading screen, or null when none is installed.
 std::shared_ptr<engine::Scene> make_loading_scene();
+
+// What the first loading screen does to fill the skeleton caches; installed with the loading screen.
+using SkeletonPreloader = void (*)();
+SkeletonPreloader set_skeleton_preloader(SkeletonPreloader preload);
+// Fills the skeleton caches as the first loading screen does; nothing when no preloader is installed.
+void preload_skeletons();
 
 }  // namespace core

@@ -11,76 +11,77 @@
 namespace engine {
 class Skeleton;
 }
-class setting_panel;
 class Hand_Indication;
-
-// The game state every screen shares, for the life of the process. Scene changes reset nothing; only
-// "LevelOpen" and "FirstInstall" outlive the process (core/progress.h).
-
-// The selection: mini-game 1..10 of the chosen level, its animal 1..10 and its slot 0..99.
-extern int which_level;
-extern int wichanimal;
-extern int isSelected_Challehge;
-// Highest open slot: slot i is open when i <= Total_OpenLevel.
-extern int Total_OpenLevel;
-// Animal of level n (slot n - 1) in entry n; entries 1..100 are used.
-extern std::array<int, 110> save_animal;
-// save_animal has been filled in this process.
-extern bool is_first;
-// The map's scroll at the moment a level was chosen.
-extern engine::Vec2 LevelSet;
-extern bool CheckLevel;
-extern bool isLevelHint;
-extern bool isExitPopupVisible;
-// Layout of the game panel's buttons, 0..3.
-extern int how_open;
-// Sound on (1) or off (0).
-extern int isMusic;
-extern bool FirstLoading;
-extern bool isFirstTimeLoad;
-extern bool IsSplace;
 
 // Skeleton nodes built once by the first loading screen and kept for the life of the process.
 using SkeletonCache = std::map<std::string, std::shared_ptr<engine::Skeleton>, std::less<>>;
-extern SkeletonCache CharacterSkeleRendererCache;
-extern SkeletonCache CharacterSkeleRendererCache2;
+// Animal of level n (slot n - 1) in entry n; entries 1..100 are used.
+using AnimalTable = std::array<int, 110>;
+using HintLayers = std::array<Hand_Indication*, 10>;
 
-// Height of the device frame in pixels, read at start-up.
-extern float heightY;
-// Wide-screen layouts apply; set at start-up and never cleared.
-extern bool isIphon5;
-
-// The jigsaw puzzle's state.
-extern int Total_Card;
-extern int Which_Categories;
-extern int PuzzleDone;
-extern bool PlayOnce;
-
-// The running mini-game's game panel, one per game; set by the game's set-up, never cleared.
-extern setting_panel* setting_Clinic;
-extern setting_panel* setting_Dressup;
-extern setting_panel* setting_Eating;
-extern setting_panel* setting_Cadge;
-extern setting_panel* setting_Puzzle;
-extern setting_panel* setting_Bath;
-extern setting_panel* setting_Apple;
-extern setting_panel* setting_Dance;
-extern setting_panel* setting_Cleaning;
-extern setting_panel* setting_Ballon;
-
-// Hint layers of the mini-games.
-extern std::array<Hand_Indication*, 10> hint_bath;
-extern std::array<Hand_Indication*, 10> hint_Cleaning;
-extern Hand_Indication* hint_Dance;
-extern Hand_Indication* hint_Eating;
-extern Hand_Indication* Hint_Cage;
-
-// The host activity's class path, the target of the host's static calls.
-inline constexpr std::string_view host_activity_class = "org/fernhollow/game/AppActivity";
+// The game state every screen shares, for the life of the process, one row per global: its type, its
+// name and its value at process start. The state struct, the globals' names, the reset and the state
+// dump all come from this table. Scene changes reset nothing; only "LevelOpen" and "FirstInstall"
+// outlive the process (core/progress.h). The running game's panel global lives in its registration.
+#define FERNHOLLOW_GLOBALS(X)                                                                     \
+  /* The selection: game index of the chosen level, its animal 1..10 and its slot 0..99. */       \
+  X(int, which_level, 10)                                                                         \
+  X(int, wichanimal, 1)                                                                           \
+  X(int, isSelected_Challehge, 0)                                                                 \
+  /* Highest open slot: slot i is open when i <= Total_OpenLevel. */                              \
+  X(int, Total_OpenLevel, 1)                                                                      \
+  X(AnimalTable, save_animal, {})                                                                 \
+  /* save_animal has been filled in this process. */                                              \
+  X(bool, is_first, false)                                                                        \
+  /* The map's scroll at the moment a level was chosen. */                                        \
+  X(engine::Vec2, LevelSet, {})                                                                   \
+  X(bool, CheckLevel, false)                                                                      \
+  X(bool, isLevelHint, false)                                                                     \
+  X(bool, isExitPopupVisible, false)                                                              \
+  /* Layout of the game panel's buttons, 0..3. */                                                 \
+  X(int, how_open, 1)                                                                             \
+  /* Sound on (1) or off (0). */                                                                  \
+  X(int, isMusic, 1)                                                                              \
+  X(bool, FirstLoading, false)                                                                    \
+  X(bool, isFirstTimeLoad, false)                                                                 \
+  X(bool, IsSplace, false)                                                                        \
+  X(SkeletonCache, CharacterSkeleRendererCache, {})                                               \
+  X(SkeletonCache, CharacterSkeleRendererCache2, {})                                              \
+  /* Height of the device frame in pixels, read at start-up. */                                   \
+  X(float, heightY, 0)                                                                            \
+  /* Wide-screen layouts apply; set at start-up and never cleared. */                             \
+  X(bool, isIphon5, false)                                                                        \
+  /* The jigsaw puzzle's state. */                                                                \
+  X(int, Total_Card, 9)                                                                           \
+  X(int, Which_Categories, 1)                                                                     \
+  X(int, PuzzleDone, 0)                                                                           \
+  X(bool, PlayOnce, false)                                                                        \
+  /* Hint layers of the mini-games. */                                                            \
+  X(HintLayers, hint_bath, {})                                                                    \
+  X(HintLayers, hint_Cleaning, {})                                                                \
+  X(Hand_Indication*, hint_Dance, nullptr)                                                        \
+  X(Hand_Indication*, hint_Eating, nullptr)                                                       \
+  X(Hand_Indication*, Hint_Cage, nullptr)
 
 namespace core {
+
+struct GameState {
+#define FERNHOLLOW_FIELD(type, name, initial) type name = initial;
+  FERNHOLLOW_GLOBALS(FERNHOLLOW_FIELD)
+#undef FERNHOLLOW_FIELD
+};
+
+extern GameState game_state;
 
 // Puts every global back to its value at process start (a new run in tests and the headless runner).
 void reset_globals();
 
 }  // namespace core
+
+// Each global under its own name.
+#define FERNHOLLOW_ALIAS(type, name, initial) inline type& name = core::game_state.name;
+FERNHOLLOW_GLOBALS(FERNHOLLOW_ALIAS)
+#undef FERNHOLLOW_ALIAS
+
+// The host activity's class path, the target of the host's static calls.
+inline constexpr std::string_view host_activity_class = "org/fernhollow/game/AppActivity";

@@ -1,6 +1,7 @@
 #include "core/globals_json.h"
 
 #include "core/design.h"
+#include "core/game_registry.h"
 #include "core/globals.h"
 #include "engine/director.h"
 #include "engine/skeleton/skeleton_node.h"
@@ -27,14 +28,27 @@ nlohmann::json node_ref(const void* object) {
   return nullptr;
 }
 
+// A global's value in the dump: numbers, flags and tables as they are, pointers to nodes as node ids.
+template <class T>
+nlohmann::json json_of(const T& value) {
+  return value;
+}
+
+template <class T>
+nlohmann::json json_of(T* pointer) {
+  return node_ref(pointer);
+}
+
 template <class T, size_t N>
-nlohmann::json node_refs(const std::array<T*, N>& pointers) {
+nlohmann::json json_of(const std::array<T*, N>& pointers) {
   nlohmann::json list = nlohmann::json::array();
   for (T* pointer : pointers) list.push_back(node_ref(pointer));
   return list;
 }
 
-nlohmann::json cache_json(const SkeletonCache& cache) {
+nlohmann::json json_of(engine::Vec2 point) { return {point.x, point.y}; }
+
+nlohmann::json json_of(const SkeletonCache& cache) {
   nlohmann::json entries = nlohmann::json::object();
   for (const auto& [key, node] : cache) entries[key] = node ? nlohmann::json(node->id()) : nlohmann::json();
   return entries;
@@ -44,41 +58,11 @@ nlohmann::json cache_json(const SkeletonCache& cache) {
 
 nlohmann::json globals_json() {
   nlohmann::json g = nlohmann::json::object();
-  g["which_level"] = which_level;
-  g["wichanimal"] = wichanimal;
-  g["isSelected_Challehge"] = isSelected_Challehge;
-  g["Total_OpenLevel"] = Total_OpenLevel;
-  g["save_animal"] = save_animal;
-  g["is_first"] = is_first;
-  g["LevelSet"] = {LevelSet.x, LevelSet.y};
-  g["CheckLevel"] = CheckLevel;
-  g["isLevelHint"] = isLevelHint;
-  g["isExitPopupVisible"] = isExitPopupVisible;
-  g["how_open"] = how_open;
-  g["isMusic"] = isMusic;
-  g["FirstLoading"] = FirstLoading;
-  g["isFirstTimeLoad"] = isFirstTimeLoad;
-  g["IsSplace"] = IsSplace;
-  g["CharacterSkeleRendererCache"] = cache_json(CharacterSkeleRendererCache);
-  g["CharacterSkeleRendererCache2"] = cache_json(CharacterSkeleRendererCache2);
-  g["heightY"] = heightY;
-  g["isIphon5"] = isIphon5;
+#define FERNHOLLOW_JSON(type, name, initial) g[#name] = json_of(game_state.name);
+  FERNHOLLOW_GLOBALS(FERNHOLLOW_JSON)
+#undef FERNHOLLOW_JSON
+  for (const Game* game : cycle_games()) g[std::string(game->panel_name)] = node_ref(*game->panel);
   g["I5Width"] = I5Width;
-  g["Total_Card"] = Total_Card;
-  g["Which_Categories"] = Which_Categories;
-  g["PuzzleDone"] = PuzzleDone;
-  g["PlayOnce"] = PlayOnce;
-  const std::pair<const char*, setting_panel*> panels[] = {
-      {"setting_Clinic", setting_Clinic}, {"setting_Dressup", setting_Dressup}, {"setting_Eating", setting_Eating},
-      {"setting_Cadge", setting_Cadge},   {"setting_Puzzle", setting_Puzzle},   {"setting_Bath", setting_Bath},
-      {"setting_Apple", setting_Apple},   {"setting_Dance", setting_Dance},     {"setting_Cleaning", setting_Cleaning},
-      {"setting_Ballon", setting_Ballon}};
-  for (const auto& [name, panel] : panels) g[name] = node_ref(panel);
-  g["hint_bath"] = node_refs(hint_bath);
-  g["hint_Cleaning"] = node_refs(hint_Cleaning);
-  g["hint_Dance"] = node_ref(hint_Dance);
-  g["hint_Eating"] = node_ref(hint_Eating);
-  g["Hint_Cage"] = node_ref(Hint_Cage);
   g["host_activity_class"] = host_activity_class;
   return g;
 }

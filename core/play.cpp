@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/game_panel.h"
+#include "core/game_registry.h"
 #include "core/globals.h"
-#include "core/level_cycle.h"
 #include "core/selection.h"
 #include "engine/random.h"
 #include "engine/scene.h"
-#include "screens/loading_add.h"
 
 namespace core {
 
@@ -16,7 +16,7 @@ std::shared_ptr<engine::Scene> play_slot(int slot, std::optional<int> animal) {
   // The first loading screen: splash shown, caches filled.
   IsSplace = true;
   isFirstTimeLoad = true;
-  loading_add::preload_skeletons();
+  preload_skeletons();
   // The title screen.
   FirstLoading = true;
   // The level map, scrolled to the slot's decade, and the choice made there.

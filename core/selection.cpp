@@ -2,18 +2,19 @@
 
 #include <utility>
 
+#include "core/game_registry.h"
 #include "core/globals.h"
 #include "engine/random.h"
 
 namespace core {
 
-int game_index_of_slot(int slot) { return slot % 10 + 1; }
+int game_index_of_slot(int slot) { return slot % game_count() + 1; }
 
 void select_level(int slot) {
   which_level = slot + 1;
   isSelected_Challehge = slot;
   wichanimal = save_animal.at(static_cast<size_t>(which_level));
-  if (which_level > 10) which_level = which_level % 10 == 0 ? 10 : which_level % 10;
+  which_level = game_index_of_slot(slot);
 }
 
 std::array<int, animal_count> shuffled_animals(engine::Rand48& random, int count) {

@@ -11,11 +11,11 @@ namespace core {
 inline constexpr int slot_count = 100;
 inline constexpr int animal_count = 10;
 
-// The level cycle position (game index 1..10) that slot 0..99 plays: (slot mod 10) + 1.
+// The level cycle position (game index 1..game_count()) that slot 0..99 plays: (slot mod count) + 1.
 int game_index_of_slot(int slot);
 
 // The shared selection of open slot i: which_level = i + 1 and isSelected_Challehge = i, wichanimal from
-// save_animal[i + 1], then which_level reduced to the game index.
+// save_animal[i + 1], then which_level reduced to the slot's game index.
 void select_level(int slot);
 
 // A random permutation of the animals 1..count (count <= 10): the identity shuffled by draws of the

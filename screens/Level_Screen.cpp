@@ -6,7 +6,7 @@
 #include "core/design.h"
 #include "core/globals.h"
 #include "core/input_switch.h"
-#include "core/level_cycle.h"
+#include "core/game_registry.h"
 #include "core/scene_factory.h"
 #include "core/selection.h"
 #include "core/sound.h"

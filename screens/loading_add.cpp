@@ -1,6 +1,7 @@
 #include "screens/loading_add.h"
 
 #include "core/design.h"
+#include "core/game_panel.h"
 #include "core/globals.h"
 #include "core/scene_factory.h"
 #include "engine/actions.h"
@@ -29,6 +30,14 @@ void fill_cache(SkeletonCache& cache, std::string_view pattern, int animal) {
   if (cache.contains(name)) return;
   cache.emplace(name, engine::Skeleton::create(name + ".json", name + ".atlas", 1));
 }
+
+}  // namespace
+
+namespace {
+
+// The loading screen opens the game at start-up and after a mini-game; core only knows the makers.
+const bool installed = (core::set_loading_maker(&loading_add::createScene),
+                        core::set_skeleton_preloader(&loading_add::preload_skeletons), true);
 
 }  // namespace
 

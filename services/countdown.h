@@ -5,24 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "core/game_registry.h"
+
 class GameView;
 
 namespace engine {
 class Label;
 }
 
-// The values in which the countdowns of the cage and apple-hit games differ.
-struct CountdownRow {
-  int seconds;
-  std::string_view start_text;
-  float interval;     // seconds between ticks
-  float start_delay;  // from the game's set-up to the first tick, unless a touch comes first
-};
-
 namespace countdown {
 
-inline constexpr CountdownRow cage{60, "01:00", 1.0f, 2.5f};
-inline constexpr CountdownRow apple{120, "02:00", 1.5f, 8.0f};
 // The frame behind the label (and behind the cage game's found counter).
 inline constexpr std::string_view frame_image = "AppleCatch_Timer_Panel.png";
 

@@ -58,7 +58,9 @@ void setting_panel::Intro_Popup() {
   std::string voice(row->voice);
   run(sequence(delay(instructions::voice_starts_at), call([this, voice] {
                  audio().play_effect(voice, false);
-                 if (which_level == 4) character_->add_animation(0, "Animation_7", false);
+                 auto now = instructions::for_game(which_level);
+                 if (now && !now->character_at_voice.empty())
+                   character_->add_animation(0, now->character_at_voice, false);
                })));
   run(sequence(delay(row->voice_ends_at), call([this] {
                  character_->clear_track(0);

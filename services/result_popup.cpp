@@ -16,21 +16,10 @@
 #include "engine/trace.h"
 
 namespace result_popup {
-namespace {
-
-const std::pair<int, ResultRow> rows[] = {
-    // game index, {slide delay at a win, at a loss, button guard}
-    {3, {0.5f, 0.5f, 1.0f}},   // eating contest
-    {4, {1.5f, 0.5f, 0.0f}},   // cage
-    {7, {0.5f, 0.5f, 0.0f}},   // apple-hit
-    {10, {0.5f, 0.5f, 0.0f}},  // balloon
-};
-
-}  // namespace
 
 const ResultRow& row(int game_index) {
-  for (const auto& [index, row] : rows)
-    if (index == game_index) return row;
+  const core::Game* game = core::game(game_index);
+  if (game && game->result) return *game->result;
   throw std::out_of_range("no result popup for game " + std::to_string(game_index));
 }
 

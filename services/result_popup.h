@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "core/game_registry.h"
 #include "engine/geometry.h"
 
 class GameView;
@@ -13,17 +14,9 @@ class Skeleton;
 class Sprite;
 }  // namespace engine
 
-// The values in which the result popups of the four timed games differ.
-struct ResultRow {
-  float win_slide_delay;   // seconds from the end to the board's slide
-  float loss_slide_delay;
-  float button_guard;      // seconds after the end during which the buttons ignore taps (0: none)
-};
-
 namespace result_popup {
 
-// The row of timed game index 3 (eating), 4 (cage), 7 (apple-hit) or 10 (balloon); throws
-// std::out_of_range for the others.
+// The result row of a timed game index, from its registration; throws std::out_of_range for the others.
 const ResultRow& row(int game_index);
 
 // The unlock rule of a finished timed game: with the level won and the highest open one, the next level

@@ -21,7 +21,7 @@ void apply_sound_setting() {
   engine::audio().set_music_volume(isMusic == 1 ? 0.5f : 0.0f);
 }
 
-std::shared_ptr<GamePanel> make_for_game(setting_panel*& global) {
+std::shared_ptr<GamePanel> make_for_game(GamePanel*& global) {
   auto panel = setting_panel::create();
   global = panel.get();
   return panel;

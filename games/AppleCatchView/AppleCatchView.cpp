@@ -4,7 +4,6 @@
 
 #include "core/design.h"
 #include "core/globals.h"
-#include "core/level_cycle.h"
 #include "engine/actions.h"
 #include "engine/label.h"
 #include "engine/audio.h"
@@ -23,7 +22,6 @@ namespace {
 using orchard::at;
 using orchard::window_scale;
 
-constexpr int game_index = 7;
 
 engine::Sprite* add_sprite(engine::Node& parent, std::string_view file, engine::Vec2 position, int z) {
   auto* sprite = parent.add(engine::make<engine::Sprite>(file), z);
@@ -35,14 +33,12 @@ engine::Sprite* add_sprite(engine::Node& parent, std::string_view file, engine::
 // The left edge's gauges follow it on wide screens.
 engine::Vec2 left_edge(float x, float y) { return {DesignX(x) - 2 * I5Width, DesignY(y)}; }
 
-const core::LevelCycleRow cycle_row{game_index, &AppleCatchView::createScene};
-
 }  // namespace
 
 AppleCatchView::AppleCatchView()
-    : GameView(core::frame_row(game_index)),
-      countdown_(*this, countdown::apple, [this] { lose(); }),
-      popup_(*this, result_popup::row(game_index)) {}
+    : GameView(core::game_named("AppleCatchView")),
+      countdown_(*this, *game().countdown, [this] { lose(); }),
+      popup_(*this, *game().result) {}
 
 std::shared_ptr<engine::Scene> AppleCatchView::createScene() { return create_game_scene<AppleCatchView>(); }
 

@@ -36,7 +36,6 @@ class AppleCatchView : public GameView {
 
  protected:
   void build() override;
-  std::shared_ptr<engine::Scene> make_own_scene() override { return createScene(); }
 
  private:
   void build_scenery();

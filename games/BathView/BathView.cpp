@@ -4,7 +4,6 @@
 
 #include "core/design.h"
 #include "core/globals.h"
-#include "core/level_cycle.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -30,11 +29,9 @@ Vec2 left_edge(Vec2 design) { return {DesignX(design.x) - 2.0f * I5Width, Design
 
 std::string animal_file(const char* extension) { return "BathViewAnimation" + std::to_string(wichanimal) + extension; }
 
-const core::LevelCycleRow cycle_row{6, &BathView::createScene};
-
 }  // namespace
 
-BathView::BathView() : GameView(core::frame_row(6)), animal_place_(bath::animal(wichanimal)) {}
+BathView::BathView() : GameView(core::game_named("BathView")), animal_place_(bath::animal(wichanimal)) {}
 
 std::shared_ptr<engine::Scene> BathView::createScene() { return create_game_scene<BathView>(); }
 

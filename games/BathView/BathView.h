@@ -37,7 +37,6 @@ class BathView : public GameView {
 
  protected:
   void build() override;
-  std::shared_ptr<engine::Scene> make_own_scene() override { return createScene(); }
 
  private:
   // One spot rubbed with foam or suds and rinsed off again.

@@ -5,7 +5,6 @@
 #include "core/animal_slots.h"
 #include "core/design.h"
 #include "core/globals.h"
-#include "core/level_cycle.h"
 #include "engine/actions.h"
 #include "engine/label.h"
 #include "engine/particles.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-constexpr int game_index = 4;
 constexpr uint8_t hidden_opacity = 255, found_opacity = 254;
 // The strip's words, dark on its pale paper.
 constexpr engine::Color3 ink{90, 50, 20};
@@ -41,14 +39,12 @@ engine::Label* add_text(engine::Node& parent, const char* text, float size, cons
   return label;
 }
 
-const core::LevelCycleRow cycle_row{game_index, &CageView::createScene};
-
 }  // namespace
 
 CageView::CageView()
-    : GameView(core::frame_row(game_index)),
-      popup_(*this, result_popup::row(game_index)),
-      countdown_(*this, countdown::cage, [this] { lose(); }) {}
+    : GameView(core::game_named("CageView")),
+      popup_(*this, *game().result),
+      countdown_(*this, *game().countdown, [this] { lose(); }) {}
 
 std::shared_ptr<engine::Scene> CageView::createScene() { return create_game_scene<CageView>(); }
 

@@ -5,7 +5,6 @@
 
 #include "core/design.h"
 #include "core/globals.h"
-#include "core/level_cycle.h"
 #include "engine/actions.h"
 #include "engine/frame_animation.h"
 #include "engine/particles.h"
@@ -23,11 +22,9 @@ constexpr int scissors_animation_tag = 1;
 
 void window_scale(engine::Node* node) { node->set_scale(DesignX(1), DesignY(1)); }
 
-const core::LevelCycleRow cycle_row{9, &CleaningView::createScene};
-
 }  // namespace
 
-CleaningView::CleaningView() : GameView(core::frame_row(9)) {}
+CleaningView::CleaningView() : GameView(core::game_named("CleaningView")) {}
 
 std::shared_ptr<engine::Scene> CleaningView::createScene() { return create_game_scene<CleaningView>(); }
 

@@ -43,7 +43,6 @@ class CleaningView : public GameView {
 
  protected:
   void build() override;
-  std::shared_ptr<engine::Scene> make_own_scene() override { return createScene(); }
 
  private:
   // One carried kind of item: the sprites on the ground and their hidden copies on a tool.

@@ -3,7 +3,6 @@
 #include "core/animal_slots.h"
 #include "core/design.h"
 #include "core/globals.h"
-#include "core/level_cycle.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -31,11 +30,9 @@ std::string animal_file(const char* extension) {
   return "Clinic_Animal" + std::to_string(wichanimal) + extension;
 }
 
-const core::LevelCycleRow cycle_row{1, &ClinicView::createScene};
-
 }  // namespace
 
-ClinicView::ClinicView() : GameView(core::frame_row(1)) {}
+ClinicView::ClinicView() : GameView(core::game_named("ClinicView")) {}
 
 std::shared_ptr<engine::Scene> ClinicView::createScene() { return create_game_scene<ClinicView>(); }
 

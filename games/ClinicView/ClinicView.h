@@ -46,7 +46,6 @@ class ClinicView : public GameView {
 
  protected:
   void build() override;
-  std::shared_ptr<engine::Scene> make_own_scene() override { return createScene(); }
 
  private:
   void build_room();

@@ -3,7 +3,6 @@
 #include "core/animal_slots.h"
 #include "core/design.h"
 #include "core/globals.h"
-#include "core/level_cycle.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/particles.h"
@@ -21,7 +20,6 @@ namespace {
 using orchard::at;
 using orchard::window_scale;
 
-constexpr int game_index = 8;
 
 std::string animal_file(const char* extension) { return "Clinic_Animal" + std::to_string(wichanimal) + extension; }
 
@@ -32,11 +30,9 @@ engine::Sprite* add_sprite(engine::Node& parent, std::string_view file, engine::
   return sprite;
 }
 
-const core::LevelCycleRow cycle_row{game_index, &Dance_View::createScene};
-
 }  // namespace
 
-Dance_View::Dance_View() : GameView(core::frame_row(game_index)) {}
+Dance_View::Dance_View() : GameView(core::game_named("Dance_View")) {}
 
 std::shared_ptr<engine::Scene> Dance_View::createScene() { return create_game_scene<Dance_View>(); }
 

@@ -37,7 +37,6 @@ class Dance_View : public GameView {
 
  protected:
   void build() override;
-  std::shared_ptr<engine::Scene> make_own_scene() override { return createScene(); }
 
  private:
   void build_scenery();

@@ -2,7 +2,6 @@
 
 #include "core/design.h"
 #include "core/globals.h"
-#include "core/level_cycle.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -38,11 +37,9 @@ std::string animal_file(const char* extension) {
   return "Clinic_Animal" + std::to_string(wichanimal) + extension;
 }
 
-const core::LevelCycleRow cycle_row{2, &DressupView::createScene};
-
 }  // namespace
 
-DressupView::DressupView() : GameView(core::frame_row(2)) {}
+DressupView::DressupView() : GameView(core::game_named("DressupView")) {}
 
 std::shared_ptr<engine::Scene> DressupView::createScene() { return create_game_scene<DressupView>(); }
 

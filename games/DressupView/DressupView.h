@@ -32,7 +32,6 @@ class DressupView : public GameView {
 
  protected:
   void build() override;
-  std::shared_ptr<engine::Scene> make_own_scene() override { return createScene(); }
 
  private:
   static constexpr int kinds = 3;

@@ -2,7 +2,6 @@
 
 #include "core/design.h"
 #include "core/globals.h"
-#include "core/level_cycle.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/progress_bar.h"
@@ -17,7 +16,6 @@
 
 namespace {
 
-constexpr int game_index = 3;
 constexpr float move_every = 2.7f;  // seconds between the animal's fruits
 constexpr float animal_starts = 8.0f;
 constexpr int cuts_per_fruit = 4;
@@ -38,11 +36,9 @@ std::string animal_file(const char* extension) {
   return "BathViewAnimation" + std::to_string(wichanimal) + extension;
 }
 
-const core::LevelCycleRow cycle_row{game_index, &EatingView::createScene};
-
 }  // namespace
 
-EatingView::EatingView() : GameView(core::frame_row(game_index)), popup_(*this, result_popup::row(game_index)) {}
+EatingView::EatingView() : GameView(core::game_named("EatingView")), popup_(*this, *game().result) {}
 
 std::shared_ptr<engine::Scene> EatingView::createScene() { return create_game_scene<EatingView>(); }
 

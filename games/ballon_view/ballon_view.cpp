@@ -2,7 +2,6 @@
 
 #include "core/design.h"
 #include "core/globals.h"
-#include "core/level_cycle.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/label.h"
@@ -50,15 +49,13 @@ std::unique_ptr<engine::Action> wobble_action() {
                   rotate_to(0.1, 0));
 }
 
-const core::LevelCycleRow cycle_row{10, &ballon_view::createScene};
-
 }  // namespace
 
 std::string ballon_view::record_key_;
 
 // The menu button keeps the popup's own unlock rule: the win has already stepped past the decade's hidden
 // slot and stored it (Phase_Done), so nothing more is raised there.
-ballon_view::ballon_view() : GameView(core::frame_row(10)), popup_(*this, result_popup::row(10)) {}
+ballon_view::ballon_view() : GameView(core::game_named("ballon_view")), popup_(*this, *game().result) {}
 
 std::shared_ptr<engine::Scene> ballon_view::createScene() { return create_game_scene<ballon_view>(); }
 

@@ -52,7 +52,6 @@ class ballon_view : public GameView {
 
  protected:
   void build() override;
-  std::shared_ptr<engine::Scene> make_own_scene() override { return createScene(); }
 
  private:
   struct Balloon {

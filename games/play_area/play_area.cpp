@@ -5,7 +5,6 @@
 
 #include "core/design.h"
 #include "core/globals.h"
-#include "core/level_cycle.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -33,11 +32,9 @@ std::unique_ptr<engine::Action> pop_to_window_scale() {
   return engine::ease_back_out(engine::scale_to(0.25, DesignX(1), DesignY(1)));
 }
 
-const core::LevelCycleRow cycle_row{5, &play_area::createScene};
-
 }  // namespace
 
-play_area::play_area() : GameView(core::frame_row(5)) {}
+play_area::play_area() : GameView(core::game_named("play_area")) {}
 
 std::shared_ptr<engine::Scene> play_area::createScene() { return create_game_scene<play_area>(); }
 

@@ -39,7 +39,6 @@ class play_area : public GameView {
 
  protected:
   void build() override;
-  std::shared_ptr<engine::Scene> make_own_scene() override { return createScene(); }
 
  private:
   void build_board();

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/globals.h"
-#include "core/level_cycle.h"
+#include "core/game_registry.h"
 #include "core/play.h"
 #include "core/selection.h"
 #include "engine/director.h"

@@ -24,5 +24,5 @@ class FakePanel : public GamePanel {
   void note(const char* what) { calls.emplace_back(what, engine::director().time()); }
 };
 
-inline std::shared_ptr<GamePanel> make_fake(setting_panel*&) { return engine::make<FakePanel>(); }
+inline std::shared_ptr<GamePanel> make_fake(GamePanel*&) { return engine::make<FakePanel>(); }
 

@@ -17,7 +17,7 @@ std::shared_ptr<engine::Scene> own_scene();
 
 class TestView : public GameView {
  public:
-  TestView() : GameView(core::frame_row(game_index)) {}
+  TestView() : GameView(*core::game(game_index)) {}
   int built = 0, touches = 0;
   bool input_during_build = true;
 
@@ -83,15 +83,19 @@ class GameFrameTest : public CoreTest {
 };
 
 TEST_F(GameFrameTest, RowsFollowTheLevelCycle) {
-  for (int i = 1; i <= 10; ++i) {
-    const FrameRow& row = core::frame_row(i);
+  for (int i = 1; i <= core::game_count(); ++i) {
+    const core::Game& game = *core::game(i);
+    const FrameRow& row = game.frame;
     bool moved = row.panel_position.x == 50;
-    EXPECT_EQ(moved, !row.how_open || i == 2) << row.layer_class;
-    EXPECT_EQ(row.back_key_unlocks, row.replay == Replay::replace_scene) << row.layer_class;
+    EXPECT_EQ(moved, !row.how_open || i == 2) << game.class_name;
+    EXPECT_EQ(row.back_key_unlocks, row.replay == Replay::replace_scene) << game.class_name;
+    EXPECT_EQ(row.back_key_unlocks, game.result.has_value()) << game.class_name;
   }
-  EXPECT_EQ(core::frame_row(2).panel_global, &setting_Dressup);
-  EXPECT_EQ(core::frame_row(10).panel_global, &setting_Ballon);
-  EXPECT_THROW(core::frame_row(0), std::out_of_range);
+  EXPECT_EQ(core::game(2)->panel_name, "setting_Dressup");
+  EXPECT_EQ(core::game(10)->panel_name, "setting_Ballon");
+  EXPECT_EQ(core::game(0), nullptr);
+  EXPECT_EQ(core::game(core::game_count() + 1), nullptr);
+  EXPECT_THROW(core::game_named("Level_Screen"), std::out_of_range);
 }
 
 struct SetUpCase {
@@ -112,7 +116,7 @@ TEST_F(GameFrameTest, SetUpPlacesThePanelAndTimesInputIntroAndBackKey) {
     core::reset_globals();
     TraceRecorder trace;
     TestView& v = start(c.game);
-    EXPECT_EQ(v.class_name(), core::frame_row(c.game).layer_class);
+    EXPECT_EQ(v.class_name(), core::game_class_name(c.game));
     EXPECT_EQ(how_open, c.how_open);
     EXPECT_EQ(v.panel()->z_order(), 100);
     EXPECT_EQ(v.panel()->position().x, c.panel_x);
@@ -243,7 +247,7 @@ TEST_F(GameFrameTest, ReplaceSceneLeavesOrStartsOver) {
 }
 
 TEST_F(GameFrameTest, FailedPanelGivesASceneWithoutLayer) {
-  core::set_panel_maker([](setting_panel*&) -> std::shared_ptr<GamePanel> { return nullptr; });
+  core::set_panel_maker([](GamePanel*&) -> std::shared_ptr<GamePanel> { return nullptr; });
   game_index = 2;
   EXPECT_TRUE(own_scene()->children().empty());
 }

@@ -3,7 +3,7 @@
 #include "core/application.h"
 #include "core/design.h"
 #include "core/globals_json.h"
-#include "core/level_cycle.h"
+#include "core/game_registry.h"
 #include "engine/scene.h"
 #include "tests/core/core_fixture.h"
 
@@ -67,7 +67,7 @@ TEST_F(StateTest, LevelCycleOpensOnlyGamesThatAreBuiltIn) {
   EXPECT_EQ(core::game_class_name(11), "");
   bool before = core::has_game(7);
   {
-    core::LevelCycleRow row(7, &fake_game);
+    core::SceneStandIn row(7, &fake_game);
     ASSERT_TRUE(core::has_game(7));
     EXPECT_EQ(core::create_game_scene(7)->name(), "fake");
   }

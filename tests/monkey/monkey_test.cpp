@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/level_cycle.h"
+#include "core/game_registry.h"
 #include "engine/graphics.h"
 #include "engine/trace.h"
 #include "platform/headless/session.h"
@@ -29,7 +29,7 @@ void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
 // The level cycle says which games are built, so a game that joins is covered without an edit here.
 std::vector<Start> starts() {
   std::vector<Start> out{{"Shell", std::nullopt}};
-  for (int game = 1; game <= 10; ++game)
+  for (int game = 1; game <= core::game_count(); ++game)
     if (core::has_game(game)) out.push_back({std::string(core::game_class_name(game)), game - 1});
   return out;
 }

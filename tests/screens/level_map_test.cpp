@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "core/globals.h"
-#include "core/level_cycle.h"
+#include "core/game_registry.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
 #include "screens/Level_Screen.h"
@@ -100,7 +100,7 @@ TEST_F(LevelMap, DraggingStopsAtBothEnds) {
 // At scroll 0 a rightward drag leaves the map where it is, so the drag ends on the button: past the
 // 25-unit slop it is a scroll and selects nothing, within it a tap.
 TEST_F(LevelMap, ADragThatEndsOnAButtonSelectsNothing) {
-  core::LevelCycleRow row(2, &dress_up_stand_in);
+  core::SceneStandIn row(2, &dress_up_stand_in);
   reach_map();
   engine::Vec2 target = on_screen(1);
   session->drag({target.x - 30, target.y}, target, 0.3, 10);
@@ -121,7 +121,7 @@ TEST_F(LevelMap, TappingALockedOrHiddenButtonDoesNothing) {
 }
 
 TEST_F(LevelMap, TappingSlotOneSelectsItAndOpensItsGameOneSecondLater) {
-  core::LevelCycleRow row(2, &dress_up_stand_in);
+  core::SceneStandIn row(2, &dress_up_stand_in);
   reach_map();
   int animal = session->dump()["globals"]["save_animal"][2];
   session->tap(on_screen(1));
@@ -142,7 +142,7 @@ TEST_F(LevelMap, TappingSlotOneSelectsItAndOpensItsGameOneSecondLater) {
 }
 
 TEST_F(LevelMap, ALevelWhoseGameIsNotBuiltInLeavesTheMapInPlace) {
-  core::LevelCycleRow row(2, nullptr);
+  core::SceneStandIn row(2, nullptr);
   reach_map();
   session->tap(on_screen(1));
   wait(1.1);
@@ -176,7 +176,7 @@ TEST_F(LevelMap, HomeAndBackReturnToTheTitle) {
 // Home replaces the map before the slot's scene change can run: the title must not inherit the slot's
 // input lock.
 TEST_F(LevelMap, HomeThenAnOpenSlotWithinASecondLeavesTheTitleLive) {
-  core::LevelCycleRow row(2, &dress_up_stand_in);
+  core::SceneStandIn row(2, &dress_up_stand_in);
   reach_map();
   tap_node_with_image("home.png");
   wait(0.2);

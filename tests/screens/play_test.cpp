@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "core/level_cycle.h"
+#include "core/game_registry.h"
 #include "engine/scene.h"
 #include "tests/screens/shell_fixture.h"
 
@@ -15,7 +15,7 @@ std::shared_ptr<engine::Scene> eating_stand_in() {
 using Play = ShellTest;
 
 TEST_F(Play, StartsAtTheSlotsGameWithTheStateOfAChildWhoChoseIt) {
-  core::LevelCycleRow row(3, &eating_stand_in);
+  core::SceneStandIn row(3, &eating_stand_in);
   options.play = 12;
   start();
   auto state = session->dump();
@@ -34,7 +34,7 @@ TEST_F(Play, StartsAtTheSlotsGameWithTheStateOfAChildWhoChoseIt) {
 }
 
 TEST_F(Play, AnAnimalGivenReplacesTheAssignedOne) {
-  core::LevelCycleRow row(3, &eating_stand_in);
+  core::SceneStandIn row(3, &eating_stand_in);
   options.play = 92;
   options.animal = 7;
   start();
@@ -42,7 +42,7 @@ TEST_F(Play, AnAnimalGivenReplacesTheAssignedOne) {
 }
 
 TEST_F(Play, ASlotWhoseGameIsNotBuiltInFailsTheStart) {
-  core::LevelCycleRow row(4, nullptr);
+  core::SceneStandIn row(4, nullptr);
   options.play = 3;
   session.emplace(options);
   EXPECT_FALSE(session->launch_game());

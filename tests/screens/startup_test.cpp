@@ -1,4 +1,5 @@
 #include "core/application.h"
+#include "core/game_registry.h"
 #include "engine/store.h"
 #include "tests/screens/shell_fixture.h"
 
@@ -21,7 +22,7 @@ TEST_F(Startup, StartsTheMusicPreloadsTheVoicesAsksForTheBannerAndShowsTheSplash
   ASSERT_EQ(music.size(), 1u);
   EXPECT_EQ(music[0]["loop"], true);
   const auto& preloaded = session->audio_device().preloaded();
-  for (const char* voice : core::instruction_voices) EXPECT_TRUE(preloaded.contains(voice)) << voice;
+  for (const std::string& voice : core::instruction_voices()) EXPECT_TRUE(preloaded.contains(voice)) << voice;
   auto banner = host_calls("Show_Banner_Bottom");
   ASSERT_EQ(banner.size(), 1u);
   EXPECT_EQ(banner[0]["class"], "com/quillbay/quillbaysdk");

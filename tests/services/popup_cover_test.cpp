@@ -18,6 +18,7 @@
 #include "services/setting_panel.h"
 #include "tests/core/core_fixture.h"
 #include "tests/engine/trace_recorder.h"
+#include "tests/services/panel_of.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ int game_index = 1;
 // A mini-game of one frame row whose content is a button over the whole canvas, under the real panel.
 class CoveredView : public GameView {
  public:
-  CoveredView() : GameView(core::frame_row(game_index)) {}
+  CoveredView() : GameView(*core::game(game_index)) {}
   int touches = 0, presses = 0;
 
  protected:
@@ -91,7 +92,7 @@ class PopupCover : public CoreTest, public ::testing::WithParamInterface<int> {
 };
 
 TEST_P(PopupCover, IntroAndExitPopupsSwallowTapsAtEveryCornerAndEdge) {
-  const FrameRow& row = core::frame_row(GetParam());
+  const FrameRow& row = core::game(GetParam())->frame;
   wait(core::intro_shown_at + 0.2);
   GameView::Touch_Enable();  // the clinic keeps input off for as long as its intro shows
   expect_rim_swallowed("the intro popup");
@@ -102,7 +103,7 @@ TEST_P(PopupCover, IntroAndExitPopupsSwallowTapsAtEveryCornerAndEdge) {
   ASSERT_TRUE(isExitPopupVisible);
   expect_rim_swallowed("the exit popup");
   EXPECT_TRUE(isExitPopupVisible);
-  EXPECT_FALSE((*row.panel_global)->settings_open());
+  EXPECT_FALSE(panel_of(core::game_class_name(GetParam()))->settings_open());
 }
 
 template <typename Kind>
@@ -159,7 +160,7 @@ TEST_P(PopupCover, TheIntroCharacterLeavesTheTextClear) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFrameRow, PopupCover, ::testing::Range(1, 11),
-                         [](const auto& info) { return std::string(core::frame_row(info.param).layer_class); });
+INSTANTIATE_TEST_SUITE_P(EveryFrameRow, PopupCover, ::testing::Range(1, core::game_count() + 1),
+                         [](const auto& info) { return std::string(core::game_class_name(info.param)); });
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/design.h"
-#include "core/level_cycle.h"
+#include "core/game_registry.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/skeleton/skeleton_node.h"
@@ -65,7 +65,7 @@ class TimedGame : public ShellTest {
     return n;
   }
 
-  core::LevelCycleRow row{3, &TimedTestView::createScene};
+  core::SceneStandIn row{3, &TimedTestView::createScene};
 };
 
 TEST_F(TimedGame, AWinSlidesTheBoardInAndPopsTheThreeStarsWhileTheCelebrationPlays) {

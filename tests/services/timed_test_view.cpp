@@ -8,13 +8,15 @@
 
 namespace {
 
-const FrameRow& frame() {
-  static const FrameRow row = [] {
-    FrameRow r = core::frame_row(4);
-    r.layer_class = "TimedTestView";
-    return r;
+// The cage game's registration under this class's name and factory.
+const core::Game& registration() {
+  static const core::Game game = [] {
+    core::Game g = core::game_named("CageView");
+    g.class_name = "TimedTestView";
+    g.create = &TimedTestView::createScene;
+    return g;
   }();
-  return row;
+  return game;
 }
 
 engine::Sprite* add_picture(engine::Node& layer, const char* image, engine::Vec2 at, int z) {
@@ -27,9 +29,9 @@ engine::Sprite* add_picture(engine::Node& layer, const char* image, engine::Vec2
 }  // namespace
 
 TimedTestView::TimedTestView()
-    : GameView(frame()),
+    : GameView(registration()),
       popup(*this, result_popup::row(result_game)),
-      countdown(*this, countdown::cage, [this] { popup.end(false); }) {}
+      countdown(*this, *registration().countdown, [this] { popup.end(false); }) {}
 
 std::shared_ptr<engine::Scene> TimedTestView::createScene() { return create_game_scene<TimedTestView>(); }
 

@@ -33,5 +33,4 @@ class TimedTestView : public GameView {
 
  protected:
   void build() override;
-  std::shared_ptr<engine::Scene> make_own_scene() override { return createScene(); }
 };

@@ -8,7 +8,7 @@
 #include "engine/particles.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "tests/engine/temp_folder.h"
-#include "tests/games/dressup_fixture.h"
+#include "tests/games/DressupView/dressup_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "services/Hand_Indication.h"
 #include "services/feedback.h"
-#include "tests/games/cleaning_fixture.h"
+#include "tests/games/CleaningView/cleaning_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/level_cycle.h"
+#include "core/game_registry.h"
 #include "engine/actions.h"
 #include "engine/graphics.h"
 #include "engine/particles.h"

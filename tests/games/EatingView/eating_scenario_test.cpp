@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/games/eating_fixture.h"
+#include "tests/games/EatingView/eating_fixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "services/panel_layout.h"
 #include "tests/assets/game_pictures.h"
-#include "tests/games/cleaning_fixture.h"
+#include "tests/games/CleaningView/cleaning_fixture.h"
 
 namespace {
 

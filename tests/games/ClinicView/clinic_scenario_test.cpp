@@ -10,6 +10,7 @@
 #include "games/ClinicView/ClinicView.h"
 #include "services/setting_panel.h"
 #include "tests/screens/shell_fixture.h"
+#include "tests/services/panel_of.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ TEST_F(ClinicScenario, FiveToolsInOrderHealTheAnimalAndCompleteTheLevelOnce) {
     EXPECT_EQ(falling_stars(), 0);
     wait(2.0);
     EXPECT_EQ(falling_stars(), 1);
-    EXPECT_TRUE(setting_Clinic->settings_open());
+    EXPECT_TRUE(panel_of("ClinicView")->settings_open());
     // The whole chain sparkles once per tool and once at the end.
     EXPECT_EQ(played("Sparkle 2.mp3"), 6);
     // Nothing is left to treat: the bandage again completes nothing more.

@@ -9,6 +9,7 @@
 #include "screens/Level_Screen.h"
 #include "services/setting_panel.h"
 #include "tests/screens/shell_fixture.h"
+#include "tests/services/panel_of.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST_F(DressupScenario, DressingPraisesSparklesAndCompletesTheLevel) {
   auto played = effects_since(t);
   for (const char* sparkle : {"Sparkle 1.mp3", "Sparkle 2.mp3", "Sparkle 3.mp3"})
     EXPECT_NE(std::find(played.begin(), played.end(), sparkle), played.end()) << sparkle;
-  EXPECT_TRUE(setting_Dressup->settings_open());
+  EXPECT_TRUE(panel_of("DressupView")->settings_open());
   auto state = session->dump();
   // The animal wears cap 1, goggles 2 and belt 3 and nothing else.
   nlohmann::ordered_json slots;

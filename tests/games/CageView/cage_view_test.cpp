@@ -7,7 +7,7 @@
 #include "engine/sprite.h"
 #include "services/Hand_Indication.h"
 #include "tests/assets/game_pictures.h"
-#include "tests/games/cage_fixture.h"
+#include "tests/games/CageView/cage_fixture.h"
 
 namespace {
 

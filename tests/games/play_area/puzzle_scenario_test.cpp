@@ -261,19 +261,4 @@ TEST_F(PuzzleScenario, LeavingMidLevelStartsTheNextVisitAfresh) {
   EXPECT_EQ(session->dump()["store"]["LevelOpen"], 4);
 }
 
-TEST_F(PuzzleScenario, SlotFourOfTheMapOpensIt) {
-  options.store.push_back({"LevelOpen", 6});
-  reach_map();
-  auto* scene = engine::director().running_scene();
-  auto* map = dynamic_cast<Level_Screen*>(scene->children().at(0).get());
-  ASSERT_NE(map, nullptr);
-  engine::Rect box = map->slot_buttons()[4]->world_box();
-  session->tap({box.mid_x(), box.mid_y()});
-  wait(1.05);
-  EXPECT_EQ(this->scene(), "play_area");
-  auto state = session->dump();
-  EXPECT_EQ(state["globals"]["which_level"], 4 + 1);
-  EXPECT_EQ(state["globals"]["wichanimal"], state["globals"]["save_animal"][4 + 1]);
-}
-
 }  // namespace

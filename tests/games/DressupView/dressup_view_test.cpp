@@ -1,9 +1,10 @@
-#include "tests/games/dressup_fixture.h"
+#include "tests/games/DressupView/dressup_fixture.h"
 
 #include <algorithm>
 
 #include "services/feedback.h"
 #include "services/setting_panel.h"
+#include "tests/services/panel_of.h"
 
 namespace {
 
@@ -155,8 +156,8 @@ class DressupPanelTest : public DressupTest {
 };
 
 TEST_F(DressupPanelTest, DoneCompletesTheLevelThroughThePanel) {
-  EXPECT_EQ(setting_Dressup, view->panel());
-  EXPECT_EQ(setting_Dressup->position().x, 50);
+  EXPECT_EQ(panel_of("DressupView"), view->panel());
+  EXPECT_EQ(panel_of("DressupView")->position().x, 50);
   // The intro popup's background: a tap while it fades in does nothing, a later one hides it.
   tap_at({512, 384});
   EXPECT_EQ(trace.count("effects_stop_all"), 0u);
@@ -170,7 +171,7 @@ TEST_F(DressupPanelTest, DoneCompletesTheLevelThroughThePanel) {
   wait(0.6);
   tap(sprite("done.png"));
   wait(1.05);
-  EXPECT_TRUE(setting_Dressup->settings_open());
+  EXPECT_TRUE(panel_of("DressupView")->settings_open());
   EXPECT_EQ(Total_OpenLevel, 2);
   EXPECT_EQ(store.get_int("LevelOpen", 0), 2);
 }

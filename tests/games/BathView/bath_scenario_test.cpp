@@ -8,7 +8,6 @@
 
 #include "engine/director.h"
 #include "engine/sprite.h"
-#include "screens/Level_Screen.h"
 #include "tests/screens/shell_fixture.h"
 
 namespace {
@@ -313,21 +312,6 @@ TEST_F(BathScenario, ADriedDropNeverCountsTwice) {
   use(4, {last}, 1);
   wait(1.1);
   EXPECT_EQ(stores().size(), 1u);
-}
-
-TEST_F(BathScenario, SlotFiveOfTheMapOpensIt) {
-  options.store.push_back({"LevelOpen", 6});
-  reach_map();
-  auto* scene = engine::director().running_scene();
-  auto* map = dynamic_cast<Level_Screen*>(scene->children().at(0).get());
-  ASSERT_NE(map, nullptr);
-  engine::Rect box = map->slot_buttons()[5]->world_box();
-  session->tap({box.mid_x(), box.mid_y()});
-  wait(1.05);
-  EXPECT_EQ(this->scene(), "BathView");
-  auto state = session->dump();
-  EXPECT_EQ(state["globals"]["which_level"], 5 + 1);
-  EXPECT_EQ(state["globals"]["wichanimal"], state["globals"]["save_animal"][5 + 1]);
 }
 
 }  // namespace

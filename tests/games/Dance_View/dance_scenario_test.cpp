@@ -11,6 +11,7 @@
 #include "services/Hand_Indication.h"
 #include "services/setting_panel.h"
 #include "tests/games/play_fixture.h"
+#include "tests/services/panel_of.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST_F(DanceScenario, TheFifteenthDanceCompletesTheLevelOnlyOnce) {
   first_dance();
   int last = 2;
   for (int n = 2; n <= 14; ++n) tap(*arm(last = next_request()));
-  EXPECT_FALSE(setting_Dance->settings_open());
+  EXPECT_FALSE(panel_of("Dance_View")->settings_open());
   EXPECT_EQ(session->dump()["store"]["LevelOpen"], 7);
   last = next_request();
   double t = now();
@@ -173,7 +174,7 @@ TEST_F(DanceScenario, TheFifteenthDanceCompletesTheLevelOnlyOnce) {
   EXPECT_EQ(count(effects, "Sparkle 2.mp3"), last == 4 ? 1u : 0u);
   EXPECT_EQ(effects.size(), last == 4 ? 4u : 3u);  // the tap, the burst, the praise (and the sparkle)
   wait(1.0);
-  EXPECT_TRUE(setting_Dance->settings_open());
+  EXPECT_TRUE(panel_of("Dance_View")->settings_open());
   EXPECT_EQ(session->dump()["store"]["LevelOpen"], 8);
   EXPECT_EQ(bursts(), 1u);
 

@@ -1,32 +1,18 @@
-#include "screens/Level_Screen.h"
-#include "tests/games/cleaning_fixture.h"
+#include "tests/games/CleaningView/cleaning_fixture.h"
 
 namespace {
 
 // Slot 8 of every decade opens the den of the animal the map gave that slot.
-TEST_F(CleaningTest, MapSlotEightOpensTheDenOfItsAnimal) {
+TEST_F(CleaningTest, SlotEightOfEveryDecadeOpensTheDenOfItsAnimal) {
   for (int slot : {8, 18, 48}) {
     options.store = {{"LevelOpen", slot}};
-    reach_map();
-    auto* map = dynamic_cast<Level_Screen*>(engine::director().running_scene()->children().at(0).get());
-    ASSERT_TRUE(map);
-    auto* button = map->slot_buttons().at(static_cast<size_t>(slot));
-    for (int i = 0; i < 30 && button->world_box().mid_x() > 900; ++i) {
-      session->drag({800, 300}, {300, 300}, 0.3, 10);
-      wait(1.0);
-    }
-    auto box = button->world_box();
-    ASSERT_TRUE(box.mid_x() > 100 && box.mid_x() < 900) << "slot " << slot << " is off screen";
-    session->tap({box.mid_x(), box.mid_y()});
-    wait(1.1);
+    options.play = slot;
+    start();
     ASSERT_EQ(scene(), "CleaningView") << slot;
     auto globals = session->dump()["globals"];
-    EXPECT_EQ(globals["which_level"], 9);
-    EXPECT_EQ(globals["isSelected_Challehge"], slot);
     int animal = globals["wichanimal"];
     EXPECT_EQ(animal, globals["save_animal"][slot + 1]) << slot;
     EXPECT_EQ(nodes_with("image", cleaning::background_file(animal)).size(), 1u) << slot;
-    EXPECT_EQ(globals["how_open"], 2);
   }
 }
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/games/cage_fixture.h"
+#include "tests/games/CageView/cage_fixture.h"
 
 namespace {
 

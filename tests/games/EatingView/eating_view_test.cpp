@@ -4,7 +4,7 @@
 #include "engine/director.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "tests/assets/game_pictures.h"
-#include "tests/games/eating_fixture.h"
+#include "tests/games/EatingView/eating_fixture.h"
 
 namespace {
 

@@ -1,0 +1,28 @@
+#include "core/game_registry.h"
+#include "games/Dance_View/Dance_View.h"
+
+namespace {
+
+GamePanel* setting_Dance = nullptr;
+
+// The dance game: everything the application and the services know of it.
+const core::Game game{
+    .class_name = "Dance_View",
+    .create = &Dance_View::createScene,
+    .panel_name = "setting_Dance",
+    .panel = &setting_Dance,
+    .frame = {.panel_position = {50, 0},
+              .intro_hidden_at = 7.0f,
+              .input_enabled_at = 1.0f,
+              .banner_scaling = true,
+              .back_key_restarts_music = true,
+              .release_textures = true},
+    .instruction = {.text = "Click on the arrows as shown to \n make the animal dance",
+                    .font_size = 40,
+                    .voice = "Click on the arrows as shown to make the animal dance.mp3",
+                    .voice_ends_at = 3.87f},
+};
+
+const core::Registration registration{game};
+
+}  // namespace

@@ -1,0 +1,23 @@
+#include "core/game_registry.h"
+#include "games/DressupView/DressupView.h"
+
+namespace {
+
+GamePanel* setting_Dressup = nullptr;
+
+// The dress-up game: everything the application and the services know of it.
+const core::Game game{
+    .class_name = "DressupView",
+    .create = &DressupView::createScene,
+    .panel_name = "setting_Dressup",
+    .panel = &setting_Dressup,
+    .frame = {.how_open = 0, .panel_position = {50, 0}, .intro_hidden_at = 8.0f, .input_enabled_at = 1.0f},
+    .instruction = {.text = "Make the animal look cool by making him \n wear a  hat, belt, and goggles.",
+                    .font_size = 35,
+                    .voice = "Make the animal look cool by making him wear a hat, belt, and goggles..mp3",
+                    .voice_ends_at = 5.2f},
+};
+
+const core::Registration registration{game};
+
+}  // namespace

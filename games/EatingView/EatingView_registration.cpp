@@ -1,0 +1,29 @@
+#include "core/game_registry.h"
+#include "games/EatingView/EatingView.h"
+
+namespace {
+
+GamePanel* setting_Eating = nullptr;
+
+// The eating contest: everything the application and the services know of it.
+const core::Game game{
+    .class_name = "EatingView",
+    .create = &EatingView::createScene,
+    .panel_name = "setting_Eating",
+    .panel = &setting_Eating,
+    .frame = {.panel_position = {50, 0},
+              .intro_hidden_at = 8.0f,
+              .input_enabled_at = 1.0f,
+              .back_key_unlocks = true,
+              .replay = Replay::replace_scene},
+    .instruction = {.text = "Compete yourself with this animal and raise \n the bar before the red bar gets complete.",
+                    .font_size = 36,
+                    .voice =
+                        "Complete yourself with this animal and raise the bar before the red bar gets complete..mp3",
+                    .voice_ends_at = 5.25f},
+    .result = ResultRow{.win_slide_delay = 0.5f, .loss_slide_delay = 0.5f, .button_guard = 1.0f},
+};
+
+const core::Registration registration{game};
+
+}  // namespace
