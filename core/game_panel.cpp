@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/free_play.h"
 #include "screens/loading_add.h"
 
 namespace core {
@@ -26,6 +27,9 @@ std::shared_ptr<GamePanel> make_panel(setting_panel*& global) {
 
 LoadingMaker set_loading_maker(LoadingMaker maker) { return std::exchange(loading_maker(), maker); }
 
-std::shared_ptr<engine::Scene> make_loading_scene() { return loading_maker() ? loading_maker()() : nullptr; }
+std::shared_ptr<engine::Scene> make_loading_scene() {
+  if (in_free_play()) return make_free_play_scene();
+  return loading_maker() ? loading_maker()() : nullptr;
+}
 
 }  // namespace core

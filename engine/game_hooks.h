@@ -4,13 +4,22 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
 class Application;
+class Host;
 class Scene;
+
+// A host method that the game answers with a screen of its own where no phone host is behind the host
+// table (the desktop and the headless runner).
+struct HostStandIn {
+  std::string class_path, method, signature;
+  std::function<void()> run;
+};
 
 // How the game plugs into the platform. The game fills these once during static initialisation:
 //   static const engine::RegisterGame registered{{.make_application = ..., .play = ..., .globals = ...}};
@@ -26,9 +35,12 @@ struct GameHooks {
   std::function<nlohmann::json()> globals;
   // The class path (slash form) of the host activity that the game calls.
   std::string host_activity_class;
+  std::vector<HostStandIn> host_stand_ins;
 };
 
 GameHooks& game_hooks();
+// Registers the game's stand-ins in a host table, over any handler of the same method.
+void register_host_stand_ins(Host& host);
 
 struct RegisterGame {
   explicit RegisterGame(GameHooks hooks);
