@@ -276,7 +276,9 @@ void main_screen::tap_sound() {
   sound_->run(screens::pulse(0.9f, 0.2));
   Tap_Sound();
   isMusic = isMusic == 1 ? 0 : 1;
-  core::apply_sound_setting();
+  engine::Audio& audio = engine::audio();
+  audio.set_music_volume(core::music_volume());
+  audio.set_effects_volume(core::effects_volume());
   core::store_sound_switch();
   sound_->set_image(speaker_picture());
 }
