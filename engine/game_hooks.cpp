@@ -11,10 +11,7 @@ GameHooks& game_hooks() {
 
 void register_host_stand_ins(Host& host) {
   for (const HostStandIn& stand_in : game_hooks().host_stand_ins)
-    host.register_handler(stand_in.class_path, stand_in.method, stand_in.signature, [run = stand_in.run] {
-      if (run) run();
-      return std::nullopt;
-    });
+    host.register_stand_in(stand_in.class_path, stand_in.method, stand_in.signature, stand_in.run);
 }
 
 RegisterGame::RegisterGame(GameHooks hooks) { game_hooks() = std::move(hooks); }

@@ -14,8 +14,8 @@ class Application;
 class Host;
 class Scene;
 
-// A host method that the game answers with a screen of its own where no phone host is behind the host
-// table (the desktop and the headless runner).
+// A host method that the game answers with a screen of its own where no host handles it (the desktop,
+// and the headless runner without --host all).
 struct HostStandIn {
   std::string class_path, method, signature;
   std::function<void()> run;
@@ -39,7 +39,7 @@ struct GameHooks {
 };
 
 GameHooks& game_hooks();
-// Registers the game's stand-ins in a host table, over any handler of the same method.
+// Registers the game's stand-ins in a host table; a handler of the same method still takes precedence.
 void register_host_stand_ins(Host& host);
 
 struct RegisterGame {

@@ -6,26 +6,27 @@
 
 namespace {
 
-TEST(HostStandIns, TakeTheMethodOverAnyEarlierHandlerAndAreStillTracedLookups) {
+TEST(HostStandIns, RunOnlyWhereNoHandlerAnswersAndTheLookupStillFails) {
   engine::GameHooks kept = engine::game_hooks();
   int opened = 0;
   engine::game_hooks().host_stand_ins = {{"org/example/Activity", "launchMarket", "()V", [&opened] { ++opened; }}};
   TraceRecorder trace;
   engine::Host host;
-  bool earlier = false;
-  host.register_handler("org/example/Activity", "launchMarket", "()V", [&earlier] {
-    earlier = true;
+  engine::register_host_stand_ins(host);
+  EXPECT_FALSE(host.call("org/example/Activity", "launchMarket", "()V").found);
+  EXPECT_EQ(opened, 1);
+  ASSERT_EQ(trace.count("host"), 1u);
+  EXPECT_EQ(trace.of("host")[0]["found"], false);
+  EXPECT_FALSE(host.call("org/example/Activity", "launchMarket", "()I").found);
+  EXPECT_EQ(opened, 1) << "only the one signature";
+  bool phone = false;
+  host.register_handler("org/example/Activity", "launchMarket", "()V", [&phone] {
+    phone = true;
     return std::nullopt;
   });
-  engine::register_host_stand_ins(host);
-  engine::HostResult answer = host.call("org/example/Activity", "launchMarket", "()V");
-  EXPECT_TRUE(answer.found);
-  EXPECT_FALSE(answer.result);
-  EXPECT_EQ(opened, 1);
-  EXPECT_FALSE(earlier);
-  ASSERT_EQ(trace.count("host"), 1u);
-  EXPECT_EQ(trace.of("host")[0]["method"], "launchMarket");
-  EXPECT_FALSE(host.call("org/example/Activity", "launchMarket", "()I").found) << "only the one signature";
+  EXPECT_TRUE(host.call("org/example/Activity", "launchMarket", "()V").found);
+  EXPECT_TRUE(phone);
+  EXPECT_EQ(opened, 1) << "a host that has the method keeps it";
   engine::game_hooks() = kept;
 }
 

@@ -33,7 +33,7 @@ TEST_F(FreePlay, MoreGamesOnTheTitleShowsTenTilesAndTileOneOpensTheClinicWithout
   reach_picker();
   auto calls = host_calls("Show_More_Games");
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_TRUE(calls[0]["found"]) << "the host table answers with the picker";
+  EXPECT_FALSE(calls[0]["found"]) << "no host has the method: the picker stands in";
   for (int n = 1; n <= 10; ++n) {
     auto tile = named("free_play_" + std::to_string(n));
     EXPECT_TRUE(tile["visible"]);
