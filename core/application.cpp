@@ -3,12 +3,14 @@
 #include <string>
 
 #include "core/design.h"
+#include "core/free_play.h"
 #include "core/game_panel.h"
 #include "core/game_registry.h"
 #include "core/globals.h"
 #include "core/play.h"
 #include "core/progress.h"
 #include "core/quillbay.h"
+#include "core/settings.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/game_hooks.h"
@@ -19,6 +21,7 @@ namespace core {
 
 bool GameApplication::on_launch() {
   reset_globals();
+  reset_free_play();
   engine::Director& director = engine::director();
   director.set_design_size({design_width, design_height});
   heightY = director.frame_size().height;
@@ -26,6 +29,7 @@ bool GameApplication::on_launch() {
   engine::Audio& audio = engine::audio();
   audio.play_music("background_music.mp3", true);
   audio.set_music_volume(0.5f);
+  read_sound_settings();
   read_progress();
   for (const std::string& voice : instruction_voices()) audio.preload_effect(voice);
   Quillbay_JniHelper::Show_Banner_Bottom();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/free_play.h"
+
 namespace core {
 namespace {
 
@@ -28,7 +30,10 @@ std::shared_ptr<GamePanel> make_panel(GamePanel*& global) {
 
 LoadingMaker set_loading_maker(LoadingMaker maker) { return std::exchange(loading_maker(), maker); }
 
-std::shared_ptr<engine::Scene> make_loading_scene() { return loading_maker() ? loading_maker()() : nullptr; }
+std::shared_ptr<engine::Scene> make_loading_scene() {
+  if (in_free_play()) return make_free_play_scene();
+  return loading_maker() ? loading_maker()() : nullptr;
+}
 
 SkeletonPreloader set_skeleton_preloader(SkeletonPreloader preload) {
   return std::exchange(skeleton_preloader(), preload);

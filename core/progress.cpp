@@ -1,5 +1,6 @@
 #include "core/progress.h"
 
+#include "core/free_play.h"
 #include "core/globals.h"
 #include "core/selection.h"
 #include "engine/services.h"
@@ -25,10 +26,18 @@ void read_progress() {
 }
 
 bool apply_unlock_rule() {
-  if (Total_OpenLevel != isSelected_Challehge) return false;
+  if (in_free_play() || Total_OpenLevel != isSelected_Challehge) return false;
   Total_OpenLevel = playable(Total_OpenLevel + 1);
   store_progress();
   return true;
+}
+
+void reset_progress() {
+  Total_OpenLevel = 1;
+  engine::Store& store = engine::store();
+  store.set_int(level_open_key, Total_OpenLevel);
+  store.set_bool(first_install_key, false);
+  store.flush();
 }
 
 }  // namespace core

@@ -16,8 +16,12 @@ bool is_hidden_slot(int slot);
 void read_progress();
 
 // The unlock rule, applied when a level is won: when the level just finished (isSelected_Challehge) is
-// the highest open one, Total_OpenLevel goes up by one, and once more when that lands on a hidden slot,
-// and is stored under "LevelOpen" (no flush). Returns true when it advanced.
+// the highest open one and no free play runs, Total_OpenLevel goes up by one, and once more when that
+// lands on a hidden slot, and is stored under "LevelOpen" (no flush). Returns true when it advanced.
 bool apply_unlock_rule();
+
+// The parents' reset: the level reached goes back to the first (Total_OpenLevel 1) and the first-install
+// flag is cleared, both in the store (flushed); nothing else changes. The one way progress goes down.
+void reset_progress();
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/globals_json.h"
 #include "core/play.h"
+#include "core/quillbay.h"
 #include "engine/game_hooks.h"
 
 namespace {

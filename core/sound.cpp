@@ -1,6 +1,7 @@
 #include "core/sound.h"
 
 #include "core/globals.h"
+#include "core/settings.h"
 #include "engine/audio.h"
 #include "engine/services.h"
 
@@ -12,9 +13,8 @@ void Tap_Sound() { play_effect("tap button.mp3"); }
 
 void apply_sound_setting() {
   engine::Audio& audio = engine::audio();
-  bool on = isMusic != 0;
-  audio.set_effects_volume(on ? 1.0f : 0.0f);
-  audio.set_music_volume(on ? 0.5f : 0.0f);
+  audio.set_effects_volume(effects_volume());
+  audio.set_music_volume(music_volume());
 }
 
 }  // namespace core

@@ -8,7 +8,8 @@ namespace core {
 void play_effect(std::string_view file);
 // The common tap sound "tap button.mp3".
 void Tap_Sound();
-// The volumes that go with isMusic: music 0.5 and effects 1.0 when on, both 0 when off.
+// The volumes that go with isMusic: music 0.5 and effects 1.0 when on (times the parents' levels), both
+// 0 when off.
 void apply_sound_setting();
 
 }  // namespace core

@@ -4,13 +4,22 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
 class Application;
+class Host;
 class Scene;
+
+// A host method that the game answers with a screen of its own where no host handles it (the desktop,
+// and the headless runner without --host all).
+struct HostStandIn {
+  std::string class_path, method, signature;
+  std::function<void()> run;
+};
 
 // How the game plugs into the platform. The game fills these once during static initialisation:
 //   static const engine::RegisterGame registered{{.make_application = ..., .play = ..., .globals = ...}};
@@ -29,6 +38,10 @@ struct GameHooks {
 };
 
 GameHooks& game_hooks();
+// The game's stand-ins; screens add theirs during static initialisation.
+std::vector<HostStandIn>& host_stand_ins();
+// Registers the game's stand-ins in a host table; a handler of the same method still takes precedence.
+void register_host_stand_ins(Host& host);
 
 struct RegisterGame {
   explicit RegisterGame(GameHooks hooks);

@@ -11,8 +11,14 @@ void Host::register_handler(std::string class_path, std::string method, std::str
   handlers_.insert_or_assign(std::move(key), std::move(handler));
 }
 
+void Host::register_stand_in(std::string class_path, std::string method, std::string signature,
+                             std::function<void()> action) {
+  stand_ins_.insert_or_assign(Key(std::move(class_path), std::move(method), std::move(signature)), std::move(action));
+}
+
 void Host::clear() {
   handlers_.clear();
+  stand_ins_.clear();
   reported_missing_.clear();
   fallback_ = nullptr;
 }
@@ -30,6 +36,7 @@ HostResult Host::call(std::string_view class_path, std::string_view method, std:
     detail("host: no static method " + std::string(method) + std::string(signature) + " in class " +
         std::string(class_path));
   }
+  if (auto stand_in = stand_ins_.find(key); stand_in != stand_ins_.end() && stand_in->second) stand_in->second();
   return {};
 }
 

@@ -27,6 +27,9 @@ class Host {
   // Adds or replaces the handler of one method.
   void register_handler(std::string class_path, std::string method, std::string signature, Handler handler);
   void set_fallback(Fallback fallback) { fallback_ = std::move(fallback); }
+  // Runs `action` when a lookup of this method finds no handler: the lookup still fails as usual.
+  void register_stand_in(std::string class_path, std::string method, std::string signature,
+                         std::function<void()> action);
   // Removes every handler and the fallback.
   void clear();
 
@@ -47,6 +50,7 @@ class Host {
   };
 
   std::map<Key, Handler, Less> handlers_;
+  std::map<Key, std::function<void()>, Less> stand_ins_;
   std::set<Key, Less> reported_missing_;
   Fallback fallback_;
 };

@@ -9,6 +9,7 @@
 #include "core/progress.h"
 #include "core/quillbay.h"
 #include "core/scene_factory.h"
+#include "core/settings.h"
 #include "core/sound.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
@@ -20,6 +21,7 @@
 #include "engine/sprite.h"
 #include "engine/store.h"
 #include "screens/loading_add.h"
+#include "screens/parents_gate.h"
 #include "screens/widgets.h"
 
 namespace {
@@ -273,16 +275,11 @@ void main_screen::tap_play() {
 void main_screen::tap_sound() {
   sound_->run(screens::pulse(0.9f, 0.2));
   Tap_Sound();
+  isMusic = isMusic == 1 ? 0 : 1;
   engine::Audio& audio = engine::audio();
-  if (isMusic == 1) {
-    isMusic = 0;
-    audio.set_music_volume(0);
-    audio.set_effects_volume(0);
-  } else {
-    isMusic = 1;
-    audio.set_music_volume(0.5f);
-    audio.set_effects_volume(1.0f);
-  }
+  audio.set_music_volume(core::music_volume());
+  audio.set_effects_volume(core::effects_volume());
+  core::store_sound_switch();
   sound_->set_image(speaker_picture());
 }
 
@@ -311,7 +308,7 @@ void main_screen::tap_more() {
 }
 
 void main_screen::onKeyReleased(int key) {
-  if (key == engine::back_key) BridgeClass::exitGame();
+  if (key == engine::back_key && !parents_gate::close()) BridgeClass::exitGame();
 }
 
 void main_screen::KeyBackOn() { set_key_enabled(true); }

@@ -4,7 +4,9 @@
 
 #include "core/design.h"
 #include "core/game_frame.h"
+#include "core/settings.h"
 #include "engine/label.h"
+#include "engine/node.h"
 
 namespace {
 constexpr const char* tick_key = "timerCounter";
@@ -18,13 +20,17 @@ std::string text(int seconds) {
   return buffer;
 }
 
+bool relaxed() { return core::relaxed_timers(); }
+
+unsigned while_clock_runs(unsigned timed) { return relaxed() ? engine::Node::forever : timed; }
+
 }  // namespace countdown
 
 Countdown::Countdown(GameView& view, const CountdownRow& row, std::function<void()> lost)
-    : view_(view), row_(row), lost_(std::move(lost)), seconds_(row.seconds) {}
+    : view_(view), row_(row), lost_(std::move(lost)), seconds_(row.seconds), relaxed_(countdown::relaxed()) {}
 
 std::shared_ptr<engine::Label> Countdown::make_label() {
-  auto label = engine::Label::system(row_.start_text, "cars.ttf", 30);
+  auto label = engine::Label::system(relaxed_ ? countdown::no_time : row_.start_text, "cars.ttf", 30);
   label->set_color({255, 255, 255});
   label->set_scale(DesignX(1), DesignY(1));
   label_ = label.get();
@@ -33,6 +39,7 @@ std::shared_ptr<engine::Label> Countdown::make_label() {
 
 // Repeats one less than the seconds left, so that there is one tick per second left.
 void Countdown::schedule(float delay) {
+  if (relaxed_) return;
   view_.schedule(tick_key, [this](float) { timerCounter(); }, row_.interval, static_cast<unsigned>(seconds_ - 1),
                  delay);
 }

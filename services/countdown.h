@@ -20,12 +20,20 @@ inline constexpr std::string_view frame_image = "AppleCatch_Timer_Panel.png";
 
 // The label text of a number of seconds left: "01 : 59".
 std::string text(int seconds);
+// The label text while no time pressure is on: the clock shows no time.
+inline constexpr std::string_view no_time = "-- : --";
+
+// True when the parents turned time pressure off: clocks and rivals stand still, so no timed game is lost
+// on time. Every timed game asks here.
+bool relaxed();
+// The repeat count of a callback that lasts as long as the clock: `timed`, or for ever when relaxed.
+unsigned while_clock_runs(unsigned timed);
 
 }  // namespace countdown
 
 // The seconds left of a timed game on a label, one tick per interval, as the view's scheduled callback
 // "timerCounter". The tick that reaches 00 : 00 stops the countdown and, unless the game is already
-// won, calls `lost`, which ends the game.
+// won, calls `lost`, which ends the game. With no time pressure it never ticks and shows no time.
 class Countdown {
  public:
   Countdown(GameView& view, const CountdownRow& row, std::function<void()> lost);
@@ -57,4 +65,5 @@ class Countdown {
   int seconds_;
   bool touched_ = false;
   bool ended_ = false;
+  bool relaxed_;
 };

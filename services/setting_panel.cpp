@@ -3,6 +3,8 @@
 #include "core/design.h"
 #include "core/globals.h"
 #include "core/quillbay.h"
+#include "core/settings.h"
+#include "core/sound.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -16,10 +18,7 @@ constexpr const char* tap_sound = "tap button.mp3";
 constexpr float fan_seconds = 0.5f;
 constexpr float fan_lock_seconds = 0.6f;
 
-void apply_sound_setting() {
-  engine::audio().set_effects_volume(isMusic == 1 ? 1.0f : 0.0f);
-  engine::audio().set_music_volume(isMusic == 1 ? 0.5f : 0.0f);
-}
+void apply_sound_setting() { core::apply_sound_setting(); }
 
 std::shared_ptr<GamePanel> make_for_game(GamePanel*& global) {
   auto panel = setting_panel::create();
@@ -165,6 +164,7 @@ void setting_panel::soundAction() {
   isMusic = isMusic == 1 ? 0 : 1;
   sound_->set_normal_image(isMusic == 1 ? "Btn_sound_on.png" : "Btn_sound_off.png");
   apply_sound_setting();
+  core::store_sound_switch();
 }
 
 void setting_panel::MoreGames() {

@@ -46,7 +46,8 @@ void AppleCatchView::build() {
   build_scenery();
   build_stump();
   build_gauges();
-  schedule_tosses(static_cast<unsigned>(countdown_.seconds_left() - 1), apple::first_toss_at);
+  schedule_tosses(countdown::while_clock_runs(static_cast<unsigned>(countdown_.seconds_left() - 1)),
+                  apple::first_toss_at);
   countdown_.start();
   if (isIphon5) {
     set_scale_x(0.85f);
@@ -139,7 +140,7 @@ bool AppleCatchView::onTouchesBegan(const engine::Touch& touch) {
   engine::Vec2 p = touch_point();
   if (popup_.touch_began(p)) return true;
   // The first touch starts tossing and the countdown at once, if the start delay has not.
-  if (countdown_.first_touch()) schedule_tosses(static_cast<unsigned>(countdown_.seconds_left() - 1), 0);
+  if (countdown_.first_touch()) schedule_tosses(countdown::while_clock_runs(static_cast<unsigned>(countdown_.seconds_left() - 1)), 0);
   for (int t = tosses_; t >= 1; --t) {
     auto* object = dynamic_cast<engine::Sprite*>(child_by_tag(t));
     if (!object || !orchard::hit(*object, p) || score_ > apple::winning_score || p.y <= apple::lowest_hit_y) continue;

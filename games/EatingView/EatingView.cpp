@@ -12,6 +12,7 @@
 #include "games/EatingView/eating_layout.h"
 #include "screens/widgets.h"
 #include "services/Hand_Indication.h"
+#include "services/countdown.h"
 #include "services/feedback.h"
 
 namespace {
@@ -61,7 +62,8 @@ void EatingView::build() {
     background1_->set_scale_x(1.25f);
     background2_->set_scale_x(1.25f);
   }
-  schedule("ComputerPlayer", [this](float) { ComputerPlayer(); }, move_every, engine::Node::forever, animal_starts);
+  if (!countdown::relaxed())
+    schedule("ComputerPlayer", [this](float) { ComputerPlayer(); }, move_every, engine::Node::forever, animal_starts);
 }
 
 void EatingView::build_scenery() {
@@ -176,7 +178,7 @@ void EatingView::animal_finishes(engine::Sprite* fruit) {
 bool EatingView::onTouchesBegan(const engine::Touch& touch) {
   record_touch(touch);
   if (popup_.touch_began(touch_point())) return true;
-  if (!first_touch_) {
+  if (!first_touch_ && !countdown::relaxed()) {
     first_touch_ = true;
     ComputerPlayer();
     schedule("ComputerPlayer", [this](float) { ComputerPlayer(); }, move_every);

@@ -11,6 +11,7 @@
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/sprite.h"
 #include "games/ballon_view/ballon_layout.h"
+#include "services/countdown.h"
 #include "services/feedback.h"
 
 namespace {
@@ -89,7 +90,8 @@ void ballon_view::build() {
     sky_->set_scale_x(1.25f);
     meadow_->set_scale_x(1.25f);
   }
-  schedule("timerCounter", [this](float) { timerCounter(); }, 1.0f, balloon::spawn_repeats, 2.5f);
+  if (!countdown::relaxed())
+    schedule("timerCounter", [this](float) { timerCounter(); }, 1.0f, balloon::spawn_repeats, 2.5f);
 }
 
 void ballon_view::build_scenery() {
@@ -126,7 +128,8 @@ void ballon_view::build_time_bar() {
   time_bar_->set_percentage(100);
   time_bar_->set_position(core::design_point(632, 717));
   time_bar_->set_scale(0.95f, 1.0f);
-  if (record_) schedule("create_ballon", [this](float) { create_ballon(); }, 3.0f, balloon::spawn_repeats, 8.0f);
+  if (record_) schedule("create_ballon", [this](float) { create_ballon(); }, 3.0f,
+                        countdown::while_clock_runs(balloon::spawn_repeats), 8.0f);
 }
 
 void ballon_view::build_strip() {

@@ -80,6 +80,7 @@ Session::Session(const LaunchOptions& options, bool keep_events)
   set_trace_sink(&trace_);
   if (options.seed) seed_all(*options.seed);
   if (options.host_all) register_host(options);
+  register_host_stand_ins(host_);
   install_services({&store_, &audio_, &host_, &files_});
   director().on_scene = [](Scene& scene, const char* transition) {
     engine::trace("scene", {{"name", scene_name(scene)}, {"transition", transition}});

@@ -41,10 +41,6 @@ void register_desktop_host(engine::Host& host, std::string_view activity_class, 
     ask();
     return std::nullopt;
   });
-  host.register_handler(std::string(activity_class), "launchMarket", "()V", [] {
-    engine::log("desktop: there is no store page to open");
-    return std::nullopt;
-  });
 }
 
 }  // namespace desktop

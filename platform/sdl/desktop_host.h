@@ -14,8 +14,8 @@ inline constexpr const char* quit_question = "Do you want to quit the game?";
 enum class Answer { stay, quit, unavailable };
 
 // The host activity's methods on the desktop: "popup1" asks "quit?" through `ask_to_quit` (by default
-// the system dialog alone, ending the program on yes); "launchMarket" has no store to open and only logs.
-// The advertising service has no methods here.
+// the system dialog alone, ending the program on yes). There is no store ("launchMarket") and no advertising
+// service: the game's own stand-ins answer those lookups.
 void register_desktop_host(engine::Host& host, std::string_view activity_class,
                            std::function<void()> ask_to_quit = {});
 

@@ -56,6 +56,7 @@ int run_window(const engine::LaunchOptions& options) {
   engine::Host host;
   if (!hooks.host_activity_class.empty())
     desktop::register_desktop_host(host, hooks.host_activity_class, [&desktop] { desktop.ask_to_quit(); });
+  engine::register_host_stand_ins(host);
   engine::install_services({&store, &audio, &host, &desktop.files()});
   if (options.play) engine::play_request() = engine::PlayRequest{*options.play, options.animal};
   if (!can_save)

@@ -12,13 +12,11 @@
 
 namespace {
 
-TEST(DesktopHost, AnswersTheActivityMethodsAndHasNoAdvertising) {
-  TraceRecorder trace;
+TEST(DesktopHost, AnswersTheQuitPromptAndHasNoStoreNorAdvertising) {
   engine::director().reset();
   engine::Host host;
   desktop::register_desktop_host(host, host_activity_class);
-  EXPECT_TRUE(host.call(host_activity_class, "launchMarket", "()V").found);
-  EXPECT_EQ(trace.count("log"), 1u);
+  EXPECT_FALSE(host.call(host_activity_class, "launchMarket", "()V").found) << "the game's own screen stands in";
   EXPECT_FALSE(engine::director().ended());
   for (const char* method : {"Show_Banner_Bottom", "Show_Interstitial_AD", "Show_More_Games"})
     EXPECT_FALSE(host.call("com/quillbay/quillbaysdk", method, "()V").found) << method;

@@ -79,11 +79,14 @@ TEST_F(Title, RateAndMoreGamesCallTheHostAndGiveInputBack) {
   EXPECT_FALSE(session->dump()["input_enabled"]);
   wait(0.45);
   EXPECT_TRUE(session->dump()["input_enabled"]);
+  session->back();  // closes the parents' gate that the desktop's host opened
   tap_node_with_image("Main_moregame_button.png");
   EXPECT_TRUE(host_calls("Show_More_Games").empty());
   wait(0.45);
   EXPECT_EQ(host_calls("Show_More_Games").size(), 1u);
-  EXPECT_TRUE(session->dump()["input_enabled"]);
+  wait(1.0);
+  EXPECT_EQ(scene(), "free_play");
+  EXPECT_TRUE(session->dump()["input_enabled"]) << "the fade into the picker gives input back";
 }
 
 TEST_F(Title, ASecondTapOnTheBusyTitlePlaysNoSecondJingle) {
