@@ -4,9 +4,8 @@
 #include <cstring>
 #include <span>
 
-#include "engine/skeleton/animation.h"
-#include "engine/skeleton/pose.h"
 #include "engine/skeleton/skeleton_binary.h"
+#include "tests/fuzz/pose_all.h"
 
 namespace {
 
@@ -28,16 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!skeleton) return 0;
   std::vector<std::uint8_t> again = engine::bake_skeleton(*skeleton, json, atlas);
   if (again.size() != size || std::memcmp(again.data(), data, size) != 0) std::abort();
-  engine::Pose pose(skeleton);
-  engine::SkeletonMesh mesh;
-  for (const engine::Animation& animation : skeleton->animations)
-    for (float time : {0.0f, 0.37f, 1e6f}) {
-      engine::apply(animation, time, pose);
-      pose.update_world();
-      pose.build(engine::Affine{}, engine::Tint{}, mesh);
-    }
-  pose.set_to_setup_pose();
-  pose.update_world();
-  pose.bounds();
+  pose_all(skeleton);
   return 0;
 }
