@@ -54,6 +54,8 @@ class GameView : public engine::Layer {
   const FrameRow& row() const { return game_.frame; }
   GamePanel* panel() const { return panel_; }
   engine::Vec2 touch_point() const { return touch_point_; }
+  // True while the layer's own touch listener takes touches.
+  bool listening() const { return listener_ && listener_->enabled; }
   bool won = false;
   bool leave = false;
 

@@ -1,10 +1,13 @@
 #include "core/progress.h"
 
+#include <string>
+
 #include "core/free_play.h"
 #include "core/globals.h"
 #include "core/selection.h"
 #include "engine/services.h"
 #include "engine/store.h"
+#include "engine/trace.h"
 
 namespace core {
 namespace {
@@ -20,6 +23,11 @@ bool is_hidden_slot(int slot) { return slot >= 0 && slot < slot_count && slot % 
 
 void read_progress() {
   Total_OpenLevel = engine::store().get_int(level_open_key, 1);
+  if (Total_OpenLevel < 0) {
+    engine::error("stored " + std::string(level_open_key) + " " + std::to_string(Total_OpenLevel) +
+                  " is below 1; level 1 is open");
+    Total_OpenLevel = 0;  // healed below as the hidden slot 0 is
+  }
   if (!is_hidden_slot(Total_OpenLevel)) return;
   Total_OpenLevel = playable(Total_OpenLevel);
   store_progress();

@@ -12,7 +12,8 @@ inline constexpr std::string_view first_install_key = "FirstInstall";
 bool is_hidden_slot(int slot);
 
 // Reads "LevelOpen" (1 when absent) into Total_OpenLevel. A stored hidden slot, as earlier versions left
-// after a won balloon level, moves on to the next playable slot and is stored.
+// after a won balloon level, moves on to the next playable slot and is stored; so does a negative value,
+// which no version writes, after one error line.
 void read_progress();
 
 // The unlock rule, applied when a level is won: when the level just finished (isSelected_Challehge) is

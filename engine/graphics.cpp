@@ -132,7 +132,8 @@ std::shared_ptr<Font> FontCache::open(std::string_view file, int size) {
     if (font) reason = implausible_metrics(*font, size);
     if (!reason.empty()) font.reset();
   }
-  if (!font) error("cannot open font \"" + key.first + "\" at size " + std::to_string(size) + ": " + reason);
+  if (!font && failed_files_.emplace(key.first).second)
+    error("cannot open font \"" + key.first + "\" at size " + std::to_string(size) + ": " + reason);
   std::shared_ptr<Font> shared = std::move(font);
   fonts_.emplace(std::move(key), shared);
   return shared;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,15 +69,19 @@ class TextureCache {
 class FontCache {
  public:
   explicit FontCache(const Graphics& graphics) : graphics_(graphics) {}
-  // The font file of the asset folder at a pixel size; null with one error line (once per file and size)
-  // when it cannot be opened.
+  // The font file of the asset folder at a pixel size; null when it cannot be opened, with one error line
+  // for the first size of that file that fails.
   std::shared_ptr<Font> open(std::string_view file, int size);
   void release_unused();
-  void clear() { fonts_.clear(); }
+  void clear() {
+    fonts_.clear();
+    failed_files_.clear();
+  }
 
  private:
   const Graphics& graphics_;
   std::map<std::pair<std::string, int>, std::shared_ptr<Font>> fonts_;
+  std::set<std::string, std::less<>> failed_files_;
 };
 
 // The drawing services of the process: the asset folder, the platform's codec and text rasteriser, the
@@ -88,7 +93,10 @@ class Graphics {
   Graphics& operator=(const Graphics&) = delete;
 
   // The asset folder pictures and fonts come from; without one set, the installed files service.
-  void set_files(const Files* files) { files_ = files; }
+  void set_files(const Files* files) {
+    files_ = files;
+    failures_.clear();
+  }
   const Files* files() const;
   void set_image_codec(ImageCodec* codec) { codec_ = codec; }
   ImageCodec* image_codec() const { return codec_; }
@@ -103,6 +111,10 @@ class Graphics {
   // Drops textures and fonts that nothing uses (the director's release hook).
   void release_unused();
 
+  // True the first time a failure to load `file` is reported since the asset folder was set: a broken file
+  // loaded again and again gives one error line.
+  bool first_failure(std::string_view file) { return failures_.emplace(file).second; }
+
   // Writes a PNG file durably; false with one error line naming the file on failure.
   bool save_png(const Image& image, const std::filesystem::path& path) const;
 
@@ -116,6 +128,7 @@ class Graphics {
   Renderer* renderer_ = nullptr;
   TextureCache textures_;
   FontCache fonts_;
+  std::set<std::string, std::less<>> failures_;
 };
 
 // The process-wide drawing services.

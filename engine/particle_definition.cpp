@@ -114,7 +114,7 @@ std::optional<ParticleDefinition> load_particle_definition(std::string_view file
   } else {
     def = ParticleDefinition::from(list.value, reason);
   }
-  if (!def) error("cannot load particles \"" + std::string(file) + "\": " + reason);
+  if (!def && graphics().first_failure(file)) error("cannot load particles \"" + std::string(file) + "\": " + reason);
   return def;
 }
 

@@ -36,7 +36,8 @@ struct ParticleDefinition {
   static std::optional<ParticleDefinition> from(const Value& root, std::string& error);
 };
 
-// Loads a definition file of the asset folder; nullopt with one error line naming the file.
+// Loads a definition file of the asset folder; nullopt with one error line naming the file (the first time
+// it fails only).
 std::optional<ParticleDefinition> load_particle_definition(std::string_view file);
 
 }  // namespace engine

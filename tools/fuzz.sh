@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fuzzes the file entry points with libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer:
-#   tools/fuzz.sh SECONDS [TARGET...]     (targets: plist store particle atlas skeleton script picture font)
+#   tools/fuzz.sh SECONDS [TARGET...]     (targets: plist store particle atlas skeleton baked script picture font)
 # FUZZ_RUNS=N stops each target after N executions instead, if that comes first.
 # Each target runs for SECONDS from the seeds in tests/fuzz/corpus/TARGET plus what earlier runs found
 # (build-fuzz/corpus/TARGET). A fault stops the run; the input that caused it is left in build-fuzz/faults/.
@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:?usage: tools/fuzz.sh SECONDS [TARGET...]}
 shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(plist store particle atlas skeleton script picture font)
+[ ${#targets[@]} -eq 0 ] && targets=(plist store particle atlas skeleton baked script picture font)
 build="$root/build-fuzz"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DFERNHOLLOW_FUZZ=ON -DFERNHOLLOW_TESTS=OFF -DFERNHOLLOW_BUILD_ASSETS=OFF -DFERNHOLLOW_WERROR=ON \
@@ -23,11 +23,22 @@ mkdir -p "$font_seeds"
 grep -v '^#' "$root/assets/fonts/fonts.tsv" | cut -f3 | while read -r font; do
   [ -f "$font" ] && cp "$font" "$font_seeds/"
 done
+# Baked skeleton seeds are the packaged ones, which the asset build of the normal tree bakes.
+baked_seeds="$build/seeds/baked"
+mkdir -p "$baked_seeds"
+cp "$root"/build/assets/*.skel "$baked_seeds/" 2>/dev/null || true
 for name in "${targets[@]}"; do
   mkdir -p "$build/corpus/$name"
   log="$build/fuzz_$name.log"
   seeds="$root/tests/fuzz/corpus/$name"
   [ "$name" = font ] && seeds="$font_seeds"
+  if [ "$name" = baked ]; then
+    seeds="$baked_seeds"
+    if [ -z "$(ls -A "$seeds")" ]; then
+      echo "fuzz baked: no packaged .skel files in $root/build/assets (build the assets first: tools/build.sh build)" >&2
+      exit 1
+    fi
+  fi
   set +e
   (cd "$build/faults" && "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -runs="${FUZZ_RUNS:--1}" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 "$build/corpus/$name" "$seeds" >"$log" 2>&1)

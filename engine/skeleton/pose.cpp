@@ -14,7 +14,8 @@ Affine local_transform(const BonePose& b) {
   return {cs * b.scale_x, sn * b.scale_x, -sn * b.scale_y, cs * b.scale_y, b.x, b.y};
 }
 
-uint8_t byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+// Any value gives a byte: below 0 and NaN give 0, above 1 gives 255.
+uint8_t byte(float v) { return v > 0 ? static_cast<uint8_t>(std::min(v, 1.0f) * 255.0f + 0.5f) : 0; }
 
 }  // namespace
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "engine/skeleton/reach.h"
 
@@ -14,6 +16,9 @@ static_assert(std::endian::native == std::endian::little, "the baked form is rea
 
 constexpr char magic[4] = {'F', 'H', 'S', 'K'};
 constexpr std::uint32_t version = 1;
+// Rigs measure in pixels, degrees and seconds, none beyond a few thousand; a float past this bound (or not
+// finite) is damage, refused before posing multiplies it through a chain of bones.
+constexpr float float_bound = 1e6f;
 
 class Writer {
  public:
@@ -48,8 +53,8 @@ class Writer {
   }
 };
 
-// Reads from the front of the bytes; any read past the end, and any count larger than what is left,
-// marks the reader failed and gives zeros from then on.
+// Reads from the front of the bytes; any read past the end, any count larger than what is left and any
+// float out of bounds marks the reader failed and gives zeros from then on.
 class Reader {
  public:
   explicit Reader(std::span<const std::uint8_t> bytes) : rest_(bytes) {}
@@ -71,7 +76,11 @@ class Reader {
   std::uint8_t u8() { return raw<std::uint8_t>(); }
   std::uint32_t u32() { return raw<std::uint32_t>(); }
   int i32() { return raw<std::int32_t>(); }
-  float f32() { return raw<float>(); }
+  float f32() {
+    float v = raw<float>();
+    if (!(std::abs(v) <= float_bound)) ok_ = false;  // also false for NaN
+    return ok_ ? v : 0.0f;
+  }
   // A count of items of at least `item_bytes` each, no more than the bytes left can hold.
   size_t count(size_t item_bytes) {
     std::uint32_t n = u32();
@@ -103,7 +112,12 @@ class Reader {
   template <typename T>
   std::vector<T> list() {
     std::vector<T> values(count(sizeof(T)));
-    for (T& v : values) v = raw<T>();
+    for (T& v : values) {
+      if constexpr (std::is_same_v<T, float>)
+        v = f32();
+      else
+        v = raw<T>();
+    }
     return values;
   }
 

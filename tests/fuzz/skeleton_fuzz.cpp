@@ -1,11 +1,10 @@
 // Skeleton JSON: any text gives skeleton data or a format error; data that loads poses, animates and
 // builds its mesh without fault.
-#include "engine/skeleton/animation.h"
 #include "engine/skeleton/atlas.h"
 #include "engine/skeleton/format_error.h"
-#include "engine/skeleton/pose.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "tests/fuzz/pose_all.h"
 
 namespace {
 
@@ -51,16 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const engine::FormatError&) {
     return 0;
   }
-  engine::Pose pose(skeleton);
-  engine::SkeletonMesh mesh;
-  for (const engine::Animation& animation : skeleton->animations)
-    for (float time : {0.0f, 0.37f, 1e6f}) {
-      engine::apply(animation, time, pose);
-      pose.update_world();
-      pose.build(engine::Affine{}, engine::Tint{}, mesh);
-    }
-  pose.set_to_setup_pose();
-  pose.update_world();
-  pose.bounds();
+  pose_all(skeleton);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 
+#include "core/game_frame.h"
 #include "engine/director.h"
 #include "engine/node.h"
 #include "engine/scene.h"
@@ -137,7 +138,20 @@ bool Monkey::check() {
   double now = engine::director().time();
   if (fault_.empty() && input_off_since_ >= 0 && now - input_off_since_ > longest_lock)
     fault_ = "input has been off since t = " + number(input_off_since_) + " s, now t = " + number(now) + " s";
+  check_game(now);
   return fault_.empty();
+}
+
+// A game can lock itself with the input switch on: its own listener off and never back on.
+void Monkey::check_game(double now) {
+  engine::Scene* scene = engine::director().running_scene();
+  auto* game = scene && !scene->children().empty() ? dynamic_cast<GameView*>(scene->children()[0].get()) : nullptr;
+  if (game != game_ || !game || game->listening()) game_deaf_since_ = -1;
+  game_ = game;
+  if (!game || game->listening()) return;
+  if (game_deaf_since_ < 0) game_deaf_since_ = now;
+  if (fault_.empty() && now - game_deaf_since_ > longest_lock)
+    fault_ = "the game layer has taken no touch since t = " + number(game_deaf_since_) + " s, now t = " + number(now) + " s";
 }
 
 }  // namespace monkey

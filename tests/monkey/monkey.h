@@ -37,6 +37,7 @@ class Monkey {
   void wait_a_little();
   void refresh_targets();
   bool check();
+  void check_game(double now);
   engine::Vec2 anywhere();
 
   engine::headless::Session& session_;
@@ -45,6 +46,8 @@ class Monkey {
   const void* targets_scene_ = nullptr;
   std::uint64_t targets_frame_ = 0;
   double input_off_since_ = -1;  // engine time the input switch went off, -1 while it is on
+  double game_deaf_since_ = -1;  // engine time the running game layer stopped listening, -1 while it listens
+  const void* game_ = nullptr;   // that layer
   std::string fault_;
   std::vector<std::string> script_;
   std::map<std::string, int> scenes_;
