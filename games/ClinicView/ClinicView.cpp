@@ -1,35 +1,28 @@
 #include "games/ClinicView/ClinicView.h"
 
-#include "core/animal_slots.h"
 #include "core/design.h"
 #include "core/globals.h"
 #include "core/level_cycle.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/hit.h"
 #include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/services.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/sprite.h"
+#include "games/kit/place.h"
+#include "games/kit/rigs.h"
+#include "games/kit/scale.h"
+#include "games/kit/sprites.h"
 #include "services/feedback.h"
 
 namespace {
 
 using engine::Vec2;
 
-void window_scale(engine::Node* node) { node->set_scale(DesignX(1), DesignY(1)); }
-
-engine::Sprite* add_sprite(engine::Node& parent, std::string_view image, Vec2 at, int z) {
-  auto* sprite = parent.add(engine::make<engine::Sprite>(image), z);
-  sprite->set_position(at);
-  window_scale(sprite);
-  return sprite;
-}
-
-std::string animal_file(const char* extension) {
-  return "Clinic_Animal" + std::to_string(wichanimal) + extension;
-}
+using kit::add_window_sprite;
 
 const core::LevelCycleRow cycle_row{1, &ClinicView::createScene};
 
@@ -48,34 +41,33 @@ void ClinicView::build() {
   auto every = static_cast<float>(engine::random_int(5, 6));
   schedule("idel_animation", [this](float) { idel_animation(); }, every);
   if (isIphon5) {
-    set_scale_x(0.85f);
-    for (auto* wide : {background1_, background2_, floor_panel_}) wide->set_scale_x(1.25f);
+    kit::squeeze_wide(*this, {background1_, background2_, floor_panel_});
   }
 }
 
 void ClinicView::build_room() {
   Vec2 middle = core::design_point(512, 384);
-  background1_ = add_sprite(*this, "ClinicView_BG1.png", middle, 0);
-  add_sprite(*this, "ClinicView_OBj1.png", middle, 0);
-  background2_ = add_sprite(*this, "ClinicView_BG2.png", middle, 0);
+  background1_ = add_window_sprite(*this, "ClinicView_BG1.png", middle, 0);
+  add_window_sprite(*this, "ClinicView_OBj1.png", middle, 0);
+  background2_ = add_window_sprite(*this, "ClinicView_BG2.png", middle, 0);
   const Vec2 decorations[] = {{239, 237}, {298, 151}, {961, 198}};
   for (int k = 2; k <= 4; ++k) {
     Vec2 at = decorations[k - 2];
-    add_sprite(*this, "ClinicView_OBj" + std::to_string(k) + ".png", core::design_point(at.x, at.y), 4);
+    add_window_sprite(*this, "ClinicView_OBj" + std::to_string(k) + ".png", core::design_point(at.x, at.y), 4);
   }
-  floor_panel_ = add_sprite(*this, "ClinicView_Panel.png", core::design_point(505, 148), 0);
-  add_sprite(*this, "ClinicView_Sidepanel.png", {DesignX(89) - 2.0f * I5Width, DesignY(381)}, 0);
+  floor_panel_ = add_window_sprite(*this, "ClinicView_Panel.png", core::design_point(505, 148), 0);
+  add_window_sprite(*this, "ClinicView_Sidepanel.png", kit::place({89, 381}, kit::Edge::left), 0);
 }
 
 void ClinicView::build_tools() {
   using namespace engine;
   for (int i = 1; i <= clinic::tools; ++i) {
     Vec2 slot = clinic::tool_slot(i);
-    auto* tool = add_sprite(*this, "ClinicViewPanelTool_" + std::to_string(i) + ".png", {slot.x - 500, slot.y}, 0);
+    auto* tool = add_window_sprite(*this, "ClinicViewPanelTool_" + std::to_string(i) + ".png", {slot.x - 500, slot.y}, 0);
     tool->set_opacity(150);
     tool->run(sequence(delay(0.25 * (i - 1)), ease_back_out(move_to(0.5, slot))));
     panel_tools_[static_cast<size_t>(i - 1)] = tool;
-    auto* hand = add_sprite(*this, "ClinicView_UseTool" + std::to_string(i) + ".png", slot, 10);
+    auto* hand = add_window_sprite(*this, "ClinicView_UseTool" + std::to_string(i) + ".png", slot, 10);
     hand->set_visible(false);
     hand_tools_[static_cast<size_t>(i - 1)] = hand;
   }
@@ -85,14 +77,14 @@ void ClinicView::build_tools() {
   for (double at : {0.25, 0.5, 1.0})
     run(sequence(delay(at), call([] { audio().play_effect("entry_Sound.mp3", false); })));
   for (size_t s = 0; s < thorn_sprites_.size(); ++s) {
-    auto* thorn = add_sprite(*tool_in_hand(1), "ThronDumy1.png", core::design_point(30, 60), 0);
+    auto* thorn = add_window_sprite(*tool_in_hand(1), "ThronDumy1.png", core::design_point(30, 60), 0);
     thorn->set_visible(false);
     thorn_sprites_[s] = thorn;
   }
 }
 
 void ClinicView::build_animal() {
-  auto animal = engine::Skeleton::create(animal_file(".json"), animal_file(".atlas"), 1.0f);
+  auto animal = kit::animal_rig("Clinic_Animal", wichanimal);
   animal->set_scale(DesignX(0.9f), DesignY(0.9f));
   animal->set_animation(0, "Animation_1", true);
   animal_ = add(animal, 4);
@@ -106,22 +98,20 @@ void ClinicView::build_animal() {
 
 void ClinicView::hide_start_slots() {
   // Every overlay starts hidden except the injuries the tools treat.
-  for (const auto& slot : core::overlay_slots()) animal_->set_slot_alpha(slot, 0);
+  kit::hide_overlays(*animal_);
   for (int k : {0, 1, 2, 3, 5, 6, 7, 8}) animal_->set_slot_alpha(clinic::injury(k), 1);
   for (int c = 1; c <= clinic::cuts; ++c) animal_->set_slot_alpha(clinic::cut(c), 1);
 }
 
 void ClinicView::build_probes() {
   Vec2 bruise = clinic::bruise_area(wichanimal);
-  bruise_area_ = add_sprite(*this, "IceInjury.png", core::design_point(bruise.x, bruise.y), -10);
+  bruise_area_ = add_window_sprite(*this, "IceInjury.png", core::design_point(bruise.x, bruise.y), -10);
   bruise_area_->set_visible(false);
-  probe1_ = add_sprite(*this, "CloseNormal.png", core::design_point(480, 152), -10);
+  probe1_ = add_window_sprite(*this, "CloseNormal.png", core::design_point(480, 152), -10);
   probe1_->set_scale(DesignX(1.2f), DesignY(1.2f));
-  probe3_ = add_sprite(*this, "CloseNormal.png", core::design_point(480, 152), -10);
-  probe4_ = add_sprite(*this, "CloseNormal.png", core::design_point(505, 148), -10);
-  burst_ = add(engine::make<engine::Particles>("toolComplete.plist"), 50);
-  burst_->set_scale(core::mean_design_factor());
-  burst_->stop();
+  probe3_ = add_window_sprite(*this, "CloseNormal.png", core::design_point(480, 152), -10);
+  probe4_ = add_window_sprite(*this, "CloseNormal.png", core::design_point(505, 148), -10);
+  burst_ = kit::add_burst(*this, "toolComplete.plist", 50);
   nozzle_ = tool_in_hand(3)->add(engine::make<engine::Sprite>("ClinicView_UseTool3_1.png"), -1);
   nozzle_->set_position(27, 90);
   spray_ = nozzle_->add(engine::make<engine::Particles>("cleaningSpray.plist"), -1);
@@ -146,8 +136,7 @@ bool ClinicView::onTouchesBegan(const engine::Touch& touch) {
   Vec2 p = touch_point();
   for (int i = 1; i <= clinic::tools; ++i) {
     auto* tool = panel_tool(i);
-    auto box = tool->bounding_box();
-    if (box.empty() || !box.contains(p) || tool->opacity() != 255) continue;
+    if (!engine::box_holds(*tool, p) || tool->opacity() != 255) continue;
     selected_ = i;
     Tap_Sound();
     ShowHint(i);
@@ -184,9 +173,7 @@ void ClinicView::onTouchesEnded(const engine::Touch& touch) {
 void ClinicView::tool_done(int next, Vec2 burst_at) {
   if (next <= clinic::tools) panel_tool(next)->set_opacity(255);
   selected_ = 0;
-  burst_->set_position(burst_at);
-  burst_->restart();
-  engine::audio().play_effect("Sparkle 2.mp3", false);
+  kit::sparkle(*burst_, burst_at);
   panel()->Show_Panal();
   appriciation();
 }

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
+#include "engine/hit.h"
 #include "engine/particles.h"
 #include "engine/services.h"
 #include "engine/skeleton/skeleton_node.h"
@@ -12,11 +13,6 @@
 namespace {
 
 using engine::Vec2;
-
-bool box_holds(const engine::Node* node, Vec2 p) {
-  auto box = node->bounding_box();
-  return !box.empty() && box.contains(p);
-}
 
 // Hides the node after a second.
 std::unique_ptr<engine::Action> hide_later() { return engine::sequence(engine::delay(1.0), engine::hide()); }
@@ -33,7 +29,7 @@ void ClinicView::pluck(Vec2 t) {
   panel()->Hide_Panal();
   for (int k = 5; k <= 7; ++k) {
     Vec2 p = hit_point(clinic::injury(k), clinic::thorn_offset);
-    if (!present(clinic::injury(k)) || !box_holds(probe1_, p)) continue;
+    if (!present(clinic::injury(k)) || !engine::box_holds(*probe1_, p)) continue;
     hand->set_image("ThronPlucker.png");
     engine::audio().play_effect("eyebrow hair pick.mp3", false);
     animal_->set_slot_alpha(clinic::injury(k), 0);
@@ -88,7 +84,7 @@ void ClinicView::spray(Vec2 t) {
   panel()->Hide_Panal();
   for (int k = 0; k <= 3; ++k) {
     Vec2 p = hit_point(clinic::injury(k), clinic::spot_offset);
-    if (!present(clinic::injury(k)) || !box_holds(probe3_, p)) continue;
+    if (!present(clinic::injury(k)) || !engine::box_holds(*probe3_, p)) continue;
     animal_->set_slot_alpha(clinic::arrow(k), 0);
     engine::audio().play_effect("spray.mp3", false);
     ++spots_sprayed_;
@@ -113,7 +109,7 @@ void ClinicView::dab(Vec2 t) {
     auto applied = static_cast<size_t>(k - 9);
     if (animal_->slot_alpha(clinic::injury(k)) == 1.0f) continue;
     Vec2 p = hit_point(clinic::injury(k), clinic::ointment_offset);
-    if (!box_holds(probe4_, p) || ointment_applied_[applied]) continue;
+    if (!engine::box_holds(*probe4_, p) || ointment_applied_[applied]) continue;
     int c = clinic::treated_cut(wichanimal, k);
     cut_treated_[static_cast<size_t>(c - 1)] = true;
     animal_->set_slot_alpha(clinic::cut_arrow(c), 0);
@@ -135,7 +131,7 @@ void ClinicView::bandage(Vec2 t) {
   panel()->Hide_Panal();
   for (int c = 1; c <= clinic::cuts; ++c) {
     Vec2 p = hit_point(clinic::cut(c), {});
-    if (!present(clinic::cut(c)) || !box_holds(hand, p)) continue;
+    if (!present(clinic::cut(c)) || !engine::box_holds(*hand, p)) continue;
     bandaged_[static_cast<size_t>(c - 1)] = true;
     hand->set_visible(false);
     animal_->set_slot_alpha(clinic::cut(c), 0);

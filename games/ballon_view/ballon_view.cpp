@@ -5,6 +5,7 @@
 #include "core/level_cycle.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
+#include "engine/hit.h"
 #include "engine/label.h"
 #include "engine/progress_bar.h"
 #include "engine/random.h"
@@ -12,6 +13,10 @@
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/sprite.h"
 #include "games/ballon_view/ballon_layout.h"
+#include "games/kit/orchard.h"
+#include "games/kit/place.h"
+#include "games/kit/scale.h"
+#include "games/kit/sprites.h"
 #include "services/feedback.h"
 
 namespace {
@@ -22,25 +27,16 @@ constexpr const char* strip_font = "Marker Felt.ttf";
 constexpr engine::Color3 black{0, 0, 0};
 constexpr engine::Color3 ink{74, 44, 20};  // the strip's text on its cream panel
 
-void window_scale(engine::Node* node) { node->set_scale(DesignX(1), DesignY(1)); }
+using kit::window_scale;
 
 engine::Sprite* add_sprite(engine::Node& parent, std::string_view image, Vec2 at, int z) {
-  auto* sprite = parent.add(engine::make<engine::Sprite>(image), z);
-  sprite->set_position(core::design_point(at.x, at.y));
-  window_scale(sprite);
-  return sprite;
+  return kit::add_window_sprite(parent, image, kit::place(at), z);
 }
 
 engine::Label* add_label(engine::Node& parent, std::string_view text, float size, Vec2 at, int z) {
   auto* label = parent.add(engine::make<engine::Label>(text, strip_font, size), z);
   label->set_position(core::design_point(at.x, at.y));
   return label;
-}
-
-// An empty box (a popped balloon at scale 0) is never hit.
-bool hit(const engine::Node* node, Vec2 p) {
-  auto box = node->bounding_box();
-  return !box.empty() && box.contains(p);
 }
 
 // Rocks to -15 and 15 degrees twice and back to rest, in half a second.
@@ -88,33 +84,22 @@ void ballon_view::build() {
   Progress_Check();
   schedule("Progress_Check", [this](float) { Progress_Check(); });
   if (isIphon5) {
-    set_scale_x(0.85f);
-    sky_->set_scale_x(1.25f);
-    meadow_->set_scale_x(1.25f);
+    kit::squeeze_wide(*this, {sky_, meadow_});
   }
   schedule("timerCounter", [this](float) { timerCounter(); }, 1.0f, balloon::spawn_repeats, 2.5f);
 }
 
 void ballon_view::build_scenery() {
   sky_ = add_sprite(*this, "BallonView_BG1.png", {512, 384}, 0);
-  for (const auto& cloud : balloon::clouds) {
-    auto* sprite = add_sprite(*this, cloud.image, {-500, cloud.y}, 0);
-    using namespace engine;
-    sprite->run(repeat_forever(sequence(delay(cloud.wait), move_to(cloud.crossing, {1300, cloud.y}),
-                                        place({-500, cloud.y}))));
-  }
+  kit::add_clouds(*this);
   meadow_ = add_sprite(*this, "BallonView_BG2.png", {512, 384}, 1);
-  for (const auto& rig : balloon::scenery_rigs) {
-    auto skeleton = engine::Skeleton::create(rig.json, rig.atlas, 1.0f);
-    Vec2 at = rig.convert ? core::design_point(rig.at.x, rig.at.y) : rig.at;
-    skeleton->set_position(at.x + static_cast<float>(2 * I5Width * rig.edge), at.y);
-    skeleton->set_scale(DesignX(rig.sx), DesignY(rig.sy));
-    skeleton->set_animation(0, "Animation", true);
-    add(skeleton, rig.z);
-  }
+  kit::add_big_tree(*this, {1180, 270});
+  kit::add_small_trees(*this, balloon::trees);
+  kit::add_grass(*this, kit::Edge::right);
+  kit::add_grass(*this, kit::Edge::left);
   auto burst = engine::Skeleton::create("Ballone_Particale.json", "Ballone_Particale.atlas", 1.0f);
   burst->set_position(core::design_point(18, 303));
-  window_scale(burst.get());
+  window_scale(*burst);
   burst->set_visible(false);
   burst_ = add(burst, 5);
 }
@@ -140,7 +125,7 @@ void ballon_view::build_strip() {
     const auto& d = balloon::decorations[k];
     auto* sprite = add(engine::make<engine::Sprite>("BallonView_BGobj" + std::to_string(k + 1) + ".png"), 2);
     sprite->set_position(core::park_position);
-    window_scale(sprite);
+    window_scale(*sprite);
     sprite->set_position(core::design_point(d.at.x, d.at.y));
     if (d.scale > 0) sprite->set_scale(d.scale);
   }
@@ -214,7 +199,7 @@ bool ballon_view::onTouchBegan(const engine::Touch& touch) {
   if (popup_.touch_began(point_)) return true;
   if (!(point_.y > DesignY(50) && point_.y > 90)) return true;
   for (int k = balloon_counter_; k >= 1; --k) {
-    if (hit(balloon(k), point_) && right_count_ <= balloon::balloons_to_win) {
+    if (engine::box_holds(*balloon(k), point_) && right_count_ <= balloon::balloons_to_win) {
       hit_balloon(k);
       break;
     }

@@ -1,0 +1,37 @@
+#include "games/kit/sprites.h"
+
+#include "core/design.h"
+#include "engine/audio.h"
+#include "engine/particles.h"
+#include "engine/services.h"
+#include "engine/sprite.h"
+#include "games/kit/scale.h"
+
+namespace kit {
+
+engine::Sprite* add_sprite(engine::Node& parent, std::string_view file, engine::Vec2 at, int z) {
+  auto* sprite = parent.add(engine::make<engine::Sprite>(file), z);
+  sprite->set_position(at);
+  return sprite;
+}
+
+engine::Sprite* add_window_sprite(engine::Node& parent, std::string_view file, engine::Vec2 at, int z) {
+  auto* sprite = add_sprite(parent, file, at, z);
+  window_scale(*sprite);
+  return sprite;
+}
+
+engine::Particles* add_burst(engine::Node& parent, std::string_view file, int z) {
+  auto* burst = parent.add(engine::make<engine::Particles>(file), z);
+  burst->set_scale(core::mean_design_factor());
+  burst->stop();
+  return burst;
+}
+
+void sparkle(engine::Particles& burst, engine::Vec2 at) {
+  burst.set_position(at);
+  burst.restart();
+  engine::audio().play_effect("Sparkle 2.mp3", false);
+}
+
+}  // namespace kit
