@@ -82,19 +82,10 @@ void AppleCatchView::build_gauges() {
   auto label = countdown_.make_label();
   label->set_position(left_edge(185, 727));
   add(label, 10);
-  sparkles_ = add(engine::make<engine::Particles>("sparkles.plist"), 50);
-  sparkles_->set_scale(core::mean_design_factor());
-  sparkles_->stop();
+  sparkles_ = kit::add_burst(*this, "sparkles.plist", 50);
   explosion_ = add_window_sprite(*this, "explosion.png", {0, 0}, 1);
   explosion_->set_visible(false);
-  auto bar = engine::make<engine::ProgressBar>("AppleCatch_Progress_Front.png");
-  bar->set_type(engine::ProgressBar::Type::bar);
-  bar->set_midpoint({0, 0});
-  bar->set_change_rate({0, 1});
-  bar->set_percentage(0);
-  bar->set_position(left_edge(63, 401));
-  bar->set_scale(0.95f, 1.0f);
-  bar_ = add(bar, 7);
+  bar_ = kit::add_gauge(*this, "AppleCatch_Progress_Front.png", left_edge(63, 401), {0, 1}, 0, 7);
 }
 
 void AppleCatchView::schedule_tosses(unsigned repeats, float delay) {

@@ -71,11 +71,7 @@ void BathView::build_trees() {
 void BathView::build_animal() {
   auto* back = add(engine::make<engine::Sprite>("BathView_Water3.png"), 1);
   back->set_position(core::design_point(571, 299));
-  auto animal = kit::animal_rig("BathViewAnimation", wichanimal);
-  animal->set_position(core::design_point(animal_place_.place.x, animal_place_.place.y));
-  animal->set_scale(DesignX(animal_place_.scale), DesignY(animal_place_.scale));
-  animal->set_animation(0, "Animation_1", true);
-  animal_ = add(animal, 1);
+  animal_ = kit::add_animal(*this, "BathViewAnimation", wichanimal, kit::place(animal_place_.place), animal_place_.scale, 1);
   auto* front = add(engine::make<engine::Sprite>("BathView_Water2.png"), 1);
   front->set_position(core::design_point(601, 233));
 }

@@ -84,14 +84,9 @@ void ClinicView::build_tools() {
 }
 
 void ClinicView::build_animal() {
-  auto animal = kit::animal_rig("Clinic_Animal", wichanimal);
-  animal->set_scale(DesignX(0.9f), DesignY(0.9f));
-  animal->set_animation(0, "Animation_1", true);
-  animal_ = add(animal, 4);
+  Vec2 at = kit::place(clinic::animal_stand(wichanimal));
+  animal_ = kit::add_animal(*this, "Clinic_Animal", wichanimal, {at.x + 1200, at.y}, 0.9f, 4);
   hide_start_slots();
-  Vec2 stand = clinic::animal_stand(wichanimal);
-  Vec2 at = core::design_point(stand.x, stand.y);
-  animal_->set_position(at.x + 1200, at.y);
   using namespace engine;
   animal_->run(sequence(delay(1.0), ease_back_out(move_to(0.7, at))));
 }

@@ -90,11 +90,7 @@ void Dance_View::build_stage() {
 }
 
 void Dance_View::build_animal() {
-  auto animal = kit::animal_rig("Clinic_Animal", wichanimal);
-  animal->set_position(kit::place(dance::stand_position(wichanimal)));
-  animal->set_scale(DesignX(0.6f), DesignY(0.6f));
-  animal_ = add(animal, 10);
-  animal_->set_animation(0, "Animation_1", true);
+  animal_ = kit::add_animal(*this, "Clinic_Animal", wichanimal, kit::place(dance::stand_position(wichanimal)), 0.6f, 10);
   HideSlot();
 }
 

@@ -87,11 +87,7 @@ void DressupView::build_controls() {
 }
 
 void DressupView::build_animal() {
-  auto animal = kit::animal_rig("Clinic_Animal", wichanimal);
-  animal->set_position(dressup::animal_place(wichanimal));
-  animal->set_scale(DesignX(0.6f), DesignY(0.6f));
-  animal->set_animation(0, "Animation_1", true);
-  animal_ = add(animal, 10);
+  animal_ = kit::add_animal(*this, "Clinic_Animal", wichanimal, dressup::animal_place(wichanimal), 0.6f, 10);
   burst_ = kit::add_burst(*this, "toolComplete.plist", 50);
 }
 

@@ -88,12 +88,7 @@ void EatingView::build_scenery() {
   }
   kit::add_big_tree(*this, {1100, 425});
   kit::add_small_trees(*this, trees);
-  auto animal = kit::animal_rig("BathViewAnimation", wichanimal);
-  engine::Vec2 seat = eating::seat(wichanimal);
-  animal->set_position(core::design_point(seat.x, seat.y));
-  animal->set_scale(DesignX(0.7f), DesignY(0.7f));
-  animal->set_animation(0, "Animation_1", true);
-  animal_ = add(animal, 1);
+  animal_ = kit::add_animal(*this, "BathViewAnimation", wichanimal, kit::place(eating::seat(wichanimal)), 0.7f, 1);
 }
 
 void EatingView::build_table() {
@@ -119,18 +114,8 @@ void EatingView::build_table() {
 void EatingView::build_bars() {
   add_window_sprite(*this, "EatingView_Progrss1_back.png", eating::animal_bar, 6);
   add_window_sprite(*this, "EatingView_Progrss2_back.png", eating::child_bar, 6);
-  auto make_bar = [this](const char* image, engine::Vec2 at) {
-    auto* bar = add(engine::make<engine::ProgressBar>(image), 7);
-    bar->set_type(engine::ProgressBar::Type::bar);
-    bar->set_midpoint({0, 0});
-    bar->set_change_rate({0, 1});
-    bar->set_percentage(0);
-    bar->set_position(core::design_point(at.x, at.y));
-    bar->set_scale(0.95f, 1.0f);
-    return bar;
-  };
-  animal_bar_ = make_bar("EatingView_Progrss1_Front.png", eating::animal_bar);
-  child_bar_ = make_bar("EatingView_Progrss2_Front.png", eating::child_bar);
+  animal_bar_ = kit::add_gauge(*this, "EatingView_Progrss1_Front.png", kit::place(eating::animal_bar), {0, 1}, 0, 7);
+  child_bar_ = kit::add_gauge(*this, "EatingView_Progrss2_Front.png", kit::place(eating::child_bar), {0, 1}, 0, 7);
 }
 
 void EatingView::HideSlot() { core::hide_prop_slots(*animal_); }

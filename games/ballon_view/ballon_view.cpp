@@ -107,13 +107,7 @@ void ballon_view::build_scenery() {
 void ballon_view::build_time_bar() {
   auto* frame = add_sprite(*this, "BallonView_ProgressBack.png", {632, 717}, 4);
   frame->set_scale(DesignX(0.95f), DesignY(0.95f));
-  time_bar_ = add(engine::make<engine::ProgressBar>("BallonView_ProgressFront.png"), 7);
-  time_bar_->set_type(engine::ProgressBar::Type::bar);
-  time_bar_->set_midpoint({0, 0});
-  time_bar_->set_change_rate({1, 0});
-  time_bar_->set_percentage(100);
-  time_bar_->set_position(core::design_point(632, 717));
-  time_bar_->set_scale(0.95f, 1.0f);
+  time_bar_ = kit::add_gauge(*this, "BallonView_ProgressFront.png", kit::place({632, 717}), {1, 0}, 100, 7);
   if (record_) schedule("create_ballon", [this](float) { create_ballon(); }, 3.0f, balloon::spawn_repeats, 8.0f);
 }
 

@@ -3,13 +3,19 @@
 #include <string>
 
 #include "core/animal_slots.h"
+#include "core/design.h"
 #include "engine/skeleton/skeleton_node.h"
 
 namespace kit {
 
-std::shared_ptr<engine::Skeleton> animal_rig(std::string_view prefix, int animal) {
+engine::Skeleton* add_animal(engine::Node& layer, std::string_view prefix, int animal, engine::Vec2 at, float scale,
+                             int z) {
   std::string stem = std::string(prefix) + std::to_string(animal);
-  return engine::Skeleton::create(stem + ".json", stem + ".atlas", 1.0f);
+  auto rig = engine::Skeleton::create(stem + ".json", stem + ".atlas", 1.0f);
+  rig->set_position(at);
+  rig->set_scale(DesignX(scale), DesignY(scale));
+  rig->set_animation(0, "Animation_1", true);
+  return layer.add(rig, z);
 }
 
 void hide_overlays(engine::Skeleton& animal) {

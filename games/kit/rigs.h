@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include "engine/geometry.h"
@@ -12,8 +11,10 @@ class Skeleton;
 
 namespace kit {
 
-// The skeleton of animal `animal` from "<prefix><animal>.json" and its atlas.
-std::shared_ptr<engine::Skeleton> animal_rig(std::string_view prefix, int animal);
+// Animal `animal`'s skeleton "<prefix><animal>.json" at `at`, at `scale` of the design canvas, looping its
+// "Animation_1", added to `layer` at z.
+engine::Skeleton* add_animal(engine::Node& layer, std::string_view prefix, int animal, engine::Vec2 at, float scale,
+                             int z);
 // Hides every overlay slot (core::overlay_slots), showing the bare animal.
 void hide_overlays(engine::Skeleton& animal);
 

@@ -3,6 +3,7 @@
 #include "core/design.h"
 #include "engine/audio.h"
 #include "engine/particles.h"
+#include "engine/progress_bar.h"
 #include "engine/services.h"
 #include "engine/sprite.h"
 #include "games/kit/scale.h"
@@ -32,6 +33,18 @@ void sparkle(engine::Particles& burst, engine::Vec2 at) {
   burst.set_position(at);
   burst.restart();
   engine::audio().play_effect("Sparkle 2.mp3", false);
+}
+
+engine::ProgressBar* add_gauge(engine::Node& parent, std::string_view image, engine::Vec2 at, engine::Vec2 change_rate,
+                               float percent, int z) {
+  auto* bar = parent.add(engine::make<engine::ProgressBar>(image), z);
+  bar->set_type(engine::ProgressBar::Type::bar);
+  bar->set_midpoint({0, 0});
+  bar->set_change_rate(change_rate);
+  bar->set_percentage(percent);
+  bar->set_position(at);
+  bar->set_scale(0.95f, 1.0f);
+  return bar;
 }
 
 }  // namespace kit

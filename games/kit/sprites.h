@@ -8,6 +8,7 @@ namespace engine {
 class Node;
 class Sprite;
 class Particles;
+class ProgressBar;
 }  // namespace engine
 
 namespace kit {
@@ -21,5 +22,10 @@ engine::Sprite* add_window_sprite(engine::Node& parent, std::string_view file, e
 engine::Particles* add_burst(engine::Node& parent, std::string_view file, int z);
 // Moves the burst to `at`, starts it again and plays the sparkle.
 void sparkle(engine::Particles& burst, engine::Vec2 at);
+
+// A gauge of `image` added to `parent` at z: a bar growing from its bottom-left along `change_rate` ({0, 1}
+// upwards, {1, 0} rightwards) from `percent`, at (0.95, 1) of the picture's size.
+engine::ProgressBar* add_gauge(engine::Node& parent, std::string_view image, engine::Vec2 at, engine::Vec2 change_rate,
+                               float percent, int z);
 
 }  // namespace kit
