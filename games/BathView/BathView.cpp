@@ -17,6 +17,7 @@
 #include "games/kit/place.h"
 #include "games/kit/rigs.h"
 #include "games/kit/scale.h"
+#include "games/kit/sounds.h"
 #include "games/kit/sprites.h"
 #include "services/Hand_Indication.h"
 #include "services/feedback.h"
@@ -117,9 +118,13 @@ void BathView::hint(int tool, Vec2 to) {
 }
 
 void BathView::HideSlot() {
-  for (int k = 1; k <= bath::foam_spots; ++k) animal_->set_slot_alpha(bath::foam(k), 0);
-  for (int k = 1; k <= bath::suds_spots; ++k) animal_->set_slot_alpha(bath::suds(k), 0);
-  for (int k = 1; k <= bath::drops; ++k) animal_->set_slot_alpha(bath::drop(k), 0);
+  set_alphas(&bath::foam, bath::foam_spots, 0);
+  set_alphas(&bath::suds, bath::suds_spots, 0);
+  set_alphas(&bath::drop, bath::drops, 0);
+}
+
+void BathView::set_alphas(SlotName slot, int count, float alpha) {
+  for (int k = 1; k <= count; ++k) animal_->set_slot_alpha(slot(k), alpha);
 }
 
 bool BathView::onTouchesBegan(const engine::Touch& touch) {
@@ -192,7 +197,7 @@ void BathView::rub(int tool, std::span<Spot> spots, SlotName slot, const char* s
     }
   }
   if (last && std::all_of(spots.begin(), spots.end(), [](const Spot& s) { return s.full; })) {
-    for (size_t k = 0; k < spots.size(); ++k) animal_->set_slot_alpha(slot(static_cast<int>(k) + 1), 1.0f);
+    set_alphas(slot, static_cast<int>(spots.size()), 1.0f);
     rubbed_in(tool, *last);
   }
 }
@@ -205,7 +210,7 @@ void BathView::rubbed_in(int tool, Vec2 last_spot) {
   panel()->Show_Panal();
   appriciation();
   if (tool == 2)
-    for (int k = 1; k <= bath::dirt_spots; ++k) animal_->set_slot_alpha(bath::dirt(k), 0);
+    set_alphas(&bath::dirt, bath::dirt_spots, 0);
 }
 
 void BathView::shower() {
@@ -239,16 +244,16 @@ bool BathView::rinse(std::span<Spot> spots, SlotName slot) {
     }
   }
   if (!std::all_of(spots.begin(), spots.end(), [](const Spot& s) { return s.rinsed; })) return false;
-  for (size_t k = 0; k < spots.size(); ++k) animal_->set_slot_alpha(slot(static_cast<int>(k) + 1), 0);
+  set_alphas(slot, static_cast<int>(spots.size()), 0);
   return true;
 }
 
 void BathView::rinsed() {
   selected_ = 0;
   foam_rinsed_ = false;
-  for (int k = 1; k <= bath::foam_spots; ++k) animal_->set_slot_alpha(bath::foam(k), 0);
-  for (int k = 1; k <= bath::suds_spots; ++k) animal_->set_slot_alpha(bath::suds(k), 0);
-  for (int k = 1; k <= bath::drops; ++k) animal_->set_slot_alpha(bath::drop(k), 1.0f);
+  set_alphas(&bath::foam, bath::foam_spots, 0);
+  set_alphas(&bath::suds, bath::suds_spots, 0);
+  set_alphas(&bath::drop, bath::drops, 1.0f);
   hint(4, {629, 503});
   appriciation();
   next_tool(3);
@@ -291,10 +296,7 @@ void BathView::next_tool(int done) {
 }
 
 void BathView::rub_sound(const char* sound, float every) {
-  if (rub_busy_) return;
-  engine::audio().play_effect(sound, false);
-  rub_busy_ = true;
-  schedule_once("SoundPlay", every, [this] { SoundPlay(); });
+  kit::play_spaced(*this, rub_busy_, sound, every, [this] { SoundPlay(); });
 }
 
 void BathView::stop_shower_sound() {

@@ -60,6 +60,8 @@ class BathView : public GameView {
   void rubbed_in(int tool, engine::Vec2 last_spot);
   void shower();
   bool rinse(std::span<Spot> spots, SlotName slot);
+  // Slots slot(1) to slot(count) of the animal at `alpha`.
+  void set_alphas(SlotName slot, int count, float alpha);
   void rinsed();
   void towel();
   void dried();

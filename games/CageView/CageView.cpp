@@ -174,9 +174,7 @@ void CageView::Animal_Action() {
 void CageView::idel_animation() {
   const auto& g = cage::gesture(static_cast<int>(engine::random_int(1, 5)));
   if (g.index < 0) return;
-  auto* animal = animals_[static_cast<size_t>(g.index)];
-  animal->set_animation(0, g.animation, false);
-  animal->add_animation(0, "Animation_1", true, 0);
+  kit::gesture(*animals_[static_cast<size_t>(g.index)], g.animation);
 }
 
 void CageView::appriciation() { feedback::appriciation(); }

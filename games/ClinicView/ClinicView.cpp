@@ -5,7 +5,6 @@
 #include "core/level_cycle.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
-#include "engine/director.h"
 #include "engine/hit.h"
 #include "engine/particles.h"
 #include "engine/random.h"
@@ -121,11 +120,6 @@ Vec2 ClinicView::hit_point(const std::string& bone, Vec2 offset) const {
   return animal_->node_to_parent().apply(animal_->bone_world_position(bone) + offset);
 }
 
-Vec2 ClinicView::window_centre() const {
-  auto window = engine::director().window_size();
-  return {window.width / 2, window.height / 2};
-}
-
 bool ClinicView::onTouchesBegan(const engine::Touch& touch) {
   record_touch(touch);
   Vec2 p = touch_point();
@@ -235,8 +229,7 @@ void ClinicView::HideBandage() {
 void ClinicView::idel_animation() {
   auto r = engine::random_int(1, 3);
   animal_->clear_tracks();
-  animal_->set_animation(0, r == 2 ? "Animation_3" : "Animation_2", false);
-  animal_->add_animation(0, "Animation_1", true, 0);
+  kit::gesture(*animal_, r == 2 ? "Animation_3" : "Animation_2");
 }
 
 void ClinicView::PhaseComplete() { complete_with_stars(); }

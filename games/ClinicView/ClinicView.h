@@ -49,6 +49,8 @@ class ClinicView : public GameView {
   std::shared_ptr<engine::Scene> make_own_scene() override { return createScene(); }
 
  private:
+  // Tool i leaves the panel for the finger, at `at`; the game panel hides meanwhile.
+  engine::Sprite* take(int i, engine::Vec2 at);
   void build_room();
   void build_tools();
   void build_animal();
@@ -59,7 +61,6 @@ class ClinicView : public GameView {
   engine::Vec2 hit_point(const std::string& bone, engine::Vec2 offset) const;
   // The end of a tool's job: the next tool opens, the burst and sparkle play, the panel returns.
   void tool_done(int next, engine::Vec2 burst_at);
-  engine::Vec2 window_centre() const;
 
   void pluck(engine::Vec2 t);
   void drop_thorn(int sprite);

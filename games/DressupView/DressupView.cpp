@@ -178,8 +178,7 @@ void DressupView::idel_animation() {
   static constexpr const char* gestures[] = {"Animation_2", "Animation_3", "Dance_3"};
   auto r = engine::random_int(1, 3);
   animal_->clear_tracks();
-  animal_->set_animation(0, gestures[r - 1], false);
-  animal_->add_animation(0, "Animation_1", true, 0);
+  kit::gesture(*animal_, gestures[r - 1]);
 }
 
 void DressupView::PhaseComplete() {

@@ -18,6 +18,7 @@
 #include "games/kit/place.h"
 #include "games/kit/rigs.h"
 #include "games/kit/scale.h"
+#include "games/kit/sounds.h"
 #include "games/kit/sprites.h"
 #include "services/Hand_Indication.h"
 #include "services/feedback.h"
@@ -184,11 +185,7 @@ void EatingView::cut_fruit() {
   float before = child_bar_->percentage();
   child_bar_->run(engine::progress_to(0.5, before + bar_step));
   appriciation();
-  if (!eating_sound_busy_) {
-    engine::audio().play_effect("eating 2.mp3", false);
-    eating_sound_busy_ = true;
-    schedule_once("SoundPlay", 1.1f, [this] { SoundPlay(); });
-  }
+  kit::play_spaced(*this, eating_sound_busy_, "eating 2.mp3", 1.1f, [this] { SoundPlay(); });
   if (before > 80) end_contest(true);
   cuts_ = 0;
 }

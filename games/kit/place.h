@@ -16,4 +16,7 @@ inline constexpr float edge_margin(Edge edge) {
 // A design point through DesignX and DesignY, moved by its edge's margin.
 engine::Vec2 place(engine::Vec2 design, Edge edge = Edge::none);
 
+// The middle of the window.
+engine::Vec2 window_centre();
+
 }  // namespace kit

@@ -18,6 +18,11 @@ engine::Skeleton* add_animal(engine::Node& layer, std::string_view prefix, int a
   return layer.add(rig, z);
 }
 
+void gesture(engine::Skeleton& animal, std::string_view animation) {
+  animal.set_animation(0, animation, false);
+  animal.add_animation(0, "Animation_1", true, 0);
+}
+
 void hide_overlays(engine::Skeleton& animal) {
   for (const auto& slot : core::overlay_slots()) animal.set_slot_alpha(slot, 0);
 }

@@ -15,6 +15,8 @@ namespace kit {
 // "Animation_1", added to `layer` at z.
 engine::Skeleton* add_animal(engine::Node& layer, std::string_view prefix, int animal, engine::Vec2 at, float scale,
                              int z);
+// Plays `animation` once, then the idle "Animation_1" without end.
+void gesture(engine::Skeleton& animal, std::string_view animation);
 // Hides every overlay slot (core::overlay_slots), showing the bare animal.
 void hide_overlays(engine::Skeleton& animal);
 

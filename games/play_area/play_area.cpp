@@ -7,7 +7,6 @@
 #include "core/level_cycle.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
-#include "engine/director.h"
 #include "engine/hit.h"
 #include "engine/particles.h"
 #include "engine/random.h"
@@ -76,9 +75,8 @@ void play_area::build() {
 
 void play_area::build_board() {
   const auto& level = puzzle::difficulty(Which_Categories);
-  auto window = engine::director().window_size();
   background_ = add(engine::make<engine::Sprite>("Puzzle_BG.png"), 0);
-  background_->set_position(window.width / 2, window.height / 2);
+  background_->set_position(kit::window_centre());
   window_scale(*background_);
   picture_ = kit::add_window_sprite(*this, "main_image_" + std::to_string(wichanimal) + ".png", kit::place({610, 379}), 0);
   kit::add_window_sprite(*this, level.outline, kit::place({610, 382}), 0);
