@@ -14,6 +14,7 @@
 #include "engine/audio.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/sprite.h"
+#include "games/kit/place.h"
 #include "games/kit/rigs.h"
 #include "games/kit/scale.h"
 #include "games/kit/sprites.h"
@@ -36,12 +37,6 @@ using kit::window_scale;
 
 engine::Sprite* add_sprite(engine::Node& parent, const std::string& file, const cage::Spot& spot, int z) {
   return kit::add_sprite(parent, file, cage::place(spot), z);
-}
-
-engine::Label* add_text(engine::Node& parent, const char* text, float size, const cage::Spot& spot, int z) {
-  auto* label = parent.add(engine::make<engine::Label>(text, "Marker Felt.ttf", size), z);
-  label->set_position(cage::place(spot));
-  return label;
 }
 
 const core::LevelCycleRow cycle_row{game_index, &CageView::createScene};
@@ -67,7 +62,7 @@ void CageView::build() {
 }
 
 void CageView::build_enclosure() {
-  name_ = add_text(*this, "Bear", 35, {{572, 50}}, 10);
+  name_ = kit::add_label(*this, "Bear", 35, kit::place({572, 50}), 10);
   name_->set_text("Hipo");
   name_->set_color(ink);
   auto* background = add_sprite(*this, "CageView_BG" + std::to_string(cage::scene_number) + ".png", {{512, 384}}, 0);
@@ -103,12 +98,12 @@ void CageView::build_counters() {
   add(label, 10);
   sparkles_ = kit::add_burst(*this, "sparkles.plist", 50);
   window_scale(*add_sprite(*this, std::string(countdown::frame_image), cage::counter_frame, 4));
-  add_text(*this, "5", 50, cage::counter_total, 4);
-  add_text(*this, "/", 50, cage::counter_slash, 4);
-  counter_ = add_text(*this, "0", 50, cage::counter_value, 4);
+  kit::add_label(*this, "5", 50, cage::place(cage::counter_total), 4);
+  kit::add_label(*this, "/", 50, cage::place(cage::counter_slash), 4);
+  counter_ = kit::add_label(*this, "0", 50, cage::place(cage::counter_value), 4);
   auto* strip = add_sprite(*this, "BallonView_Popup_Panel.png", {{460, 51}}, 4);
   window_scale(*strip);
-  auto* words = add_text(*this, "Let's find the hidden", 35, {{392, 51}}, 4);
+  auto* words = kit::add_label(*this, "Let's find the hidden", 35, kit::place({392, 51}), 4);
   words->set_color(ink);
   set_sentence(*strip, *words, *name_);
 }

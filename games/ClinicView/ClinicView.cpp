@@ -167,52 +167,35 @@ void ClinicView::tool_done(int next, Vec2 burst_at) {
   appriciation();
 }
 
-void ClinicView::ShowHint(int tool) {
+std::vector<ClinicView::Arrow> ClinicView::arrows(int tool) const {
+  std::vector<Arrow> out;
+  auto injuries = [&](int first, int last) {
+    for (int k = first; k <= last; ++k) out.push_back({clinic::arrow(k), present(clinic::injury(k))});
+  };
   switch (tool) {
-    case 1:
-      for (int k = 5; k <= 7; ++k)
-        if (present(clinic::injury(k))) animal_->set_slot_alpha(clinic::arrow(k), 1);
-      break;
-    case 2:
-      if (present(clinic::injury(8))) animal_->set_slot_alpha(clinic::arrow(8), 1);
-      break;
-    case 3:
-      for (int k = 0; k <= 3; ++k)
-        if (present(clinic::injury(k))) animal_->set_slot_alpha(clinic::arrow(k), 1);
-      break;
+    case 1: injuries(5, 7); break;
+    case 2: injuries(8, 8); break;
+    case 3: injuries(0, 3); break;
     case 4:
       for (int c = 1; c <= clinic::cuts; ++c)
-        if (!cut_treated_[static_cast<size_t>(c - 1)]) animal_->set_slot_alpha(clinic::cut_arrow(c), 1);
+        out.push_back({clinic::cut_arrow(c), !cut_treated_[static_cast<size_t>(c - 1)]});
       break;
     case 5:
       for (int c = 1; c <= clinic::cuts; ++c)
-        if (!bandaged_[static_cast<size_t>(c - 1)]) animal_->set_slot_alpha(clinic::bandage_arrow(c), 1);
+        out.push_back({clinic::bandage_arrow(c), !bandaged_[static_cast<size_t>(c - 1)]});
       break;
-    default:
-      break;
+    default: break;
   }
+  return out;
+}
+
+void ClinicView::ShowHint(int tool) {
+  for (const Arrow& a : arrows(tool))
+    if (a.waiting) animal_->set_slot_alpha(a.slot, 1);
 }
 
 void ClinicView::HideHint(int tool) {
-  switch (tool) {
-    case 1:
-      for (int k = 5; k <= 7; ++k) animal_->set_slot_alpha(clinic::arrow(k), 0);
-      break;
-    case 2:
-      animal_->set_slot_alpha(clinic::arrow(8), 0);
-      break;
-    case 3:
-      for (int k = 0; k <= 3; ++k) animal_->set_slot_alpha(clinic::arrow(k), 0);
-      break;
-    case 4:
-      for (int c = 1; c <= clinic::cuts; ++c) animal_->set_slot_alpha(clinic::cut_arrow(c), 0);
-      break;
-    case 5:
-      for (int c = 1; c <= clinic::cuts; ++c) animal_->set_slot_alpha(clinic::bandage_arrow(c), 0);
-      break;
-    default:
-      break;
-  }
+  for (const Arrow& a : arrows(tool)) animal_->set_slot_alpha(a.slot, 0);
 }
 
 void ClinicView::SoundPlay() { rub_sound_busy_ = false; }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/game_frame.h"
 #include "games/ClinicView/clinic_layout.h"
@@ -49,6 +51,12 @@ class ClinicView : public GameView {
   std::shared_ptr<engine::Scene> make_own_scene() override { return createScene(); }
 
  private:
+  // A hint arrow of a tool, and whether the spot it points at still waits for the tool.
+  struct Arrow {
+    std::string slot;
+    bool waiting;
+  };
+  std::vector<Arrow> arrows(int tool) const;
   // Tool i leaves the panel for the finger, at `at`; the game panel hides meanwhile.
   engine::Sprite* take(int i, engine::Vec2 at);
   void build_room();

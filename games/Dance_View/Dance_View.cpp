@@ -27,10 +27,6 @@ using kit::window_scale;
 
 constexpr int game_index = 8;
 
-engine::Sprite* add_sprite(engine::Node& parent, std::string_view file, engine::Vec2 design, int z) {
-  return kit::add_window_sprite(parent, file, kit::place(design), z);
-}
-
 const core::LevelCycleRow cycle_row{game_index, &Dance_View::createScene};
 
 }  // namespace
@@ -53,9 +49,9 @@ void Dance_View::build() {
 }
 
 void Dance_View::build_scenery() {
-  background1_ = add_sprite(*this, "DanceView_BG1.png", {512, 384}, 0);
+  background1_ = kit::add_window_sprite(*this, "DanceView_BG1.png", kit::place({512, 384}), 0);
   kit::add_clouds(*this);
-  background2_ = add_sprite(*this, "DanceView_BG2.png", {512, 384}, 1);
+  background2_ = kit::add_window_sprite(*this, "DanceView_BG2.png", kit::place({512, 384}), 1);
   for (int k = 1; k <= 11; ++k) {
     const auto& s = dance::scenery[static_cast<size_t>(k - 1)];
     auto* sprite = add(engine::make<engine::Sprite>(dance::scenery_file(k)), 4);
@@ -66,16 +62,16 @@ void Dance_View::build_scenery() {
     if (s.z != 4) sprite->set_z_order(s.z);
     if (s.scale) sprite->set_scale(*s.scale);
   }
-  add_sprite(*this, "DanceView_BG_obj6.png", {272, 570}, 1)->set_scale(0.7f);
+  kit::add_window_sprite(*this, "DanceView_BG_obj6.png", kit::place({272, 570}), 1)->set_scale(0.7f);
   kit::add_trees(*this, 3);
 }
 
 void Dance_View::build_stage() {
-  add_sprite(*this, "DanceStage1.png", {595, 335}, 4);
-  add_sprite(*this, "DanceStage2.png", {508, 590}, 4);
-  add_sprite(*this, "DanceView_floor.png", {479, 276}, 2);
-  add_sprite(*this, "DanceView_speker1.png", {63, 431}, 8);
-  add_sprite(*this, "DanceView_speker2.png", {959, 428}, 8);
+  kit::add_window_sprite(*this, "DanceStage1.png", kit::place({595, 335}), 4);
+  kit::add_window_sprite(*this, "DanceStage2.png", kit::place({508, 590}), 4);
+  kit::add_window_sprite(*this, "DanceView_floor.png", kit::place({479, 276}), 2);
+  kit::add_window_sprite(*this, "DanceView_speker1.png", kit::place({63, 431}), 8);
+  kit::add_window_sprite(*this, "DanceView_speker2.png", kit::place({959, 428}), 8);
   using namespace engine;
   auto* light1 = add(make<Sprite>("Dance_light1.png"), 5);
   light1->set_anchor({0, 0});
@@ -95,10 +91,10 @@ void Dance_View::build_animal() {
 }
 
 void Dance_View::build_controls() {
-  control_panel_ = add_sprite(*this, "Dance_View_panel.png", {512, 81}, 8);
+  control_panel_ = kit::add_window_sprite(*this, "Dance_View_panel.png", kit::place({512, 81}), 8);
   for (int d = 1; d <= dance::directions; ++d) {
     const auto& dir = dance::direction(d);
-    buttons_[static_cast<size_t>(d - 1)] = add_sprite(*this, dir.button, dir.at, 6);
+    buttons_[static_cast<size_t>(d - 1)] = kit::add_window_sprite(*this, dir.button, kit::place(dir.at), 6);
   }
 }
 

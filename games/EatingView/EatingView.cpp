@@ -33,14 +33,6 @@ constexpr float bar_step = 10;  // percent per fruit
 
 using kit::window_scale;
 
-engine::Sprite* add_sprite(engine::Node& parent, const std::string& file, engine::Vec2 design, int z) {
-  return kit::add_sprite(parent, file, kit::place(design), z);
-}
-
-engine::Sprite* add_window_sprite(engine::Node& parent, const std::string& file, engine::Vec2 design, int z) {
-  return kit::add_window_sprite(parent, file, kit::place(design), z);
-}
-
 // The small trees behind the table.
 constexpr kit::Tree trees[] = {{{198, 466}, 1.0f}, {{416, 510}, 0.7f}};
 
@@ -59,7 +51,7 @@ void EatingView::build() {
   build_table();
   build_bars();
   HideSlot();
-  plate_fruit_ = add_sprite(*this, eating::whole_fruit(1), eating::plate_fruit, 6);
+  plate_fruit_ = kit::add_sprite(*this, eating::whole_fruit(1), kit::place(eating::plate_fruit), 6);
   plate_fruit_->set_scale(core::mean_design_factor());
   plate_fruit_->set_visible(false);
   if (auto hint = Hand_Indication::create()) {
@@ -75,8 +67,8 @@ void EatingView::build() {
 }
 
 void EatingView::build_scenery() {
-  background1_ = add_window_sprite(*this, "EatingView_BG1.png", {512, 384}, 0);
-  background2_ = add_window_sprite(*this, "EatingView_BG2.png", {512, 384}, 0);
+  background1_ = kit::add_window_sprite(*this, "EatingView_BG1.png", kit::place({512, 384}), 0);
+  background2_ = kit::add_window_sprite(*this, "EatingView_BG2.png", kit::place({512, 384}), 0);
   for (int k = 0; k < 10; ++k) {
     const auto& d = eating::decorations[static_cast<size_t>(k)];
     auto* sprite = add(engine::make<engine::Sprite>("EatingView_BG_Object" + std::to_string(k + 1) + ".png"), d.z);
@@ -93,28 +85,28 @@ void EatingView::build_scenery() {
 }
 
 void EatingView::build_table() {
-  add_window_sprite(*this, "EatingView_Table.png", {512, 174}, 1);
-  auto* plate = add_sprite(*this, "EatingView_Plate.png", eating::animal_plate, 6);
+  kit::add_window_sprite(*this, "EatingView_Table.png", kit::place({512, 174}), 1);
+  auto* plate = kit::add_sprite(*this, "EatingView_Plate.png", kit::place(eating::animal_plate), 6);
   plate->set_scale(DesignX(0.7f), DesignY(0.7f));
-  add_window_sprite(*this, "EatingView_Plate.png", eating::child_plate, 6);
+  kit::add_window_sprite(*this, "EatingView_Plate.png", kit::place(eating::child_plate), 6);
   float m = core::mean_design_factor();
-  auto* back = add_sprite(*this, "EatingView_BasketBack.png", eating::animal_basket, 6);
+  auto* back = kit::add_sprite(*this, "EatingView_BasketBack.png", kit::place(eating::animal_basket), 6);
   back->set_scale(DesignX(0.85f), DesignY(0.85f));
   for (int k = 0; k < 6; ++k)
-    add_sprite(*this, "EatingView_Fruit" + std::to_string(k + 1) + ".png", eating::animal_basket_fruits[static_cast<size_t>(k)], 6)
+    kit::add_sprite(*this, "EatingView_Fruit" + std::to_string(k + 1) + ".png", kit::place(eating::animal_basket_fruits[static_cast<size_t>(k)]), 6)
         ->set_scale(m);
-  auto* front = add_sprite(*this, "EatingView_BasketFront.png", eating::animal_basket, 7);
+  auto* front = kit::add_sprite(*this, "EatingView_BasketFront.png", kit::place(eating::animal_basket), 7);
   front->set_scale(DesignX(0.85f), DesignY(0.85f));
-  add_window_sprite(*this, "EatingView_BasketBack.png", eating::child_basket, 6);
+  kit::add_window_sprite(*this, "EatingView_BasketBack.png", kit::place(eating::child_basket), 6);
   for (int k = 0; k < 6; ++k)
-    add_sprite(*this, "EatingView_Fruit" + std::to_string(k + 1) + ".png", eating::child_basket_fruits[static_cast<size_t>(k)], 6)
+    kit::add_sprite(*this, "EatingView_Fruit" + std::to_string(k + 1) + ".png", kit::place(eating::child_basket_fruits[static_cast<size_t>(k)]), 6)
         ->set_scale(m);
-  child_basket_front_ = add_window_sprite(*this, "EatingView_BasketFront.png", eating::child_basket, 6);
+  child_basket_front_ = kit::add_window_sprite(*this, "EatingView_BasketFront.png", kit::place(eating::child_basket), 6);
 }
 
 void EatingView::build_bars() {
-  add_window_sprite(*this, "EatingView_Progrss1_back.png", eating::animal_bar, 6);
-  add_window_sprite(*this, "EatingView_Progrss2_back.png", eating::child_bar, 6);
+  kit::add_window_sprite(*this, "EatingView_Progrss1_back.png", kit::place(eating::animal_bar), 6);
+  kit::add_window_sprite(*this, "EatingView_Progrss2_back.png", kit::place(eating::child_bar), 6);
   animal_bar_ = kit::add_gauge(*this, "EatingView_Progrss1_Front.png", kit::place(eating::animal_bar), {0, 1}, 0, 7);
   child_bar_ = kit::add_gauge(*this, "EatingView_Progrss2_Front.png", kit::place(eating::child_bar), {0, 1}, 0, 7);
 }
@@ -124,7 +116,7 @@ void EatingView::HideSlot() { core::hide_prop_slots(*animal_); }
 void EatingView::ComputerPlayer() {
   using namespace engine;
   int kind = fruit_kind();
-  auto* fruit = add_sprite(*this, eating::whole_fruit(kind), eating::animal_basket, 6);
+  auto* fruit = kit::add_sprite(*this, eating::whole_fruit(kind), kit::place(eating::animal_basket), 6);
   fruit->set_scale(core::mean_design_factor());
   fruit->run(sequence(delay(0.1), jump_to(0.5, core::design_point(eating::animal_bite.x, eating::animal_bite.y), 90, 1)));
   animal_fruit_ = fruit;

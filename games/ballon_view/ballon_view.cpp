@@ -23,21 +23,10 @@ namespace {
 
 using engine::Vec2;
 
-constexpr const char* strip_font = "Marker Felt.ttf";
 constexpr engine::Color3 black{0, 0, 0};
 constexpr engine::Color3 ink{74, 44, 20};  // the strip's text on its cream panel
 
 using kit::window_scale;
-
-engine::Sprite* add_sprite(engine::Node& parent, std::string_view image, Vec2 at, int z) {
-  return kit::add_window_sprite(parent, image, kit::place(at), z);
-}
-
-engine::Label* add_label(engine::Node& parent, std::string_view text, float size, Vec2 at, int z) {
-  auto* label = parent.add(engine::make<engine::Label>(text, strip_font, size), z);
-  label->set_position(core::design_point(at.x, at.y));
-  return label;
-}
 
 // Rocks to -15 and 15 degrees twice and back to rest, in half a second.
 std::unique_ptr<engine::Action> wobble_action() {
@@ -90,9 +79,9 @@ void ballon_view::build() {
 }
 
 void ballon_view::build_scenery() {
-  sky_ = add_sprite(*this, "BallonView_BG1.png", {512, 384}, 0);
+  sky_ = kit::add_window_sprite(*this, "BallonView_BG1.png", kit::place({512, 384}), 0);
   kit::add_clouds(*this);
-  meadow_ = add_sprite(*this, "BallonView_BG2.png", {512, 384}, 1);
+  meadow_ = kit::add_window_sprite(*this, "BallonView_BG2.png", kit::place({512, 384}), 1);
   kit::add_big_tree(*this, {1180, 270});
   kit::add_small_trees(*this, balloon::trees);
   kit::add_grass(*this, kit::Edge::right);
@@ -105,16 +94,16 @@ void ballon_view::build_scenery() {
 }
 
 void ballon_view::build_time_bar() {
-  auto* frame = add_sprite(*this, "BallonView_ProgressBack.png", {632, 717}, 4);
+  auto* frame = kit::add_window_sprite(*this, "BallonView_ProgressBack.png", kit::place({632, 717}), 4);
   frame->set_scale(DesignX(0.95f), DesignY(0.95f));
   time_bar_ = kit::add_gauge(*this, "BallonView_ProgressFront.png", kit::place({632, 717}), {1, 0}, 100, 7);
   if (record_) schedule("create_ballon", [this](float) { create_ballon(); }, 3.0f, balloon::spawn_repeats, 8.0f);
 }
 
 void ballon_view::build_strip() {
-  add_sprite(*this, "DanceView_BG_obj1.png", {513, 81}, 4);
-  add_sprite(*this, "BallonView_Popup_Panel.png", {501, 50}, 4)->set_scale(DesignX(1.2f), DesignY(1));
-  add_sprite(*this, "BallonView_Number_Panel.png", {927, 720}, 4);
+  kit::add_window_sprite(*this, "DanceView_BG_obj1.png", kit::place({513, 81}), 4);
+  kit::add_window_sprite(*this, "BallonView_Popup_Panel.png", kit::place({501, 50}), 4)->set_scale(DesignX(1.2f), DesignY(1));
+  kit::add_window_sprite(*this, "BallonView_Number_Panel.png", kit::place({927, 720}), 4);
   for (size_t k = 0; k < balloon::decorations.size(); ++k) {
     const auto& d = balloon::decorations[k];
     auto* sprite = add(engine::make<engine::Sprite>("BallonView_BGobj" + std::to_string(k + 1) + ".png"), 2);
@@ -126,19 +115,19 @@ void ballon_view::build_strip() {
 }
 
 void ballon_view::build_counter() {
-  add_label(*this, std::to_string(balloon::balloons_to_win), 50, {969, 721}, 4);
-  add_label(*this, "/", 50, {928, 720}, 4);
-  count_label_ = add_label(*this, "0", 50, {882, 722}, 4);
-  instruction_ = add_label(*this, "Tap The Face Of", 40, {380, 51}, 4);
+  kit::add_label(*this, std::to_string(balloon::balloons_to_win), 50, kit::place({969, 721}), 4);
+  kit::add_label(*this, "/", 50, kit::place({928, 720}), 4);
+  count_label_ = kit::add_label(*this, "0", 50, kit::place({882, 722}), 4);
+  instruction_ = kit::add_label(*this, "Tap The Face Of", 40, kit::place({380, 51}), 4);
   instruction_->set_color(ink);
   std::string answer = record_ ? record_->answer : "";
   auto* answer_label = instruction_->add(
-      engine::Label::system(answer, strip_font, record_ ? record_->answer_size : 40.0f), 14);
+      engine::Label::system(answer, kit::label_font, record_ ? record_->answer_size : 40.0f), 14);
   answer_label->set_position(core::design_point(180, 225));
   answer_label->set_alignment(engine::TextAlign::left);
   answer_label->set_color({255, 255, 255});
   answer_label->set_outline(black, 5);
-  name_label_ = instruction_->add(engine::make<engine::Label>(record_ ? record_->label_name : "", strip_font, 45.0f), 4);
+  name_label_ = instruction_->add(engine::make<engine::Label>(record_ ? record_->label_name : "", kit::label_font, 45.0f), 4);
   name_label_->set_position(310, 23);
   name_label_->set_alignment(engine::TextAlign::center);
   name_label_->set_color(ink);

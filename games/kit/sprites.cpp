@@ -2,6 +2,7 @@
 
 #include "core/design.h"
 #include "engine/audio.h"
+#include "engine/label.h"
 #include "engine/particles.h"
 #include "engine/progress_bar.h"
 #include "engine/services.h"
@@ -20,6 +21,12 @@ engine::Sprite* add_window_sprite(engine::Node& parent, std::string_view file, e
   auto* sprite = add_sprite(parent, file, at, z);
   window_scale(*sprite);
   return sprite;
+}
+
+engine::Label* add_label(engine::Node& parent, std::string_view text, float size, engine::Vec2 at, int z) {
+  auto* label = parent.add(engine::make<engine::Label>(text, label_font, size), z);
+  label->set_position(at);
+  return label;
 }
 
 engine::Particles* add_burst(engine::Node& parent, std::string_view file, int z) {

@@ -7,6 +7,7 @@
 namespace engine {
 class Node;
 class Sprite;
+class Label;
 class Particles;
 class ProgressBar;
 }  // namespace engine
@@ -17,6 +18,11 @@ namespace kit {
 engine::Sprite* add_sprite(engine::Node& parent, std::string_view file, engine::Vec2 at, int z);
 // The same at the window scale.
 engine::Sprite* add_window_sprite(engine::Node& parent, std::string_view file, engine::Vec2 at, int z);
+
+// The font of the games' strips and counters.
+inline constexpr std::string_view label_font = "Marker Felt.ttf";
+// A label of `text` in the label font at `size` points, added to `parent` at z, at the point `at`.
+engine::Label* add_label(engine::Node& parent, std::string_view text, float size, engine::Vec2 at, int z);
 
 // An emitter of `file` added to `parent` at z, at the mean design factor and not yet emitting.
 engine::Particles* add_burst(engine::Node& parent, std::string_view file, int z);
