@@ -46,7 +46,7 @@ void BathView::build() {
   build_trees();
   build_animal();
   build_tools();
-  panel_tools_[0]->set_opacity(255);
+  tool_panel_.set_ready(0, true);
   HideSlot();
   build_hints();
   if (isIphon5) {
@@ -85,7 +85,7 @@ void BathView::build_tools() {
   for (size_t i = 0; i < bath::tools; ++i) {
     auto* tool = kit::add_sprite(*this, "BathView_PanelTool" + std::to_string(i + 1) + ".png",
                                  kit::place(bath::panel_tools[i], Edge::left), 10);
-    tool->set_opacity(150);
+    tool_panel_.add(tool);
     panel_tools_[i] = tool;
   }
   for (size_t i = 0; i < bath::tools; ++i) {
@@ -131,7 +131,7 @@ bool BathView::onTouchesBegan(const engine::Touch& touch) {
   record_touch(touch);
   for (int i = 1; i <= bath::tools; ++i) {
     auto* tool = panel_tools_[static_cast<size_t>(i - 1)];
-    if (!engine::box_holds(*tool, touch_point()) || tool->opacity() != 255) continue;
+    if (!tool_panel_.ready(static_cast<size_t>(i - 1)) || !engine::box_holds(*tool, touch_point())) continue;
     Tap_Sound();
     selected_ = i;
     hint_bath[static_cast<size_t>(i - 1)]->set_position(core::park_position);
@@ -279,7 +279,7 @@ void BathView::towel() {
 void BathView::dried() {
   step_burst(body_point());
   panel_tools_[3]->set_visible(true);
-  panel_tools_[3]->set_opacity(150);
+  tool_panel_.set_ready(3, false);
   in_hand_[3]->set_visible(false);
   selected_ = 0;
   schedule_once("PhaseComplete", 1.0f, [this] { PhaseComplete(); });
@@ -290,9 +290,9 @@ void BathView::dried() {
 void BathView::next_tool(int done) {
   auto* used = panel_tools_[static_cast<size_t>(done - 1)];
   used->set_visible(true);
-  used->set_opacity(150);
+  tool_panel_.set_ready(static_cast<size_t>(done - 1), false);
   in_hand_[static_cast<size_t>(done - 1)]->set_visible(false);
-  panel_tools_[static_cast<size_t>(done)]->set_opacity(255);
+  tool_panel_.set_ready(static_cast<size_t>(done), true);
 }
 
 void BathView::rub_sound(const char* sound, float every) {

@@ -8,6 +8,7 @@
 
 #include "core/game_frame.h"
 #include "games/BathView/bath_layout.h"
+#include "games/kit/tool_panel.h"
 
 namespace engine {
 class Particles;
@@ -86,6 +87,7 @@ class BathView : public GameView {
   engine::Particles* burst_ = nullptr;
   engine::Particles* shower_water_ = nullptr;
 
+  kit::ToolPanel tool_panel_;
   int selected_ = 0;
   std::array<Spot, bath::foam_spots> foam_{};
   std::array<Spot, bath::suds_spots> suds_{};

@@ -104,12 +104,12 @@ void CleaningView::build_tools() {
     auto* icon = add_sprite(cleaning::icon_file(n + 1), at, 10, m);
     auto* tool = add_sprite(cleaning::tool_file(n + 1), at, 10, m);
     if (n >= 2) icon->set_scale(0);
-    icon->set_opacity(150);
+    tool_panel_.add(icon);
     tool->set_visible(false);
     icons_[static_cast<size_t>(n)] = icon;
     tools_[static_cast<size_t>(n)] = tool;
   }
-  icons_[0]->set_opacity(255);
+  tool_panel_.set_ready(0, true);
 }
 
 void CleaningView::build_dustbin() {
@@ -154,7 +154,7 @@ bool CleaningView::onTouchesBegan(const engine::Touch& touch) {
   record_touch(touch);
   for (int n = 0; n < 4; ++n) {
     auto* icon = icons_[static_cast<size_t>(n)];
-    if (!engine::box_holds(*icon, touch_point()) || icon->opacity() != 255) continue;
+    if (!tool_panel_.ready(static_cast<size_t>(n)) || !engine::box_holds(*icon, touch_point())) continue;
     tool_ = n + 1;
     Tap_Sound();
     if (!hint_started_[static_cast<size_t>(n)]) {

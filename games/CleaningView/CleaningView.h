@@ -6,6 +6,7 @@
 
 #include "core/game_frame.h"
 #include "games/CleaningView/cleaning_layout.h"
+#include "games/kit/tool_panel.h"
 
 namespace engine {
 class Particles;
@@ -84,6 +85,7 @@ class CleaningView : public GameView {
 
   engine::Sprite* background_ = nullptr;
   std::array<engine::Sprite*, 4> icons_{};
+  kit::ToolPanel tool_panel_;  // the icons
   std::array<engine::Sprite*, 4> tools_{};
   std::array<engine::Sprite*, tuft_count> tufts_{}, tuft_copies_{};
   std::array<engine::Sprite*, litter_count> litter_{}, litter_copies_{};

@@ -81,10 +81,10 @@ void CleaningView::cut(engine::Vec2 p) {
     }
     tuft->run(engine::move_by(0.5, {0, -200}))->set_tag(fall_tag);
     if (std::find(tuft_stages_.begin(), tuft_stages_.end(), Stage::lying) != tuft_stages_.end()) continue;
-    icons_[0]->set_opacity(150);
+    tool_panel_.set_ready(0, false);
     icons_[0]->set_visible(true);
     scissors->set_visible(false);
-    icons_[1]->set_opacity(255);
+    tool_panel_.set_ready(1, true);
     kit::sparkle(*burst_, {512, 384});
     tool_ = 0;
     panel()->Show_Panal();
@@ -155,11 +155,11 @@ void CleaningView::collect(engine::Vec2 p) {
     schedule_once("carrying", 1.0f, [this] { carrying_ = false; });
   }
   if (collected_ < phase_one_deliveries) return;
-  icons_[1]->set_opacity(150);
+  tool_panel_.set_ready(1, false);
   icons_[1]->set_visible(true);
   collector->set_visible(false);
   schedule_once("NextToolCall", 1.0f, [this] { NextToolCall(); });
-  icons_[2]->set_opacity(255);
+  tool_panel_.set_ready(2, true);
   tool_ = 0;
   panel()->Show_Panal();
 }
@@ -193,10 +193,10 @@ void CleaningView::scoop(engine::Vec2 p) {
   if (scooped_ < water_item_count) return;
   schedule_once("shovel_turn", 1.0f, [this] {
     tool_ = 0;
-    icons_[2]->set_opacity(150);
+    tool_panel_.set_ready(2, false);
     icons_[2]->set_visible(true);
     tools_[2]->set_visible(false);
-    icons_[3]->set_opacity(255);
+    tool_panel_.set_ready(3, true);
     panel()->Show_Panal();
   });
 }
@@ -219,7 +219,7 @@ void CleaningView::shovel(engine::Vec2 p) {
     schedule_once("carrying", 1.0f, [this] { carrying_ = false; });
   }
   if (shovelled_ < heap_count) return;
-  icons_[3]->set_opacity(150);
+  tool_panel_.set_ready(3, false);
   icons_[3]->set_visible(true);
   shovel->set_visible(false);
   // The level completes 1.0 s after the last movement of this drag, and only once.

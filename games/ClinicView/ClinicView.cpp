@@ -63,14 +63,14 @@ void ClinicView::build_tools() {
   for (int i = 1; i <= clinic::tools; ++i) {
     Vec2 slot = clinic::tool_slot(i);
     auto* tool = add_window_sprite(*this, "ClinicViewPanelTool_" + std::to_string(i) + ".png", {slot.x - 500, slot.y}, 0);
-    tool->set_opacity(150);
+    tool_panel_.add(tool);
     tool->run(sequence(delay(0.25 * (i - 1)), ease_back_out(move_to(0.5, slot))));
     panel_tools_[static_cast<size_t>(i - 1)] = tool;
     auto* hand = add_window_sprite(*this, "ClinicView_UseTool" + std::to_string(i) + ".png", slot, 10);
     hand->set_visible(false);
     hand_tools_[static_cast<size_t>(i - 1)] = hand;
   }
-  panel_tool(1)->set_opacity(255);
+  tool_panel_.set_ready(0, true);
   panel_tool(1)->set_flipped_x(true);
   tool_in_hand(4)->set_flipped_y(true);
   for (double at : {0.25, 0.5, 1.0})
@@ -125,7 +125,7 @@ bool ClinicView::onTouchesBegan(const engine::Touch& touch) {
   Vec2 p = touch_point();
   for (int i = 1; i <= clinic::tools; ++i) {
     auto* tool = panel_tool(i);
-    if (!engine::box_holds(*tool, p) || tool->opacity() != 255) continue;
+    if (!tool_panel_.ready(static_cast<size_t>(i - 1)) || !engine::box_holds(*tool, p)) continue;
     selected_ = i;
     Tap_Sound();
     ShowHint(i);
@@ -160,7 +160,7 @@ void ClinicView::onTouchesEnded(const engine::Touch& touch) {
 }
 
 void ClinicView::tool_done(int next, Vec2 burst_at) {
-  if (next <= clinic::tools) panel_tool(next)->set_opacity(255);
+  if (next <= clinic::tools) tool_panel_.set_ready(static_cast<size_t>(next - 1), true);
   selected_ = 0;
   kit::sparkle(*burst_, burst_at);
   panel()->Show_Panal();

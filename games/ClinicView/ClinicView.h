@@ -7,6 +7,7 @@
 
 #include "core/game_frame.h"
 #include "games/ClinicView/clinic_layout.h"
+#include "games/kit/tool_panel.h"
 
 namespace engine {
 class Particles;
@@ -78,6 +79,7 @@ class ClinicView : public GameView {
   void bandage(engine::Vec2 t);
 
   std::array<engine::Sprite*, clinic::tools> panel_tools_{};
+  kit::ToolPanel tool_panel_;
   std::array<engine::Sprite*, clinic::tools> hand_tools_{};
   std::array<engine::Sprite*, clinic::thorns> thorn_sprites_{};
   engine::Sprite* background1_ = nullptr;

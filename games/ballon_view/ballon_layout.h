@@ -20,7 +20,8 @@ struct Decoration {
 extern const std::array<Decoration, 7> decorations;
 
 inline constexpr int colours = 4;
-inline constexpr int right_opacity = 255;
+// The tag of a right answer; a balloon is drawn at its tag's opacity.
+inline constexpr int right_tag = 255;
 inline constexpr int balloons_to_win = 10;
 inline constexpr float lost_below = 22;  // time bar percentage
 inline constexpr unsigned spawn_repeats = 179;

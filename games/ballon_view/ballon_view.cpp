@@ -158,7 +158,7 @@ void ballon_view::create_ballon() {
   word->set_outline(black, 3);
   if (r.which_type == 0) word->set_visible(false);
   if (r.which_type == 1) picture->set_visible(false);
-  balloons_.push_back({body.get(), picture, word});
+  balloons_.push_back({body.get(), picture, word, r.tag[i] == balloon::right_tag});
   float x1 = static_cast<float>(engine::random_int(480, 850));
   using namespace engine;
   body->run(sequence(scale_to(0.7, core::mean_design_factor()),
@@ -197,7 +197,7 @@ void ballon_view::hit_balloon(int k) {
   selected_ = k;
   touch_off(0);
   const Balloon& b = balloons_[static_cast<size_t>(k - 1)];
-  if (b.body->opacity() == balloon::right_opacity) {
+  if (b.right) {
     pop(k);
     return;
   }

@@ -12,6 +12,7 @@
 #include "games/kit/place.h"
 #include "games/kit/scale.h"
 #include "games/kit/sprites.h"
+#include "games/kit/tool_panel.h"
 #include "tests/core/core_fixture.h"
 
 namespace {
@@ -91,6 +92,24 @@ TEST_F(KitTest, TheOrchardHasItsMirroredBigTreeAndTheSmallTreesAsked) {
   kit::add_grass(layer, kit::Edge::left);
   EXPECT_EQ(layer.children().back()->position(), kit::place({-2, -2}, kit::Edge::left));
   EXPECT_EQ(layer.children().back()->z_order(), 5);
+}
+
+TEST_F(KitTest, OnlyReadyToolsAreBrightAndEachKeepsItsOwnState) {
+  kit::ToolPanel panel;
+  auto* a = kit::add_sprite(layer, "a.png", {0, 0}, 0);
+  auto* b = kit::add_sprite(layer, "b.png", {0, 0}, 0);
+  panel.add(a);
+  panel.add(b);
+  EXPECT_FALSE(panel.ready(0));
+  EXPECT_EQ(a->opacity(), kit::ToolPanel::dim);
+  panel.set_ready(1, true);
+  EXPECT_TRUE(panel.ready(1));
+  EXPECT_FALSE(panel.ready(0));
+  EXPECT_EQ(b->opacity(), kit::ToolPanel::bright);
+  EXPECT_EQ(a->opacity(), kit::ToolPanel::dim);
+  panel.set_ready(1, false);
+  EXPECT_EQ(b->opacity(), kit::ToolPanel::dim);
+  EXPECT_THROW(panel.ready(2), std::out_of_range);
 }
 
 TEST(AnimalSlots, PropsNameEveryFoamSudsDropAndDirtSlotOnce) {
