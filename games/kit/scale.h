@@ -9,8 +9,8 @@ class Node;
 // The shared helpers of the mini-games.
 namespace kit {
 
-// On a wide screen a game's layer is squeezed in x, and its full-width backgrounds stretched back by the
-// inverse, so that they still cover the window.
+// On a wide screen a game's layer is squeezed in x, and its full-width backgrounds are stretched, so that
+// they still cover the window.
 inline constexpr float wide_squeeze = 0.85f;
 inline constexpr float wide_stretch = 1.25f;
 
