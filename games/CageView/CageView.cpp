@@ -56,8 +56,7 @@ void CageView::build() {
   build_counters();
   if (isIphon5) set_scale_x(kit::wide_squeeze);
   if (auto hint = Hand_Indication::create()) Hint_Cage = add(hint, 10);
-  auto every = static_cast<float>(engine::random_int(5, 6));
-  schedule("idel_animation", [this](float) { idel_animation(); }, every);
+  kit::schedule_gestures(*this, [this] { idel_animation(); });
   countdown_.start();
 }
 

@@ -37,8 +37,7 @@ void ClinicView::build() {
   build_tools();
   build_animal();
   build_probes();
-  auto every = static_cast<float>(engine::random_int(5, 6));
-  schedule("idel_animation", [this](float) { idel_animation(); }, every);
+  kit::schedule_gestures(*this, [this] { idel_animation(); });
   if (isIphon5) {
     kit::squeeze_wide(*this, {background1_, background2_, floor_panel_});
   }

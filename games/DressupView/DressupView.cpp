@@ -52,8 +52,7 @@ void DressupView::build() {
   if (isIphon5) {
     kit::squeeze_wide(*this, {background1_, background2_});
   }
-  auto every = static_cast<float>(engine::random_int(5, 6));
-  schedule("idel_animation", [this](float) { idel_animation(); }, every);
+  kit::schedule_gestures(*this, [this] { idel_animation(); });
 }
 
 void DressupView::build_scenery() {

@@ -4,6 +4,7 @@
 
 #include "core/animal_slots.h"
 #include "core/design.h"
+#include "engine/random.h"
 #include "engine/skeleton/skeleton_node.h"
 
 namespace kit {
@@ -21,6 +22,11 @@ engine::Skeleton* add_animal(engine::Node& layer, std::string_view prefix, int a
 void gesture(engine::Skeleton& animal, std::string_view animation) {
   animal.set_animation(0, animation, false);
   animal.add_animation(0, "Animation_1", true, 0);
+}
+
+void schedule_gestures(engine::Node& owner, std::function<void()> gesture) {
+  auto every = static_cast<float>(engine::random_int(5, 6));
+  owner.schedule("idel_animation", [gesture = std::move(gesture)](float) { gesture(); }, every);
 }
 
 void hide_overlays(engine::Skeleton& animal) {

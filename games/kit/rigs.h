@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/geometry.h"
@@ -17,6 +18,8 @@ engine::Skeleton* add_animal(engine::Node& layer, std::string_view prefix, int a
                              int z);
 // Plays `animation` once, then the idle "Animation_1" without end.
 void gesture(engine::Skeleton& animal, std::string_view animation);
+// Runs `gesture` on `owner`'s "idel_animation" timer every 5 or 6 seconds (drawn once).
+void schedule_gestures(engine::Node& owner, std::function<void()> gesture);
 // Hides every overlay slot (core::overlay_slots), showing the bare animal.
 void hide_overlays(engine::Skeleton& animal);
 
