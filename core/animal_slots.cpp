@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/skeleton/skeleton_node.h"
+
 namespace core {
 namespace {
 
@@ -21,6 +23,18 @@ std::vector<std::string> all_overlays() {
   return names;
 }
 
+std::vector<std::string> all_props() {
+  struct Props {
+    std::string_view stem;
+    int count;
+  };
+  constexpr std::array<Props, 4> props{{{"shampoo_", 7}, {"Shop_", 16}, {"water_drop_", 18}, {"Dust_", 6}}};
+  std::vector<std::string> names;
+  for (const Props& p : props)
+    for (int i = 1; i <= p.count; ++i) names.push_back(std::string(p.stem) + std::to_string(i));
+  return names;
+}
+
 }  // namespace
 
 std::string item_slot(Item kind, int n) {
@@ -32,6 +46,16 @@ std::string item_bone(Item kind) { return item_slot(kind, 1); }
 const std::vector<std::string>& overlay_slots() {
   static const std::vector<std::string> names = all_overlays();
   return names;
+}
+
+const std::vector<std::string>& prop_slots() {
+  static const std::vector<std::string> names = all_props();
+  return names;
+}
+
+void hide_prop_slots(engine::Skeleton& skeleton) {
+  for (const auto& slot : prop_slots())
+    if (skeleton.has_slot(slot)) skeleton.set_slot_alpha(slot, 0);
 }
 
 }  // namespace core

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/animal_slots.h"
 #include "core/design.h"
 #include "core/globals.h"
 #include "core/input_switch.h"
@@ -147,7 +148,7 @@ void Level_Screen::build_animal_skeletons() {
 
 void Level_Screen::HideSlot() {
   for (const auto& list : skeletons_)
-    for (engine::Skeleton* animal : list) screens::hide_prop_slots(*animal);
+    for (engine::Skeleton* animal : list) core::hide_prop_slots(*animal);
 }
 
 void Level_Screen::build_scenery() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/animal_slots.h"
 #include "core/bridge.h"
 #include "core/design.h"
 #include "core/globals.h"
@@ -240,8 +241,8 @@ void main_screen::build_buttons() {
 }
 
 void main_screen::HideSlot() {
-  for (engine::Skeleton* character : characters_) screens::hide_prop_slots(*character);
-  screens::hide_prop_slots(*title_animal_);
+  for (engine::Skeleton* character : characters_) core::hide_prop_slots(*character);
+  core::hide_prop_slots(*title_animal_);
 }
 
 bool main_screen::onTouchesBegan(const engine::Touch& touch) {

@@ -1,11 +1,9 @@
 #include "screens/widgets.h"
 
-#include <array>
 
 #include "core/design.h"
 #include "engine/actions.h"
 #include "engine/director.h"
-#include "engine/skeleton/skeleton_node.h"
 #include "engine/sprite.h"
 
 namespace screens {
@@ -20,20 +18,6 @@ engine::Sprite* add_sprite(engine::Node& parent, std::string_view file, engine::
 
 std::unique_ptr<engine::Action> pulse(float low, double seconds) {
   return engine::sequence(engine::scale_to(seconds, low), engine::scale_to(seconds, 1.0f));
-}
-
-void hide_prop_slots(engine::Skeleton& skeleton) {
-  struct Props {
-    std::string_view pattern;
-    int count;
-  };
-  static constexpr std::array<Props, 4> props{
-      {{"shampoo_%d", 7}, {"Shop_%d", 16}, {"water_drop_%d", 18}, {"Dust_%d", 6}}};
-  for (const Props& p : props)
-    for (int i = 1; i <= p.count; ++i) {
-      std::string slot = numbered(p.pattern, i);
-      if (skeleton.has_slot(slot)) skeleton.set_slot_alpha(slot, 0);
-    }
 }
 
 void register_touch_listener(std::shared_ptr<engine::TouchListener> listener, engine::Node& node) {

@@ -10,7 +10,6 @@
 
 namespace engine {
 class Sprite;
-class Skeleton;
 }  // namespace engine
 
 namespace screens {
@@ -23,10 +22,6 @@ engine::Sprite* add_sprite(engine::Node& parent, std::string_view file, engine::
 
 // A scale-to pulse: to `low` in `seconds`, back to (1, 1) in `seconds`.
 std::unique_ptr<engine::Action> pulse(float low, double seconds);
-
-// Sets the colour alpha of the bath-game prop slots of an animal skeleton to 0, so that only the animal
-// shows: "shampoo_1..7", "Shop_1..16", "water_drop_1..18", "Dust_1..6". Slots the skeleton lacks are skipped.
-void hide_prop_slots(engine::Skeleton& skeleton);
 
 void register_touch_listener(std::shared_ptr<engine::TouchListener> listener, engine::Node& node);
 

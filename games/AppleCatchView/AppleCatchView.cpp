@@ -5,8 +5,9 @@
 #include "core/design.h"
 #include "core/globals.h"
 #include "engine/actions.h"
-#include "engine/label.h"
 #include "engine/audio.h"
+#include "engine/hit.h"
+#include "engine/label.h"
 #include "engine/particles.h"
 #include "engine/progress_bar.h"
 #include "engine/random.h"
@@ -14,24 +15,20 @@
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/sprite.h"
 #include "games/AppleCatchView/apple_layout.h"
-#include "games/orchard.h"
+#include "games/kit/orchard.h"
+#include "games/kit/place.h"
+#include "games/kit/scale.h"
+#include "games/kit/sprites.h"
 #include "services/feedback.h"
 
 namespace {
 
-using orchard::at;
-using orchard::window_scale;
+using kit::add_window_sprite;
+using kit::Edge;
 
-
-engine::Sprite* add_sprite(engine::Node& parent, std::string_view file, engine::Vec2 position, int z) {
-  auto* sprite = parent.add(engine::make<engine::Sprite>(file), z);
-  sprite->set_position(position);
-  window_scale(*sprite);
-  return sprite;
-}
 
 // The left edge's gauges follow it on wide screens.
-engine::Vec2 left_edge(float x, float y) { return {DesignX(x) - 2 * I5Width, DesignY(y)}; }
+engine::Vec2 left_edge(float x, float y) { return kit::place({x, y}, Edge::left); }
 
 }  // namespace
 
@@ -50,64 +47,42 @@ void AppleCatchView::build() {
                   apple::first_toss_at);
   countdown_.start();
   if (isIphon5) {
-    set_scale_x(0.85f);
-    sky_->set_scale_x(1.25f);
-    orchard_->set_scale_x(1.25f);
+    kit::squeeze_wide(*this, {sky_, orchard_});
   }
 }
 
 void AppleCatchView::build_scenery() {
-  sky_ = add_sprite(*this, "BallonView_BG1.png", at(512, 384), 0);
-  orchard::add_clouds(*this);
-  add_sprite(*this, "DanceView_BG_obj1.png", at(539, 552), 1);
-  orchard_ = add_sprite(*this, "DanceView_BG2.png", at(512, 384), 1);
-  orchard::add_trees(*this, 2);
-  const struct {
-    const char* file;
-    engine::Vec2 at;
-  } grasses[] = {{"Grass_1", {DesignX(820) + 2 * I5Width, DesignY(-2)}},
-                 {"Grass_2", {DesignX(-2) - 2 * I5Width, DesignY(-2)}}};
-  for (const auto& g : grasses) {
-    auto grass = engine::Skeleton::create(std::string(g.file) + ".json", std::string(g.file) + ".atlas");
-    grass->set_position(g.at);
-    window_scale(*grass);
-    grass->set_animation(0, "Animation", true);
-    add(grass, 5);
-  }
+  sky_ = add_window_sprite(*this, "BallonView_BG1.png", kit::place({512, 384}), 0);
+  kit::add_clouds(*this);
+  add_window_sprite(*this, "DanceView_BG_obj1.png", kit::place({539, 552}), 1);
+  orchard_ = add_window_sprite(*this, "DanceView_BG2.png", kit::place({512, 384}), 1);
+  kit::add_trees(*this, 2);
+  kit::add_grass(*this, Edge::right);
+  kit::add_grass(*this, Edge::left);
   for (int k = 1; k <= 7; ++k) {
-    auto* decoration = add_sprite(*this, apple::decoration_file(k), core::park_position, 1);
-    auto place = apple::decorations[static_cast<size_t>(k - 1)];
-    decoration->set_position(at(place.x, place.y));
+    auto* decoration = add_window_sprite(*this, apple::decoration_file(k), core::park_position, 1);
+    decoration->set_position(kit::place(apple::decorations[static_cast<size_t>(k - 1)]));
     if (k == 2) decoration->set_scale(0.7f);
   }
 }
 
 void AppleCatchView::build_stump() {
-  add_sprite(*this, "AppleCatch_shadow.png", at(498, 134), 1);
-  add_sprite(*this, "AppleCatch_Top.png", at(498, 90), 2);
-  ice_cover_ = add_sprite(*this, "AppleCatch_Ice.png", at(499, 88), 2);
+  add_window_sprite(*this, "AppleCatch_shadow.png", kit::place({498, 134}), 1);
+  add_window_sprite(*this, "AppleCatch_Top.png", kit::place({498, 90}), 2);
+  ice_cover_ = add_window_sprite(*this, "AppleCatch_Ice.png", kit::place({499, 88}), 2);
   ice_cover_->set_visible(false);
 }
 
 void AppleCatchView::build_gauges() {
-  add_sprite(*this, "AppleCatch_Timer_Panel.png", left_edge(187, 726), 1);
-  add_sprite(*this, "AppleCatch_Progress_back.png", left_edge(63, 400), 1);
+  add_window_sprite(*this, "AppleCatch_Timer_Panel.png", left_edge(187, 726), 1);
+  add_window_sprite(*this, "AppleCatch_Progress_back.png", left_edge(63, 400), 1);
   auto label = countdown_.make_label();
   label->set_position(left_edge(185, 727));
   add(label, 10);
-  sparkles_ = add(engine::make<engine::Particles>("sparkles.plist"), 50);
-  sparkles_->set_scale(core::mean_design_factor());
-  sparkles_->stop();
-  explosion_ = add_sprite(*this, "explosion.png", {0, 0}, 1);
+  sparkles_ = kit::add_burst(*this, "sparkles.plist", 50);
+  explosion_ = add_window_sprite(*this, "explosion.png", {0, 0}, 1);
   explosion_->set_visible(false);
-  auto bar = engine::make<engine::ProgressBar>("AppleCatch_Progress_Front.png");
-  bar->set_type(engine::ProgressBar::Type::bar);
-  bar->set_midpoint({0, 0});
-  bar->set_change_rate({0, 1});
-  bar->set_percentage(0);
-  bar->set_position(left_edge(63, 401));
-  bar->set_scale(0.95f, 1.0f);
-  bar_ = add(bar, 7);
+  bar_ = kit::add_gauge(*this, "AppleCatch_Progress_Front.png", left_edge(63, 401), {0, 1}, 0, 7);
 }
 
 void AppleCatchView::schedule_tosses(unsigned repeats, float delay) {
@@ -128,7 +103,7 @@ void AppleCatchView::Obj_genrate() {
   auto* object = add(engine::make<engine::Sprite>(file), 1, tosses_);
   object->set_name(file);
   object->set_scale(1.0f);
-  object->set_position(at(apple::toss_from.x, apple::toss_from.y));
+  object->set_position(kit::place(apple::toss_from));
   float x = static_cast<float>(engine::random_u32() % 901 + 50);
   using namespace engine;
   object->run(spawn(jump_to(apple::toss_time, {x, DesignY(apple::toss_landing_y)}, DesignY(apple::toss_height), 1),
@@ -143,7 +118,7 @@ bool AppleCatchView::onTouchesBegan(const engine::Touch& touch) {
   if (countdown_.first_touch()) schedule_tosses(countdown::while_clock_runs(static_cast<unsigned>(countdown_.seconds_left() - 1)), 0);
   for (int t = tosses_; t >= 1; --t) {
     auto* object = dynamic_cast<engine::Sprite*>(child_by_tag(t));
-    if (!object || !orchard::hit(*object, p) || score_ > apple::winning_score || p.y <= apple::lowest_hit_y) continue;
+    if (!object || !engine::box_holds(*object, p) || score_ > apple::winning_score || p.y <= apple::lowest_hit_y) continue;
     hit(object);
     if (score_ == apple::winning_score && !won) win();
   }

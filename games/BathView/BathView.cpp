@@ -12,6 +12,12 @@
 #include "engine/services.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/sprite.h"
+#include "games/kit/orchard.h"
+#include "games/kit/place.h"
+#include "games/kit/rigs.h"
+#include "games/kit/scale.h"
+#include "games/kit/sounds.h"
+#include "games/kit/sprites.h"
 #include "services/Hand_Indication.h"
 #include "services/feedback.h"
 
@@ -23,11 +29,8 @@ constexpr float fill_step = 0.05f;   // per move event over a spot, up to 1
 constexpr float rinse_step = 0.11f;  // per move event under the shower, down to below 0.1
 constexpr float shower_below = 600;  // the shower follows the finger only below this height
 
-void window_scale(engine::Node* node) { node->set_scale(DesignX(1), DesignY(1)); }
-
-Vec2 left_edge(Vec2 design) { return {DesignX(design.x) - 2.0f * I5Width, DesignY(design.y)}; }
-
-std::string animal_file(const char* extension) { return "BathViewAnimation" + std::to_string(wichanimal) + extension; }
+using kit::add_window_sprite;
+using kit::Edge;
 
 }  // namespace
 
@@ -40,69 +43,33 @@ void BathView::build() {
   build_trees();
   build_animal();
   build_tools();
-  panel_tools_[0]->set_opacity(255);
+  tool_panel_.set_ready(0, true);
   HideSlot();
   build_hints();
   if (isIphon5) {
-    set_scale_x(0.85f);
-    sky_->set_scale_x(1.25f);
-    ground_->set_scale_x(1.25f);
+    kit::squeeze_wide(*this, {sky_, ground_});
   }
 }
 
 void BathView::build_scenery() {
-  using namespace engine;
-  sky_ = add(make<Sprite>("DanceView_BG1.png"), 0);
-  sky_->set_position(core::design_point(512, 384));
-  const struct {
-    const char* file;
-    float y, to_x, wait, seconds;
-  } clouds[] = {{"EatingView_Cloud1.png", 697, 1300, 2.0f, 35}, {"EatingView_Cloud2.png", 707, 1300, 3.0f, 40}};
-  for (const auto& c : clouds) {
-    auto* cloud = add(make<Sprite>(c.file), 0);
-    cloud->set_position(core::design_point(-500, c.y));
-    window_scale(cloud);
-    cloud->run(repeat_forever(sequence(delay(c.wait), move_to(c.seconds, {c.to_x, c.y}), move_to(0, {-500, c.y}))));
-  }
-  ground_ = add(make<Sprite>("EatingView_BG2.png"), 1);
-  ground_->set_position(core::design_point(512, 384));
-  window_scale(sky_);
-  window_scale(ground_);
+  sky_ = add_window_sprite(*this, "DanceView_BG1.png", kit::place({512, 384}), 0);
+  kit::add_clouds(*this);
+  ground_ = add_window_sprite(*this, "EatingView_BG2.png", kit::place({512, 384}), 1);
   for (size_t k = 0; k < bath::scenery.size(); ++k) {
     const auto& s = bath::scenery[k];
-    auto* sprite = add(make<Sprite>("BathView_BGObj" + std::to_string(k + 1) + ".png"), s.z);
-    sprite->set_position(DesignX(s.at.x) + s.margin, DesignY(s.at.y));
-    window_scale(sprite);
+    add_window_sprite(*this, "BathView_BGObj" + std::to_string(k + 1) + ".png", kit::place(s.at, s.edge), s.z);
   }
 }
 
 void BathView::build_trees() {
-  auto big = engine::Skeleton::create("Dance_Tree.json", "Dance_Tree.atlas");
-  big->set_position(1200, 407);
-  big->set_scale(-1.5f * DesignX(1), 1.5f * DesignY(1));
-  const struct {
-    Vec2 at;
-    float scale;
-  } small[] = {{{576, 448}, 1.0f}, {{250, 482}, 0.7f}};
-  big->set_animation(0, "Animation", true);
-  add(big, 1);
-  for (const auto& t : small) {
-    auto tree = engine::Skeleton::create("Dance_Tree2.json", "Dance_Tree2.atlas");
-    tree->set_position(core::design_point(t.at.x, t.at.y));
-    tree->set_scale(DesignX(t.scale), DesignY(t.scale));
-    tree->set_animation(0, "Animation", true);
-    add(tree, 1);
-  }
+  kit::add_big_tree(*this);
+  kit::add_small_trees(*this, bath::trees);
 }
 
 void BathView::build_animal() {
   auto* back = add(engine::make<engine::Sprite>("BathView_Water3.png"), 1);
   back->set_position(core::design_point(571, 299));
-  auto animal = engine::Skeleton::create(animal_file(".json"), animal_file(".atlas"), 1.0f);
-  animal->set_position(core::design_point(animal_place_.place.x, animal_place_.place.y));
-  animal->set_scale(DesignX(animal_place_.scale), DesignY(animal_place_.scale));
-  animal->set_animation(0, "Animation_1", true);
-  animal_ = add(animal, 1);
+  animal_ = kit::add_animal(*this, "BathViewAnimation", wichanimal, kit::place(animal_place_.place), animal_place_.scale, 1);
   auto* front = add(engine::make<engine::Sprite>("BathView_Water2.png"), 1);
   front->set_position(core::design_point(601, 233));
 }
@@ -110,14 +77,12 @@ void BathView::build_animal() {
 void BathView::build_tools() {
   using namespace engine;
   for (size_t i = 0; i < bath::tools; ++i) {
-    auto* pad = add(make<Sprite>("BathView_Panel.png"), 10);
-    pad->set_position(left_edge(bath::pads[i]));
-    window_scale(pad);
+    add_window_sprite(*this, "BathView_Panel.png", kit::place(bath::pads[i], Edge::left), 10);
   }
   for (size_t i = 0; i < bath::tools; ++i) {
-    auto* tool = add(make<Sprite>("BathView_PanelTool" + std::to_string(i + 1) + ".png"), 10);
-    tool->set_position(left_edge(bath::panel_tools[i]));
-    tool->set_opacity(150);
+    auto* tool = kit::add_sprite(*this, "BathView_PanelTool" + std::to_string(i + 1) + ".png",
+                                 kit::place(bath::panel_tools[i], Edge::left), 10);
+    tool_panel_.add(tool);
     panel_tools_[i] = tool;
   }
   for (size_t i = 0; i < bath::tools; ++i) {
@@ -127,9 +92,7 @@ void BathView::build_tools() {
   shower_probe_ = add(make<Sprite>("CloseNormal.png"), -10);
   shower_probe_->set_scale(1.3f);
   towel_probe_ = add(make<Sprite>("CloseNormal.png"), -10);
-  burst_ = add(make<Particles>("toolComplete.plist"), 50);
-  burst_->set_scale(core::mean_design_factor());
-  burst_->stop();
+  burst_ = kit::add_burst(*this, "toolComplete.plist", 50);
   shower_water_ = in_hand_[2]->add(make<Particles>("shower_view1_particle1.plist"), -1);
   shower_water_->set_position(650, 740);
   shower_water_->set_scale(core::mean_design_factor());
@@ -152,16 +115,20 @@ void BathView::hint(int tool, Vec2 to) {
 }
 
 void BathView::HideSlot() {
-  for (int k = 1; k <= bath::foam_spots; ++k) animal_->set_slot_alpha(bath::foam(k), 0);
-  for (int k = 1; k <= bath::suds_spots; ++k) animal_->set_slot_alpha(bath::suds(k), 0);
-  for (int k = 1; k <= bath::drops; ++k) animal_->set_slot_alpha(bath::drop(k), 0);
+  set_alphas(&bath::foam, bath::foam_spots, 0);
+  set_alphas(&bath::suds, bath::suds_spots, 0);
+  set_alphas(&bath::drop, bath::drops, 0);
+}
+
+void BathView::set_alphas(SlotName slot, int count, float alpha) {
+  for (int k = 1; k <= count; ++k) animal_->set_slot_alpha(slot(k), alpha);
 }
 
 bool BathView::onTouchesBegan(const engine::Touch& touch) {
   record_touch(touch);
   for (int i = 1; i <= bath::tools; ++i) {
     auto* tool = panel_tools_[static_cast<size_t>(i - 1)];
-    if (!engine::box_holds(*tool, touch_point()) || tool->opacity() != 255) continue;
+    if (!tool_panel_.ready(static_cast<size_t>(i - 1)) || !engine::box_holds(*tool, touch_point())) continue;
     Tap_Sound();
     selected_ = i;
     hint_bath[static_cast<size_t>(i - 1)]->set_position(core::park_position);
@@ -227,7 +194,7 @@ void BathView::rub(int tool, std::span<Spot> spots, SlotName slot, const char* s
     }
   }
   if (last && std::all_of(spots.begin(), spots.end(), [](const Spot& s) { return s.full; })) {
-    for (size_t k = 0; k < spots.size(); ++k) animal_->set_slot_alpha(slot(static_cast<int>(k) + 1), 1.0f);
+    set_alphas(slot, static_cast<int>(spots.size()), 1.0f);
     rubbed_in(tool, *last);
   }
 }
@@ -240,7 +207,7 @@ void BathView::rubbed_in(int tool, Vec2 last_spot) {
   panel()->Show_Panal();
   appriciation();
   if (tool == 2)
-    for (int k = 1; k <= bath::dirt_spots; ++k) animal_->set_slot_alpha(bath::dirt(k), 0);
+    set_alphas(&bath::dirt, bath::dirt_spots, 0);
 }
 
 void BathView::shower() {
@@ -274,16 +241,16 @@ bool BathView::rinse(std::span<Spot> spots, SlotName slot) {
     }
   }
   if (!std::all_of(spots.begin(), spots.end(), [](const Spot& s) { return s.rinsed; })) return false;
-  for (size_t k = 0; k < spots.size(); ++k) animal_->set_slot_alpha(slot(static_cast<int>(k) + 1), 0);
+  set_alphas(slot, static_cast<int>(spots.size()), 0);
   return true;
 }
 
 void BathView::rinsed() {
   selected_ = 0;
   foam_rinsed_ = false;
-  for (int k = 1; k <= bath::foam_spots; ++k) animal_->set_slot_alpha(bath::foam(k), 0);
-  for (int k = 1; k <= bath::suds_spots; ++k) animal_->set_slot_alpha(bath::suds(k), 0);
-  for (int k = 1; k <= bath::drops; ++k) animal_->set_slot_alpha(bath::drop(k), 1.0f);
+  set_alphas(&bath::foam, bath::foam_spots, 0);
+  set_alphas(&bath::suds, bath::suds_spots, 0);
+  set_alphas(&bath::drop, bath::drops, 1.0f);
   hint(4, {629, 503});
   appriciation();
   next_tool(3);
@@ -309,7 +276,7 @@ void BathView::towel() {
 void BathView::dried() {
   step_burst(body_point());
   panel_tools_[3]->set_visible(true);
-  panel_tools_[3]->set_opacity(150);
+  tool_panel_.set_ready(3, false);
   in_hand_[3]->set_visible(false);
   selected_ = 0;
   schedule_once("PhaseComplete", 1.0f, [this] { PhaseComplete(); });
@@ -320,16 +287,13 @@ void BathView::dried() {
 void BathView::next_tool(int done) {
   auto* used = panel_tools_[static_cast<size_t>(done - 1)];
   used->set_visible(true);
-  used->set_opacity(150);
+  tool_panel_.set_ready(static_cast<size_t>(done - 1), false);
   in_hand_[static_cast<size_t>(done - 1)]->set_visible(false);
-  panel_tools_[static_cast<size_t>(done)]->set_opacity(255);
+  tool_panel_.set_ready(static_cast<size_t>(done), true);
 }
 
 void BathView::rub_sound(const char* sound, float every) {
-  if (rub_busy_) return;
-  engine::audio().play_effect(sound, false);
-  rub_busy_ = true;
-  schedule_once("SoundPlay", every, [this] { SoundPlay(); });
+  kit::play_spaced(*this, rub_busy_, sound, every, [this] { SoundPlay(); });
 }
 
 void BathView::stop_shower_sound() {
@@ -337,11 +301,7 @@ void BathView::stop_shower_sound() {
   shower_sound_.reset();
 }
 
-void BathView::step_burst(Vec2 at) {
-  burst_->set_position(at);
-  burst_->restart();
-  engine::audio().play_effect("Sparkle 2.mp3", false);
-}
+void BathView::step_burst(Vec2 at) { kit::sparkle(*burst_, at); }
 
 Vec2 BathView::hit_point(const std::string& bone) const { return to_node(animal_->bone_canvas_position(bone)); }
 

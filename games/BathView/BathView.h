@@ -8,6 +8,7 @@
 
 #include "core/game_frame.h"
 #include "games/BathView/bath_layout.h"
+#include "games/kit/tool_panel.h"
 
 namespace engine {
 class Particles;
@@ -59,6 +60,8 @@ class BathView : public GameView {
   void rubbed_in(int tool, engine::Vec2 last_spot);
   void shower();
   bool rinse(std::span<Spot> spots, SlotName slot);
+  // Slots slot(1) to slot(count) of the animal at `alpha`.
+  void set_alphas(SlotName slot, int count, float alpha);
   void rinsed();
   void towel();
   void dried();
@@ -83,6 +86,7 @@ class BathView : public GameView {
   engine::Particles* burst_ = nullptr;
   engine::Particles* shower_water_ = nullptr;
 
+  kit::ToolPanel tool_panel_;
   int selected_ = 0;
   std::array<Spot, bath::foam_spots> foam_{};
   std::array<Spot, bath::suds_spots> suds_{};

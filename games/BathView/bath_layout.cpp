@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "core/design.h"
 
 namespace bath {
 namespace {
 
-constexpr float left = -2.0f * I5Width, right = 2.0f * I5Width;
+constexpr kit::Edge none = kit::Edge::none, left = kit::Edge::left, right = kit::Edge::right;
 
 const std::array<Animal, 10> animals{{
     {{146, 73}, {490, 503}, {630, 453}, 0.8f},
@@ -25,16 +24,18 @@ const std::array<Animal, 10> animals{{
 }  // namespace
 
 const std::array<Scenery, 9> scenery{{
-    {{1024, 484}, 0, 4},
-    {{608, 474}, 0, 1},
+    {{1024, 484}, none, 4},
+    {{608, 474}, none, 1},
     {{934, 42}, right, 4},
-    {{159, 438}, 0, 1},
-    {{897, 210}, 0, 4},
-    {{307, 51}, 0, 4},
-    {{439, 53}, 0, 4},
-    {{686, 43}, 0, 4},
+    {{159, 438}, none, 1},
+    {{897, 210}, none, 4},
+    {{307, 51}, none, 4},
+    {{439, 53}, none, 4},
+    {{686, 43}, none, 4},
     {{177, 497}, left, 4},
 }};
+
+const std::array<kit::Tree, 2> trees{{{{576, 448}, 1.0f}, {{250, 482}, 0.7f}}};
 
 const std::array<engine::Vec2, tools> pads{{{162, 631}, {163, 484}, {164, 337}, {167, 188}}};
 const std::array<engine::Vec2, tools> panel_tools{{{169, 683}, {170, 504}, {178, 347}, {162, 204}}};

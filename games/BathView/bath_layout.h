@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/geometry.h"
+#include "games/kit/orchard.h"
+#include "games/kit/place.h"
 
 namespace bath {
 
@@ -13,14 +15,17 @@ inline constexpr int suds_spots = 16;
 inline constexpr int dirt_spots = 6;
 inline constexpr int drops = 18;
 
-// A scenery picture: its design point (x through DesignX, then the edge margin) and z-order.
+// A scenery picture: its design point, the screen edge it follows and its z-order.
 struct Scenery {
   engine::Vec2 at;
-  float margin;  // -2 * I5Width at the left edge, +2 * I5Width at the right, else 0
+  kit::Edge edge;
   int z;
 };
 // "BathView_BGObj%d.png" k + 1.
 extern const std::array<Scenery, 9> scenery;
+
+// The small trees in front of the big one.
+extern const std::array<kit::Tree, 2> trees;
 
 // Design points of the left-edge tool pads and panel tools, tool 1 (shampoo) first.
 extern const std::array<engine::Vec2, tools> pads;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/animal_slots.h"
 #include "core/design.h"
 #include "core/globals.h"
 #include "engine/actions.h"
+#include "engine/hit.h"
 #include "engine/label.h"
 #include "engine/particles.h"
 #include "engine/random.h"
@@ -13,13 +13,17 @@
 #include "engine/audio.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/sprite.h"
-#include "screens/widgets.h"
+#include "games/kit/place.h"
+#include "games/kit/rigs.h"
+#include "games/kit/scale.h"
+#include "games/kit/sprites.h"
 #include "services/Hand_Indication.h"
 #include "services/feedback.h"
 
 namespace {
 
-constexpr uint8_t hidden_opacity = 255, found_opacity = 254;
+// A found animal is drawn a shade lighter.
+constexpr uint8_t found_opacity = 254;
 // The strip's words, dark on its pale paper.
 constexpr engine::Color3 ink{90, 50, 20};
 // Space between "Let's find the hidden" and the animal's name, in points.
@@ -27,16 +31,10 @@ constexpr float word_gap = 10;
 // The strip's stars take this much of each end of its picture.
 constexpr float strip_star_margin = 44;
 
-engine::Sprite* add_sprite(engine::Node& parent, const std::string& file, const cage::Spot& spot, int z) {
-  auto* sprite = parent.add(engine::make<engine::Sprite>(file), z);
-  sprite->set_position(cage::place(spot));
-  return sprite;
-}
+using kit::window_scale;
 
-engine::Label* add_text(engine::Node& parent, const char* text, float size, const cage::Spot& spot, int z) {
-  auto* label = parent.add(engine::make<engine::Label>(text, "Marker Felt.ttf", size), z);
-  label->set_position(cage::place(spot));
-  return label;
+engine::Sprite* add_sprite(engine::Node& parent, const std::string& file, const cage::Spot& spot, int z) {
+  return kit::add_sprite(parent, file, cage::place(spot), z);
 }
 
 }  // namespace
@@ -52,22 +50,21 @@ void CageView::build() {
   build_enclosure();
   HideSlot();
   build_counters();
-  if (isIphon5) set_scale_x(0.85f);
+  if (isIphon5) set_scale_x(kit::wide_squeeze);
   if (auto hint = Hand_Indication::create()) Hint_Cage = add(hint, 10);
-  auto every = static_cast<float>(engine::random_int(5, 6));
-  schedule("idel_animation", [this](float) { idel_animation(); }, every);
+  kit::schedule_gestures(*this, [this] { idel_animation(); });
   countdown_.start();
 }
 
 void CageView::build_enclosure() {
-  name_ = add_text(*this, "Bear", 35, {{572, 50}}, 10);
+  name_ = kit::add_label(*this, "Bear", 35, kit::place({572, 50}), 10);
   name_->set_text("Hipo");
   name_->set_color(ink);
-  auto* background = add_sprite(*this, screens::numbered("CageView_BG%d.png", cage::scene_number), {{512, 384}}, 0);
-  screens::set_window_scale(*background);
-  if (isIphon5) background->set_scale_x(1.25f);
+  auto* background = add_sprite(*this, "CageView_BG" + std::to_string(cage::scene_number) + ".png", {{512, 384}}, 0);
+  window_scale(*background);
+  if (isIphon5) background->set_scale_x(kit::wide_stretch);
   auto* pond = add_sprite(*this, "CageView_ObjWaterNew.png", cage::pond, 2);
-  screens::set_window_scale(*pond);
+  window_scale(*pond);
   pond->set_z_order(3);
   for (int i = 0; i < cage::hidden_count; ++i) {
     const auto& h = cage::hidden[static_cast<size_t>(i)];
@@ -82,28 +79,26 @@ void CageView::build_enclosure() {
     const auto& o = cage::objects[static_cast<size_t>(k)];
     auto* object = add_sprite(*this, cage::object_file(k + 1), o.spot, o.z);
     object->set_scale(m);
-    if (k + 1 == 14 && isIphon5) object->set_scale_x(1.25f);
+    if (k + 1 == 14 && isIphon5) object->set_scale_x(kit::wide_stretch);
   }
-  auto* water = add_sprite(*this, screens::numbered("CageView_ObjWater%d.png", cage::scene_number), cage::water, 1);
+  auto* water = add_sprite(*this, "CageView_ObjWater" + std::to_string(cage::scene_number) + ".png", cage::water, 1);
   water->set_scale(0.9f);
   water->set_z_order(2);
 }
 
 void CageView::build_counters() {
-  screens::set_window_scale(*add_sprite(*this, std::string(countdown::frame_image), cage::timer_frame, 10));
+  window_scale(*add_sprite(*this, std::string(countdown::frame_image), cage::timer_frame, 10));
   auto label = countdown_.make_label();
   label->set_position(cage::place(cage::countdown_label));
   add(label, 10);
-  sparkles_ = add(engine::make<engine::Particles>("sparkles.plist"), 50);
-  sparkles_->set_scale(core::mean_design_factor());
-  sparkles_->stop();
-  screens::set_window_scale(*add_sprite(*this, std::string(countdown::frame_image), cage::counter_frame, 4));
-  add_text(*this, "5", 50, cage::counter_total, 4);
-  add_text(*this, "/", 50, cage::counter_slash, 4);
-  counter_ = add_text(*this, "0", 50, cage::counter_value, 4);
+  sparkles_ = kit::add_burst(*this, "sparkles.plist", 50);
+  window_scale(*add_sprite(*this, std::string(countdown::frame_image), cage::counter_frame, 4));
+  kit::add_label(*this, "5", 50, cage::place(cage::counter_total), 4);
+  kit::add_label(*this, "/", 50, cage::place(cage::counter_slash), 4);
+  counter_ = kit::add_label(*this, "0", 50, cage::place(cage::counter_value), 4);
   auto* strip = add_sprite(*this, "BallonView_Popup_Panel.png", {{460, 51}}, 4);
-  screens::set_window_scale(*strip);
-  auto* words = add_text(*this, "Let's find the hidden", 35, {{392, 51}}, 4);
+  window_scale(*strip);
+  auto* words = kit::add_label(*this, "Let's find the hidden", 35, kit::place({392, 51}), 4);
   words->set_color(ink);
   set_sentence(*strip, *words, *name_);
 }
@@ -122,8 +117,7 @@ void CageView::set_sentence(const engine::Sprite& strip, engine::Label& words, e
 }
 
 void CageView::HideSlot() {
-  for (auto* animal : animals_)
-    for (const auto& slot : core::overlay_slots()) animal->set_slot_alpha(slot, 0);
+  for (auto* animal : animals_) kit::hide_overlays(*animal);
 }
 
 bool CageView::onTouchesBegan(const engine::Touch& touch) {
@@ -132,9 +126,7 @@ bool CageView::onTouchesBegan(const engine::Touch& touch) {
   countdown_.first_touch();
   if (popup_.touch_began(p)) return true;
   for (int i = 0; i < cage::hidden_count; ++i) {
-    auto* animal = animals_[static_cast<size_t>(i)];
-    auto box = animal->bounding_box();
-    if (!box.empty() && box.contains(p) && animal->opacity() == hidden_opacity) {
+    if (!found_animals_[static_cast<size_t>(i)] && engine::box_holds(*animals_[static_cast<size_t>(i)], p)) {
       find(i);
       break;
     }
@@ -143,6 +135,7 @@ bool CageView::onTouchesBegan(const engine::Touch& touch) {
 }
 
 void CageView::find(int index) {
+  found_animals_[static_cast<size_t>(index)] = true;
   animals_[static_cast<size_t>(index)]->set_opacity(found_opacity);
   ++found_;
   counter_->set_text(std::to_string(found_));
@@ -171,9 +164,7 @@ void CageView::Animal_Action() {
 void CageView::idel_animation() {
   const auto& g = cage::gesture(static_cast<int>(engine::random_int(1, 5)));
   if (g.index < 0) return;
-  auto* animal = animals_[static_cast<size_t>(g.index)];
-  animal->set_animation(0, g.animation, false);
-  animal->add_animation(0, "Animation_1", true, 0);
+  kit::gesture(*animals_[static_cast<size_t>(g.index)], g.animation);
 }
 
 void CageView::appriciation() { feedback::appriciation(); }

@@ -53,6 +53,7 @@ class CageView : public GameView {
   engine::Label* name_ = nullptr;
   engine::Label* counter_ = nullptr;
   engine::Particles* sparkles_ = nullptr;
+  std::array<bool, cage::hidden_count> found_animals_{};
   int found_ = 0;
   int last_found_ = 0;
 };

@@ -1,11 +1,13 @@
 #include "games/CageView/cage_layout.h"
 
 #include "core/design.h"
+#include "games/kit/place.h"
 
 namespace cage {
 namespace {
 
-constexpr float left = -2.0f * I5Width, right = 2.0f * I5Width, far_left = -3.0f * I5Width;
+constexpr float left = kit::edge_margin(kit::Edge::left), right = kit::edge_margin(kit::Edge::right),
+                far_left = -3.0f * I5Width;
 
 }  // namespace
 

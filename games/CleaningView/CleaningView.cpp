@@ -7,10 +7,12 @@
 #include "core/globals.h"
 #include "engine/actions.h"
 #include "engine/frame_animation.h"
+#include "engine/hit.h"
 #include "engine/particles.h"
 #include "engine/services.h"
 #include "engine/sprite.h"
-#include "games/CleaningView/cleaning_boxes.h"
+#include "games/kit/scale.h"
+#include "games/kit/sprites.h"
 #include "services/Hand_Indication.h"
 #include "services/feedback.h"
 
@@ -20,7 +22,7 @@ using cleaning::Point;
 
 constexpr int scissors_animation_tag = 1;
 
-void window_scale(engine::Node* node) { node->set_scale(DesignX(1), DesignY(1)); }
+using kit::window_scale;
 
 }  // namespace
 
@@ -38,19 +40,16 @@ engine::Sprite* CleaningView::add_sprite(const std::string& file, Point at, int 
 void CleaningView::build() {
   den_ = &cleaning::den(wichanimal);
   background_ = add_sprite(cleaning::background_file(wichanimal), {512, 384}, 0, 1);
-  window_scale(background_);
+  window_scale(*background_);
   CreateLevels();
   build_scenery();
   build_tools();
   build_dustbin();
   build_copies();
-  burst_ = add(engine::make<engine::Particles>("toolComplete.plist"), 50);
-  burst_->set_scale(core::mean_design_factor());
-  burst_->stop();
+  burst_ = kit::add_burst(*this, "toolComplete.plist", 50);
   build_hints();
   if (isIphon5) {
-    set_scale_x(0.85f);
-    background_->set_scale_x(1.25f);
+    kit::squeeze_wide(*this, {background_});
   }
 }
 
@@ -76,7 +75,7 @@ void CleaningView::build_own_scenery() {
   for (int k = 0; k < 13; ++k) {
     const auto& s = cleaning::panda_scenery[static_cast<size_t>(k)];
     auto* sprite = add_sprite(cleaning::own_scenery_file(k + 1), s.at, s.z, m);
-    if (s.wide) sprite->set_scale_x(1.25f);
+    if (s.wide) sprite->set_scale_x(kit::wide_stretch);
   }
 }
 
@@ -88,7 +87,7 @@ void CleaningView::build_scenery() {
   for (const auto& change : den_->changes) {
     auto* object = objects.at(static_cast<size_t>(change.object - 1));
     if (change.z) object->set_z_order(*change.z);
-    if (change.wide) object->set_scale_x(1.25f);
+    if (change.wide) object->set_scale_x(kit::wide_stretch);
     if (change.hidden) object->set_visible(false);
   }
 }
@@ -96,18 +95,18 @@ void CleaningView::build_scenery() {
 void CleaningView::build_tools() {
   const float m = core::mean_design_factor();
   auto* panel = add_sprite("CleaningView_Panel.png", {90, 389, -2}, 10, 1);
-  window_scale(panel);
+  window_scale(*panel);
   for (int n = 0; n < 4; ++n) {
     const auto& at = cleaning::tool_spots[static_cast<size_t>(n)];
     auto* icon = add_sprite(cleaning::icon_file(n + 1), at, 10, m);
     auto* tool = add_sprite(cleaning::tool_file(n + 1), at, 10, m);
     if (n >= 2) icon->set_scale(0);
-    icon->set_opacity(150);
+    tool_panel_.add(icon);
     tool->set_visible(false);
     icons_[static_cast<size_t>(n)] = icon;
     tools_[static_cast<size_t>(n)] = tool;
   }
-  icons_[0]->set_opacity(255);
+  tool_panel_.set_ready(0, true);
 }
 
 void CleaningView::build_dustbin() {
@@ -152,7 +151,7 @@ bool CleaningView::onTouchesBegan(const engine::Touch& touch) {
   record_touch(touch);
   for (int n = 0; n < 4; ++n) {
     auto* icon = icons_[static_cast<size_t>(n)];
-    if (!cleaning::contains(icon, touch_point()) || icon->opacity() != 255) continue;
+    if (!tool_panel_.ready(static_cast<size_t>(n)) || !engine::box_holds(*icon, touch_point())) continue;
     tool_ = n + 1;
     Tap_Sound();
     if (!hint_started_[static_cast<size_t>(n)]) {

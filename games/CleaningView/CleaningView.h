@@ -6,6 +6,7 @@
 
 #include "core/game_frame.h"
 #include "games/CleaningView/cleaning_layout.h"
+#include "games/kit/tool_panel.h"
 
 namespace engine {
 class Particles;
@@ -21,6 +22,8 @@ class CleaningView : public GameView {
   static constexpr int tuft_count = 7, litter_count = 16, water_item_count = 3, heap_count = 7;
   // The action tag of a cut tuft's fall.
   static constexpr int fall_tag = 2;
+  // What has become of an item of the den: lying (a tuft standing), cut (tufts only) or in the dustbin.
+  enum class Stage { lying, cut, binned };
 
   CleaningView();
   static std::shared_ptr<engine::Scene> createScene();
@@ -45,10 +48,11 @@ class CleaningView : public GameView {
   void build() override;
 
  private:
-  // One carried kind of item: the sprites on the ground and their hidden copies on a tool.
+  // One carried kind of item: the sprites on the ground, their hidden copies on a tool and their stages.
   struct Items {
     std::span<engine::Sprite* const> ground;
     std::span<engine::Sprite* const> copies;
+    std::span<const Stage> stages;
   };
 
   void build_scenery();
@@ -67,8 +71,8 @@ class CleaningView : public GameView {
   void collect(engine::Vec2 p);
   void scoop(engine::Vec2 p);
   void shovel(engine::Vec2 p);
-  // The first item of `items` at `opacity` under the probe, taken up onto its tool; -1 when none.
-  int pick_up(const engine::Sprite* probe, Items items, uint8_t opacity, int hint, engine::Vec2 parking);
+  // The first item of `items` at `stage` under the probe, taken up onto its tool; -1 when none.
+  int pick_up(const engine::Sprite* probe, Items items, Stage stage, int hint, engine::Vec2 parking);
   // Hint layer n leaves the screen (scale 0) once its tool has cut or picked up something.
   void stop_hint(int n);
   bool over_lid(const engine::Sprite* probe) const;
@@ -80,11 +84,16 @@ class CleaningView : public GameView {
 
   engine::Sprite* background_ = nullptr;
   std::array<engine::Sprite*, 4> icons_{};
+  kit::ToolPanel tool_panel_;  // the icons
   std::array<engine::Sprite*, 4> tools_{};
   std::array<engine::Sprite*, tuft_count> tufts_{}, tuft_copies_{};
   std::array<engine::Sprite*, litter_count> litter_{}, litter_copies_{};
   std::array<engine::Sprite*, water_item_count> water_items_{}, water_copies_{};
   std::array<engine::Sprite*, heap_count> heaps_{}, heap_copies_{};
+  std::array<Stage, tuft_count> tuft_stages_{};
+  std::array<Stage, litter_count> litter_stages_{};
+  std::array<Stage, water_item_count> water_stages_{};
+  std::array<Stage, heap_count> heap_stages_{};
   engine::Sprite* glove_ = nullptr;
   engine::Sprite* scoop_rim_ = nullptr;
   engine::Sprite* probe2_ = nullptr;

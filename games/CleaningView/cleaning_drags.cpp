@@ -1,28 +1,46 @@
 // The four tools dragged over the den: where each follows the finger, what it picks up and how an item
 // goes into the dustbin.
 
+#include <algorithm>
+
 #include "core/design.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
+#include "engine/hit.h"
 #include "engine/particles.h"
 #include "engine/services.h"
 #include "engine/sprite.h"
 #include "games/CleaningView/CleaningView.h"
-#include "games/CleaningView/cleaning_boxes.h"
+#include "games/kit/hits.h"
+#include "games/kit/place.h"
+#include "games/kit/sprites.h"
 
 namespace {
 
 constexpr int phase_one_deliveries = CleaningView::tuft_count + CleaningView::litter_count;
 
-using cleaning::overlaps;
+using kit::Edge;
+using Stage = CleaningView::Stage;
 
-bool carried(const engine::Sprite* copy) { return copy->visible() && copy->opacity() == 255; }
+// An item's stage shows as a shade of its opacity: a cut tuft one shade lighter than a standing one and a
+// binned tuft two, any other binned item one.
+uint8_t stage_opacity(Stage stage, bool tuft) {
+  if (stage == Stage::lying) return 255;
+  return stage == Stage::binned && tuft ? 253 : 254;
+}
+
+void set_stage(engine::Sprite& item, Stage& stage, Stage to, bool tuft) {
+  stage = to;
+  item.set_opacity(stage_opacity(to, tuft));
+}
+
+bool overlaps(const engine::Sprite* a, const engine::Sprite* b) { return kit::boxes_meet(*a, *b); }
 
 // Where a picked-up item waits, hidden, and where a delivered one ends inside the dustbin.
-engine::Vec2 collector_parking() { return {DesignX(941) + 2 * I5Width, DesignY(299)}; }
-engine::Vec2 carrier_parking() { return {DesignX(889) + 2 * I5Width, DesignY(256)}; }
-engine::Vec2 bin_end() { return {DesignX(941) + 2 * I5Width, DesignY(50)}; }
-engine::Vec2 litter_bin_end() { return {DesignX(941), DesignY(50)}; }
+engine::Vec2 collector_parking() { return kit::place({941, 299}, Edge::right); }
+engine::Vec2 carrier_parking() { return kit::place({889, 256}, Edge::right); }
+engine::Vec2 bin_end() { return kit::place({941, 50}, Edge::right); }
+engine::Vec2 litter_bin_end() { return kit::place({941, 50}); }
 
 }  // namespace
 
@@ -51,9 +69,10 @@ void CleaningView::cut(engine::Vec2 p) {
   auto* scissors = tools_[0];
   scissors->set_position(p.x, p.y + 80);
   scissors->set_z_order(20);
-  for (auto* tuft : tufts_) {
-    if (tuft->opacity() != 255 || !cleaning::contains(tuft, p)) continue;
-    tuft->set_opacity(254);
+  for (size_t k = 0; k < tufts_.size(); ++k) {
+    auto* tuft = tufts_[k];
+    if (tuft_stages_[k] != Stage::lying || !engine::box_holds(*tuft, p)) continue;
+    set_stage(*tuft, tuft_stages_[k], Stage::cut, true);
     stop_hint(0);
     engine::audio().play_effect("Scissors.mp3", false);
     if (!scissors_animating_) {
@@ -61,27 +80,23 @@ void CleaningView::cut(engine::Vec2 p) {
       Sisor_animation();
     }
     tuft->run(engine::move_by(0.5, {0, -200}))->set_tag(fall_tag);
-    bool all_cut = true;
-    for (const auto* t : tufts_) all_cut = all_cut && t->opacity() != 255;
-    if (!all_cut) continue;
-    icons_[0]->set_opacity(150);
+    if (std::find(tuft_stages_.begin(), tuft_stages_.end(), Stage::lying) != tuft_stages_.end()) continue;
+    tool_panel_.set_ready(0, false);
     icons_[0]->set_visible(true);
     scissors->set_visible(false);
-    icons_[1]->set_opacity(255);
-    burst_->set_position(512, 384);
-    burst_->restart();
-    engine::audio().play_effect("Sparkle 2.mp3", false);
+    tool_panel_.set_ready(1, true);
+    kit::sparkle(*burst_, {512, 384});
     tool_ = 0;
     panel()->Show_Panal();
     return;
   }
 }
 
-int CleaningView::pick_up(const engine::Sprite* probe, Items items, uint8_t opacity, int hint, engine::Vec2 parking) {
+int CleaningView::pick_up(const engine::Sprite* probe, Items items, Stage stage, int hint, engine::Vec2 parking) {
   if (carrying_) return -1;
   for (size_t k = 0; k < items.ground.size(); ++k) {
     auto* item = items.ground[k];
-    if (item->opacity() != opacity || !item->visible() || !overlaps(probe, item)) continue;
+    if (items.stages[k] != stage || !item->visible() || !overlaps(probe, item)) continue;
     carrying_ = true;
     item->stop_by_tag(fall_tag);
     item->set_visible(false);
@@ -97,9 +112,7 @@ bool CleaningView::over_lid(const engine::Sprite* probe) const { return overlaps
 
 void CleaningView::delivery_effects() {
   engine::audio().play_effect("entry_Sound.mp3", false);
-  burst_->set_position(lid_closed_->position());
-  burst_->restart();
-  engine::audio().play_effect("Sparkle 2.mp3", false);
+  kit::sparkle(*burst_, lid_closed_->position());
   appriciation();
   lid_closed_->set_visible(false);
   lid_open_->set_visible(true);
@@ -116,25 +129,26 @@ void CleaningView::collect(engine::Vec2 p) {
   collector->set_position(p.x, p.y - 70);
   collector->set_z_order(15);
   probe2_->set_position(p.x, p.y - 130);
-  int k = pick_up(probe2_, {tufts_, tuft_copies_}, 254, 1, collector_parking());
+  int k = pick_up(probe2_, {tufts_, tuft_copies_, tuft_stages_}, Stage::cut, 1, collector_parking());
   if (k >= 0) carried_grass_ = k;
-  if (k < 0 && (k = pick_up(probe2_, {litter_, litter_copies_}, 255, 1, collector_parking())) >= 0) carried_litter_ = k;
+  if (k < 0 && (k = pick_up(probe2_, {litter_, litter_copies_, litter_stages_}, Stage::lying, 1, collector_parking())) >= 0)
+    carried_litter_ = k;
   if (k >= 0) {
     collector->set_image("CleaningView_UseTool2_2.png");
     glove_->set_visible(true);
   }
-  bool tuft = carried_grass_ >= 0 && carried(tuft_copies_[static_cast<size_t>(carried_grass_)]);
-  bool litter = !tuft && carried_litter_ >= 0 && carried(litter_copies_[static_cast<size_t>(carried_litter_)]);
+  bool tuft = carried_grass_ >= 0 && tuft_copies_[static_cast<size_t>(carried_grass_)]->visible();
+  bool litter = !tuft && carried_litter_ >= 0 && litter_copies_[static_cast<size_t>(carried_litter_)]->visible();
   if ((tuft || litter) && over_lid(probe2_)) {
     auto index = static_cast<size_t>(tuft ? carried_grass_ : carried_litter_);
     auto* copy = tuft ? tuft_copies_[index] : litter_copies_[index];
     auto* item = tuft ? tufts_[index] : litter_[index];
     delivery_effects();
-    copy->set_opacity(254);
+    copy->set_opacity(254);  // a delivered copy reads as delivered in the state dump, as before
     copy->set_visible(false);
     collector->set_z_order(10);
     drop_in(item, tuft ? bin_end() : litter_bin_end(), 0.4);
-    item->set_opacity(tuft ? 253 : 254);
+    set_stage(*item, tuft ? tuft_stages_[index] : litter_stages_[index], Stage::binned, tuft);
     collector->set_image("CleaningView_UseTool2.png");
     glove_->set_visible(false);
     (tuft ? carried_grass_ : carried_litter_) = -1;
@@ -142,11 +156,11 @@ void CleaningView::collect(engine::Vec2 p) {
     schedule_once("carrying", 1.0f, [this] { carrying_ = false; });
   }
   if (collected_ < phase_one_deliveries) return;
-  icons_[1]->set_opacity(150);
+  tool_panel_.set_ready(1, false);
   icons_[1]->set_visible(true);
   collector->set_visible(false);
   schedule_once("NextToolCall", 1.0f, [this] { NextToolCall(); });
-  icons_[2]->set_opacity(255);
+  tool_panel_.set_ready(2, true);
   tool_ = 0;
   panel()->Show_Panal();
 }
@@ -156,19 +170,19 @@ void CleaningView::scoop(engine::Vec2 p) {
   scoop->set_position(p.x + 70, p.y + 70);
   scoop->set_z_order(p.y < 378 ? 13 : 10);
   probe3_->set_position(p.x + 120, p.y - 10);
-  int k = pick_up(probe3_, {water_items_, water_copies_}, 255, 2, carrier_parking());
+  int k = pick_up(probe3_, {water_items_, water_copies_, water_stages_}, Stage::lying, 2, carrier_parking());
   if (k >= 0) {
     carried_water_ = k;
     scoop->set_z_order(13);
   }
-  if (carried_water_ >= 0 && carried(water_copies_[static_cast<size_t>(carried_water_)]) && over_lid(probe3_)) {
+  if (carried_water_ >= 0 && water_copies_[static_cast<size_t>(carried_water_)]->visible() && over_lid(probe3_)) {
     auto index = static_cast<size_t>(carried_water_);
     delivery_effects();
     scoop->set_flipped_y(true);
     scoop_rim_->set_flipped_y(true);
     water_copies_[index]->set_visible(false);
     drop_in(water_items_[index], bin_end(), 1.0);
-    water_items_[index]->set_opacity(254);
+    set_stage(*water_items_[index], water_stages_[index], Stage::binned, false);
     carried_water_ = -1;
     ++scooped_;
     schedule_once("carrying", 1.0f, [this] {
@@ -180,10 +194,10 @@ void CleaningView::scoop(engine::Vec2 p) {
   if (scooped_ < water_item_count) return;
   schedule_once("shovel_turn", 1.0f, [this] {
     tool_ = 0;
-    icons_[2]->set_opacity(150);
+    tool_panel_.set_ready(2, false);
     icons_[2]->set_visible(true);
     tools_[2]->set_visible(false);
-    icons_[3]->set_opacity(255);
+    tool_panel_.set_ready(3, true);
     panel()->Show_Panal();
   });
 }
@@ -193,20 +207,20 @@ void CleaningView::shovel(engine::Vec2 p) {
   shovel->set_position(p.x - 50, p.y - 70);
   shovel->set_z_order(15);
   probe4_->set_position(p.x - 105, p.y - 120);
-  int k = pick_up(probe4_, {heaps_, heap_copies_}, 255, 3, carrier_parking());
+  int k = pick_up(probe4_, {heaps_, heap_copies_, heap_stages_}, Stage::lying, 3, carrier_parking());
   if (k >= 0) carried_heap_ = k;
-  if (carried_heap_ >= 0 && carried(heap_copies_[static_cast<size_t>(carried_heap_)]) && over_lid(probe4_)) {
+  if (carried_heap_ >= 0 && heap_copies_[static_cast<size_t>(carried_heap_)]->visible() && over_lid(probe4_)) {
     auto index = static_cast<size_t>(carried_heap_);
     delivery_effects();
     heap_copies_[index]->set_visible(false);
     drop_in(heaps_[index], bin_end(), 1.0);
-    heaps_[index]->set_opacity(254);
+    set_stage(*heaps_[index], heap_stages_[index], Stage::binned, false);
     carried_heap_ = -1;
     ++shovelled_;
     schedule_once("carrying", 1.0f, [this] { carrying_ = false; });
   }
   if (shovelled_ < heap_count) return;
-  icons_[3]->set_opacity(150);
+  tool_panel_.set_ready(3, false);
   icons_[3]->set_visible(true);
   shovel->set_visible(false);
   // The level completes 1.0 s after the last movement of this drag, and only once.

@@ -1,34 +1,26 @@
 #include "games/ClinicView/ClinicView.h"
 
-#include "core/animal_slots.h"
 #include "core/design.h"
 #include "core/globals.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
-#include "engine/director.h"
+#include "engine/hit.h"
 #include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/services.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/sprite.h"
+#include "games/kit/place.h"
+#include "games/kit/rigs.h"
+#include "games/kit/scale.h"
+#include "games/kit/sprites.h"
 #include "services/feedback.h"
 
 namespace {
 
 using engine::Vec2;
 
-void window_scale(engine::Node* node) { node->set_scale(DesignX(1), DesignY(1)); }
-
-engine::Sprite* add_sprite(engine::Node& parent, std::string_view image, Vec2 at, int z) {
-  auto* sprite = parent.add(engine::make<engine::Sprite>(image), z);
-  sprite->set_position(at);
-  window_scale(sprite);
-  return sprite;
-}
-
-std::string animal_file(const char* extension) {
-  return "Clinic_Animal" + std::to_string(wichanimal) + extension;
-}
+using kit::add_window_sprite;
 
 }  // namespace
 
@@ -42,83 +34,74 @@ void ClinicView::build() {
   build_tools();
   build_animal();
   build_probes();
-  auto every = static_cast<float>(engine::random_int(5, 6));
-  schedule("idel_animation", [this](float) { idel_animation(); }, every);
+  kit::schedule_gestures(*this, [this] { idel_animation(); });
   if (isIphon5) {
-    set_scale_x(0.85f);
-    for (auto* wide : {background1_, background2_, floor_panel_}) wide->set_scale_x(1.25f);
+    kit::squeeze_wide(*this, {background1_, background2_, floor_panel_});
   }
 }
 
 void ClinicView::build_room() {
   Vec2 middle = core::design_point(512, 384);
-  background1_ = add_sprite(*this, "ClinicView_BG1.png", middle, 0);
-  add_sprite(*this, "ClinicView_OBj1.png", middle, 0);
-  background2_ = add_sprite(*this, "ClinicView_BG2.png", middle, 0);
+  background1_ = add_window_sprite(*this, "ClinicView_BG1.png", middle, 0);
+  add_window_sprite(*this, "ClinicView_OBj1.png", middle, 0);
+  background2_ = add_window_sprite(*this, "ClinicView_BG2.png", middle, 0);
   const Vec2 decorations[] = {{239, 237}, {298, 151}, {961, 198}};
   for (int k = 2; k <= 4; ++k) {
     Vec2 at = decorations[k - 2];
-    add_sprite(*this, "ClinicView_OBj" + std::to_string(k) + ".png", core::design_point(at.x, at.y), 4);
+    add_window_sprite(*this, "ClinicView_OBj" + std::to_string(k) + ".png", core::design_point(at.x, at.y), 4);
   }
-  floor_panel_ = add_sprite(*this, "ClinicView_Panel.png", core::design_point(505, 148), 0);
-  add_sprite(*this, "ClinicView_Sidepanel.png", {DesignX(89) - 2.0f * I5Width, DesignY(381)}, 0);
+  floor_panel_ = add_window_sprite(*this, "ClinicView_Panel.png", core::design_point(505, 148), 0);
+  add_window_sprite(*this, "ClinicView_Sidepanel.png", kit::place({89, 381}, kit::Edge::left), 0);
 }
 
 void ClinicView::build_tools() {
   using namespace engine;
   for (int i = 1; i <= clinic::tools; ++i) {
     Vec2 slot = clinic::tool_slot(i);
-    auto* tool = add_sprite(*this, "ClinicViewPanelTool_" + std::to_string(i) + ".png", {slot.x - 500, slot.y}, 0);
-    tool->set_opacity(150);
+    auto* tool = add_window_sprite(*this, "ClinicViewPanelTool_" + std::to_string(i) + ".png", {slot.x - 500, slot.y}, 0);
+    tool_panel_.add(tool);
     tool->run(sequence(delay(0.25 * (i - 1)), ease_back_out(move_to(0.5, slot))));
     panel_tools_[static_cast<size_t>(i - 1)] = tool;
-    auto* hand = add_sprite(*this, "ClinicView_UseTool" + std::to_string(i) + ".png", slot, 10);
+    auto* hand = add_window_sprite(*this, "ClinicView_UseTool" + std::to_string(i) + ".png", slot, 10);
     hand->set_visible(false);
     hand_tools_[static_cast<size_t>(i - 1)] = hand;
   }
-  panel_tool(1)->set_opacity(255);
+  tool_panel_.set_ready(0, true);
   panel_tool(1)->set_flipped_x(true);
   tool_in_hand(4)->set_flipped_y(true);
   for (double at : {0.25, 0.5, 1.0})
     run(sequence(delay(at), call([] { audio().play_effect("entry_Sound.mp3", false); })));
   for (size_t s = 0; s < thorn_sprites_.size(); ++s) {
-    auto* thorn = add_sprite(*tool_in_hand(1), "ThronDumy1.png", core::design_point(30, 60), 0);
+    auto* thorn = add_window_sprite(*tool_in_hand(1), "ThronDumy1.png", core::design_point(30, 60), 0);
     thorn->set_visible(false);
     thorn_sprites_[s] = thorn;
   }
 }
 
 void ClinicView::build_animal() {
-  auto animal = engine::Skeleton::create(animal_file(".json"), animal_file(".atlas"), 1.0f);
-  animal->set_scale(DesignX(0.9f), DesignY(0.9f));
-  animal->set_animation(0, "Animation_1", true);
-  animal_ = add(animal, 4);
+  Vec2 at = kit::place(clinic::animal_stand(wichanimal));
+  animal_ = kit::add_animal(*this, "Clinic_Animal", wichanimal, {at.x + 1200, at.y}, 0.9f, 4);
   hide_start_slots();
-  Vec2 stand = clinic::animal_stand(wichanimal);
-  Vec2 at = core::design_point(stand.x, stand.y);
-  animal_->set_position(at.x + 1200, at.y);
   using namespace engine;
   animal_->run(sequence(delay(1.0), ease_back_out(move_to(0.7, at))));
 }
 
 void ClinicView::hide_start_slots() {
   // Every overlay starts hidden except the injuries the tools treat.
-  for (const auto& slot : core::overlay_slots()) animal_->set_slot_alpha(slot, 0);
+  kit::hide_overlays(*animal_);
   for (int k : {0, 1, 2, 3, 5, 6, 7, 8}) animal_->set_slot_alpha(clinic::injury(k), 1);
   for (int c = 1; c <= clinic::cuts; ++c) animal_->set_slot_alpha(clinic::cut(c), 1);
 }
 
 void ClinicView::build_probes() {
   Vec2 bruise = clinic::bruise_area(wichanimal);
-  bruise_area_ = add_sprite(*this, "IceInjury.png", core::design_point(bruise.x, bruise.y), -10);
+  bruise_area_ = add_window_sprite(*this, "IceInjury.png", core::design_point(bruise.x, bruise.y), -10);
   bruise_area_->set_visible(false);
-  probe1_ = add_sprite(*this, "CloseNormal.png", core::design_point(480, 152), -10);
+  probe1_ = add_window_sprite(*this, "CloseNormal.png", core::design_point(480, 152), -10);
   probe1_->set_scale(DesignX(1.2f), DesignY(1.2f));
-  probe3_ = add_sprite(*this, "CloseNormal.png", core::design_point(480, 152), -10);
-  probe4_ = add_sprite(*this, "CloseNormal.png", core::design_point(505, 148), -10);
-  burst_ = add(engine::make<engine::Particles>("toolComplete.plist"), 50);
-  burst_->set_scale(core::mean_design_factor());
-  burst_->stop();
+  probe3_ = add_window_sprite(*this, "CloseNormal.png", core::design_point(480, 152), -10);
+  probe4_ = add_window_sprite(*this, "CloseNormal.png", core::design_point(505, 148), -10);
+  burst_ = kit::add_burst(*this, "toolComplete.plist", 50);
   nozzle_ = tool_in_hand(3)->add(engine::make<engine::Sprite>("ClinicView_UseTool3_1.png"), -1);
   nozzle_->set_position(27, 90);
   spray_ = nozzle_->add(engine::make<engine::Particles>("cleaningSpray.plist"), -1);
@@ -133,18 +116,12 @@ Vec2 ClinicView::hit_point(const std::string& bone, Vec2 offset) const {
   return animal_->node_to_parent().apply(animal_->bone_world_position(bone) + offset);
 }
 
-Vec2 ClinicView::window_centre() const {
-  auto window = engine::director().window_size();
-  return {window.width / 2, window.height / 2};
-}
-
 bool ClinicView::onTouchesBegan(const engine::Touch& touch) {
   record_touch(touch);
   Vec2 p = touch_point();
   for (int i = 1; i <= clinic::tools; ++i) {
     auto* tool = panel_tool(i);
-    auto box = tool->bounding_box();
-    if (box.empty() || !box.contains(p) || tool->opacity() != 255) continue;
+    if (!tool_panel_.ready(static_cast<size_t>(i - 1)) || !engine::box_holds(*tool, p)) continue;
     selected_ = i;
     Tap_Sound();
     ShowHint(i);
@@ -179,61 +156,42 @@ void ClinicView::onTouchesEnded(const engine::Touch& touch) {
 }
 
 void ClinicView::tool_done(int next, Vec2 burst_at) {
-  if (next <= clinic::tools) panel_tool(next)->set_opacity(255);
+  if (next <= clinic::tools) tool_panel_.set_ready(static_cast<size_t>(next - 1), true);
   selected_ = 0;
-  burst_->set_position(burst_at);
-  burst_->restart();
-  engine::audio().play_effect("Sparkle 2.mp3", false);
+  kit::sparkle(*burst_, burst_at);
   panel()->Show_Panal();
   appriciation();
 }
 
-void ClinicView::ShowHint(int tool) {
+std::vector<ClinicView::Arrow> ClinicView::arrows(int tool) const {
+  std::vector<Arrow> out;
+  auto injuries = [&](int first, int last) {
+    for (int k = first; k <= last; ++k) out.push_back({clinic::arrow(k), present(clinic::injury(k))});
+  };
   switch (tool) {
-    case 1:
-      for (int k = 5; k <= 7; ++k)
-        if (present(clinic::injury(k))) animal_->set_slot_alpha(clinic::arrow(k), 1);
-      break;
-    case 2:
-      if (present(clinic::injury(8))) animal_->set_slot_alpha(clinic::arrow(8), 1);
-      break;
-    case 3:
-      for (int k = 0; k <= 3; ++k)
-        if (present(clinic::injury(k))) animal_->set_slot_alpha(clinic::arrow(k), 1);
-      break;
+    case 1: injuries(5, 7); break;
+    case 2: injuries(8, 8); break;
+    case 3: injuries(0, 3); break;
     case 4:
       for (int c = 1; c <= clinic::cuts; ++c)
-        if (!cut_treated_[static_cast<size_t>(c - 1)]) animal_->set_slot_alpha(clinic::cut_arrow(c), 1);
+        out.push_back({clinic::cut_arrow(c), !cut_treated_[static_cast<size_t>(c - 1)]});
       break;
     case 5:
       for (int c = 1; c <= clinic::cuts; ++c)
-        if (!bandaged_[static_cast<size_t>(c - 1)]) animal_->set_slot_alpha(clinic::bandage_arrow(c), 1);
+        out.push_back({clinic::bandage_arrow(c), !bandaged_[static_cast<size_t>(c - 1)]});
       break;
-    default:
-      break;
+    default: break;
   }
+  return out;
+}
+
+void ClinicView::ShowHint(int tool) {
+  for (const Arrow& a : arrows(tool))
+    if (a.waiting) animal_->set_slot_alpha(a.slot, 1);
 }
 
 void ClinicView::HideHint(int tool) {
-  switch (tool) {
-    case 1:
-      for (int k = 5; k <= 7; ++k) animal_->set_slot_alpha(clinic::arrow(k), 0);
-      break;
-    case 2:
-      animal_->set_slot_alpha(clinic::arrow(8), 0);
-      break;
-    case 3:
-      for (int k = 0; k <= 3; ++k) animal_->set_slot_alpha(clinic::arrow(k), 0);
-      break;
-    case 4:
-      for (int c = 1; c <= clinic::cuts; ++c) animal_->set_slot_alpha(clinic::cut_arrow(c), 0);
-      break;
-    case 5:
-      for (int c = 1; c <= clinic::cuts; ++c) animal_->set_slot_alpha(clinic::bandage_arrow(c), 0);
-      break;
-    default:
-      break;
-  }
+  for (const Arrow& a : arrows(tool)) animal_->set_slot_alpha(a.slot, 0);
 }
 
 void ClinicView::SoundPlay() { rub_sound_busy_ = false; }
@@ -250,8 +208,7 @@ void ClinicView::HideBandage() {
 void ClinicView::idel_animation() {
   auto r = engine::random_int(1, 3);
   animal_->clear_tracks();
-  animal_->set_animation(0, r == 2 ? "Animation_3" : "Animation_2", false);
-  animal_->add_animation(0, "Animation_1", true, 0);
+  kit::gesture(*animal_, r == 2 ? "Animation_3" : "Animation_2");
 }
 
 void ClinicView::PhaseComplete() { complete_with_stars(); }

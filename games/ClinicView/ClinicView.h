@@ -2,9 +2,12 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/game_frame.h"
 #include "games/ClinicView/clinic_layout.h"
+#include "games/kit/tool_panel.h"
 
 namespace engine {
 class Particles;
@@ -48,6 +51,14 @@ class ClinicView : public GameView {
   void build() override;
 
  private:
+  // A hint arrow of a tool, and whether the spot it points at still waits for the tool.
+  struct Arrow {
+    std::string slot;
+    bool waiting;
+  };
+  std::vector<Arrow> arrows(int tool) const;
+  // Tool i leaves the panel for the finger, at `at`; the game panel hides meanwhile.
+  engine::Sprite* take(int i, engine::Vec2 at);
   void build_room();
   void build_tools();
   void build_animal();
@@ -58,7 +69,6 @@ class ClinicView : public GameView {
   engine::Vec2 hit_point(const std::string& bone, engine::Vec2 offset) const;
   // The end of a tool's job: the next tool opens, the burst and sparkle play, the panel returns.
   void tool_done(int next, engine::Vec2 burst_at);
-  engine::Vec2 window_centre() const;
 
   void pluck(engine::Vec2 t);
   void drop_thorn(int sprite);
@@ -68,6 +78,7 @@ class ClinicView : public GameView {
   void bandage(engine::Vec2 t);
 
   std::array<engine::Sprite*, clinic::tools> panel_tools_{};
+  kit::ToolPanel tool_panel_;
   std::array<engine::Sprite*, clinic::tools> hand_tools_{};
   std::array<engine::Sprite*, clinic::thorns> thorn_sprites_{};
   engine::Sprite* background1_ = nullptr;

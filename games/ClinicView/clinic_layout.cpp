@@ -1,6 +1,6 @@
 #include "games/ClinicView/clinic_layout.h"
 
-#include "core/design.h"
+#include "games/kit/place.h"
 
 namespace clinic {
 namespace {
@@ -17,8 +17,7 @@ size_t animal_row(int animal) { return static_cast<size_t>(animal >= 1 && animal
 const std::array<engine::Vec2, tools> tool_slots{{{83, 687}, {85, 529}, {83, 378}, {84, 220}, {90, 65}}};
 
 engine::Vec2 tool_slot(int tool) {
-  engine::Vec2 at = tool_slots.at(static_cast<size_t>(tool - 1));
-  return {DesignX(at.x) - 2.0f * I5Width, DesignY(at.y)};
+  return kit::place(tool_slots.at(static_cast<size_t>(tool - 1)), kit::Edge::left);
 }
 
 engine::Vec2 animal_stand(int animal) { return stands[animal_row(animal)]; }

@@ -1,34 +1,30 @@
 #include "games/Dance_View/Dance_View.h"
 
-#include "core/animal_slots.h"
 #include "core/design.h"
 #include "core/globals.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
+#include "engine/hit.h"
 #include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/services.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/sprite.h"
 #include "games/Dance_View/dance_layout.h"
-#include "games/orchard.h"
+#include "games/kit/orchard.h"
+#include "games/kit/place.h"
+#include "games/kit/rigs.h"
+#include "games/kit/scale.h"
+#include "games/kit/sprites.h"
 #include "services/Hand_Indication.h"
 #include "services/feedback.h"
 
 namespace {
 
-using orchard::at;
-using orchard::window_scale;
+using kit::Edge;
+using kit::window_scale;
 
 
-std::string animal_file(const char* extension) { return "Clinic_Animal" + std::to_string(wichanimal) + extension; }
-
-engine::Sprite* add_sprite(engine::Node& parent, std::string_view file, engine::Vec2 design, int z) {
-  auto* sprite = parent.add(engine::make<engine::Sprite>(file), z);
-  sprite->set_position(at(design.x, design.y));
-  window_scale(*sprite);
-  return sprite;
-}
 
 }  // namespace
 
@@ -46,74 +42,68 @@ void Dance_View::build() {
   build_strips();
   build_hint();
   // The wide-screen layout, always applied in this game.
-  set_scale_x(0.85f);
-  for (auto* wide : {background1_, background2_, control_panel_}) wide->set_scale_x(1.25f);
+  kit::squeeze_wide(*this, {background1_, background2_, control_panel_});
 }
 
 void Dance_View::build_scenery() {
-  background1_ = add_sprite(*this, "DanceView_BG1.png", {512, 384}, 0);
-  orchard::add_clouds(*this);
-  background2_ = add_sprite(*this, "DanceView_BG2.png", {512, 384}, 1);
+  background1_ = kit::add_window_sprite(*this, "DanceView_BG1.png", kit::place({512, 384}), 0);
+  kit::add_clouds(*this);
+  background2_ = kit::add_window_sprite(*this, "DanceView_BG2.png", kit::place({512, 384}), 1);
   for (int k = 1; k <= 11; ++k) {
     const auto& s = dance::scenery[static_cast<size_t>(k - 1)];
     auto* sprite = add(engine::make<engine::Sprite>(dance::scenery_file(k)), 4);
     sprite->set_position(core::park_position);
     window_scale(*sprite);
     if (!s.at) continue;
-    sprite->set_position(at(s.at->x, s.at->y));
+    sprite->set_position(kit::place(*s.at));
     if (s.z != 4) sprite->set_z_order(s.z);
     if (s.scale) sprite->set_scale(*s.scale);
   }
-  add_sprite(*this, "DanceView_BG_obj6.png", {272, 570}, 1)->set_scale(0.7f);
-  orchard::add_trees(*this, 3);
+  kit::add_window_sprite(*this, "DanceView_BG_obj6.png", kit::place({272, 570}), 1)->set_scale(0.7f);
+  kit::add_trees(*this, 3);
 }
 
 void Dance_View::build_stage() {
-  add_sprite(*this, "DanceStage1.png", {595, 335}, 4);
-  add_sprite(*this, "DanceStage2.png", {508, 590}, 4);
-  add_sprite(*this, "DanceView_floor.png", {479, 276}, 2);
-  add_sprite(*this, "DanceView_speker1.png", {63, 431}, 8);
-  add_sprite(*this, "DanceView_speker2.png", {959, 428}, 8);
+  kit::add_window_sprite(*this, "DanceStage1.png", kit::place({595, 335}), 4);
+  kit::add_window_sprite(*this, "DanceStage2.png", kit::place({508, 590}), 4);
+  kit::add_window_sprite(*this, "DanceView_floor.png", kit::place({479, 276}), 2);
+  kit::add_window_sprite(*this, "DanceView_speker1.png", kit::place({63, 431}), 8);
+  kit::add_window_sprite(*this, "DanceView_speker2.png", kit::place({959, 428}), 8);
   using namespace engine;
   auto* light1 = add(make<Sprite>("Dance_light1.png"), 5);
   light1->set_anchor({0, 0});
-  light1->set_position(DesignX(-20) - 2 * I5Width, DesignY(90));
+  light1->set_position(kit::place({-20, 90}, Edge::left));
   window_scale(*light1);
   light1->run(repeat_forever(sequence(rotate_to(2, 10), rotate_to(2, -15))));
   auto* light2 = add(make<Sprite>("Dance_light2.png"), 5);
   light2->set_anchor({1, 0});
-  light2->set_position(DesignX(1043) + 2 * I5Width, DesignY(90));
+  light2->set_position(kit::place({1043, 90}, Edge::right));
   window_scale(*light2);
   light2->run(repeat_forever(sequence(rotate_to(2, -10), rotate_to(2, 15))));
 }
 
 void Dance_View::build_animal() {
-  auto animal = engine::Skeleton::create(animal_file(".json"), animal_file(".atlas"), 1.0f);
-  auto stand = dance::stand_position(wichanimal);
-  animal->set_position(at(stand.x, stand.y));
-  animal->set_scale(DesignX(0.6f), DesignY(0.6f));
-  animal_ = add(animal, 10);
-  animal_->set_animation(0, "Animation_1", true);
+  animal_ = kit::add_animal(*this, "Clinic_Animal", wichanimal, kit::place(dance::stand_position(wichanimal)), 0.6f, 10);
   HideSlot();
 }
 
 void Dance_View::build_controls() {
-  control_panel_ = add_sprite(*this, "Dance_View_panel.png", {512, 81}, 8);
+  control_panel_ = kit::add_window_sprite(*this, "Dance_View_panel.png", kit::place({512, 81}), 8);
   for (int d = 1; d <= dance::directions; ++d) {
     const auto& dir = dance::direction(d);
-    buttons_[static_cast<size_t>(d - 1)] = add_sprite(*this, dir.button, dir.at, 6);
+    buttons_[static_cast<size_t>(d - 1)] = kit::add_window_sprite(*this, dir.button, kit::place(dir.at), 6);
   }
 }
 
 void Dance_View::build_strips() {
   for (auto** strip : {&strip_a_, &strip_b_}) {
     *strip = add(engine::make<engine::Sprite>(), 8);
-    (*strip)->set_position(at(dance::strip_waiting.x, dance::strip_waiting.y));
+    (*strip)->set_position(kit::place(dance::strip_waiting));
     window_scale(**strip);
   }
   requested_ = 2;
   strip_a_->set_image(dance::strip_file(requested_));
-  strip_a_->run(engine::move_to(dance::strip_slide, at(dance::strip_shown.x, dance::strip_shown.y)));
+  strip_a_->run(engine::move_to(dance::strip_slide, kit::place(dance::strip_shown)));
 }
 
 void Dance_View::build_hint() {
@@ -122,12 +112,12 @@ void Dance_View::build_hint() {
   hint_Dance = add(hint, 10);
   hint_ = hint_Dance;
   // Blinks in place at the Previous button, the only one accepted before the first dance.
-  auto at_previous = at(810, 270);
+  auto at_previous = kit::place({810, 270});
   hint_Dance->OneWayMove(at_previous, at_previous, 0, 1.0f, 1.0f, -2);
 }
 
 void Dance_View::HideSlot() {
-  for (const auto& slot : core::overlay_slots()) animal_->set_slot_alpha(slot, 0);
+  kit::hide_overlays(*animal_);
 }
 
 void Dance_View::Idal_Effect() {
@@ -145,9 +135,9 @@ void Dance_View::bring_in(engine::Sprite* in, engine::Sprite* out, void (Dance_V
   using namespace engine;
   requested_ = static_cast<int>(random_u32() & 3) + 1;
   in->set_image(dance::strip_file(requested_));
-  in->set_position(at(dance::strip_waiting.x, dance::strip_waiting.y));
-  out->run(move_to(dance::strip_slide, at(dance::strip_gone.x, dance::strip_gone.y)));
-  in->run(sequence(move_to(dance::strip_slide, at(dance::strip_shown.x, dance::strip_shown.y)), delay(dance::strip_stay),
+  in->set_position(kit::place(dance::strip_waiting));
+  out->run(move_to(dance::strip_slide, kit::place(dance::strip_gone)));
+  in->run(sequence(move_to(dance::strip_slide, kit::place(dance::strip_shown)), delay(dance::strip_stay),
                    call([this, next, in] { (this->*next)(in); })));
 }
 
@@ -157,7 +147,7 @@ bool Dance_View::onTouchesBegan(const engine::Touch& touch) {
   // The buttons do not overlap, so at most one is hit: the requested one dances, any other is an error.
   engine::Vec2 p = touch_point();
   for (int d = 1; d <= dance::directions; ++d) {
-    if (!orchard::hit(*buttons_[static_cast<size_t>(d - 1)], p)) continue;
+    if (!engine::box_holds(*buttons_[static_cast<size_t>(d - 1)], p)) continue;
     if (d == requested_)
       accept(d);
     else
@@ -190,7 +180,7 @@ void Dance_View::accept(int d) {
 
 void Dance_View::complete(int d) {
   auto burst = engine::make<engine::Particles>("fallingstar.plist");
-  burst->set_position(at(512, 384));
+  burst->set_position(kit::place({512, 384}));
   window_scale(*burst);
   add(burst, 300);
   engine::audio().play_effect("tool_particle.mp3");

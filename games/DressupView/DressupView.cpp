@@ -5,27 +5,29 @@
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/hit.h"
 #include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/services.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/sprite.h"
 #include "games/DressupView/dressup_layout.h"
+#include "games/kit/orchard.h"
+#include "games/kit/place.h"
+#include "games/kit/rigs.h"
+#include "games/kit/scale.h"
+#include "games/kit/sprites.h"
 #include "services/feedback.h"
 
 namespace {
 
-using dressup::Edge;
+using kit::Edge;
+using kit::add_window_sprite;
 
 const core::Item item_kinds[] = {core::Item::cap, core::Item::goggles, core::Item::belt};
 
-void window_scale(engine::Node* node) { node->set_scale(DesignX(1), DesignY(1)); }
-
-// An empty box (a node at scale 0) is never hit, even at its own position.
-bool hit(const engine::Node* node, engine::Vec2 p) {
-  auto box = node->bounding_box();
-  return !box.empty() && box.contains(p);
-}
+// A pressed done button is drawn a shade lighter.
+constexpr uint8_t pressed_opacity = 254;
 
 // Rocks to -10 and +10 degrees and back, without end.
 std::unique_ptr<engine::Action> wobble() {
@@ -33,9 +35,6 @@ std::unique_ptr<engine::Action> wobble() {
   return repeat_forever(sequence(rotate_to(0.5, -10), rotate_to(0.5, 0), rotate_to(0.5, 10), rotate_to(0.5, 0)));
 }
 
-std::string animal_file(const char* extension) {
-  return "Clinic_Animal" + std::to_string(wichanimal) + extension;
-}
 
 }  // namespace
 
@@ -49,87 +48,48 @@ void DressupView::build() {
   build_animal();
   HideSlot();
   if (isIphon5) {
-    set_scale_x(0.85f);
-    background1_->set_scale_x(1.25f);
-    background2_->set_scale_x(1.25f);
+    kit::squeeze_wide(*this, {background1_, background2_});
   }
-  auto every = static_cast<float>(engine::random_int(5, 6));
-  schedule("idel_animation", [this](float) { idel_animation(); }, every);
+  kit::schedule_gestures(*this, [this] { idel_animation(); });
 }
 
 void DressupView::build_scenery() {
-  background1_ = add(engine::make<engine::Sprite>("EatingView_BG1.png"), 0);
-  background2_ = add(engine::make<engine::Sprite>("EatingView_BG2.png"), 0);
-  for (auto* bg : {background1_, background2_}) {
-    bg->set_position(dressup::place({512, 384}));
-    window_scale(bg);
-  }
+  background1_ = add_window_sprite(*this, "EatingView_BG1.png", kit::place({512, 384}), 0);
+  background2_ = add_window_sprite(*this, "EatingView_BG2.png", kit::place({512, 384}), 0);
   for (int k = 0; k < 10; ++k) {
     const auto& s = dressup::scenery[static_cast<size_t>(k)];
-    auto* sprite = add(engine::make<engine::Sprite>(dressup::scenery_file(k + 1)), s.z);
-    sprite->set_position(dressup::place(s.at, s.edge));
-    window_scale(sprite);
+    add_window_sprite(*this, dressup::scenery_file(k + 1), kit::place(s.at, s.edge), s.z);
   }
-  auto tree = engine::Skeleton::create("Dance_Tree.json", "Dance_Tree.atlas");
-  tree->set_position(1200, 407);
-  tree->set_scale(-1.5f * DesignX(1), 1.5f * DesignY(1));
-  tree->set_animation(0, "Animation", true);
-  add(tree, 1);
-  const engine::Vec2 small_trees[] = {{35, 457}, {274, 483}, {597, 487}};
-  for (int t = 0; t < 3; ++t) {
-    auto tree2 = engine::Skeleton::create("Dance_Tree2.json", "Dance_Tree2.atlas");
-    tree2->set_position(dressup::place(small_trees[t]));
-    if (t == 0)
-      window_scale(tree2.get());
-    else
-      tree2->set_scale(DesignX(0.7f), DesignY(0.7f));
-    tree2->set_animation(0, "Animation", true);
-    add(tree2, 1);
-  }
-  auto grass = engine::Skeleton::create("Grass_2.json", "Grass_2.atlas");
-  grass->set_position(dressup::place({-2, -2}, Edge::left));
-  window_scale(grass.get());
-  grass->set_animation(0, "Animation", true);
-  add(grass, 5);
+  kit::add_trees(*this, 3);
+  kit::add_grass(*this, Edge::left);
 }
 
 void DressupView::build_controls() {
-  auto* item_panel = add(engine::make<engine::Sprite>("Dressup_Panel.png"), 3);
-  item_panel->set_position(dressup::place({938, 388}, Edge::right));
-  window_scale(item_panel);
+  add_window_sprite(*this, "Dressup_Panel.png", kit::place({938, 388}, Edge::right), 3);
   for (int i = 0; i < kinds; ++i) {
-    auto* button = add(engine::make<engine::Sprite>(dressup::category_button_file(i + 1)), 5);
-    button->set_position(dressup::place(dressup::category_buttons[static_cast<size_t>(i)], Edge::left));
-    window_scale(button);
-    auto* icon = button->add(engine::make<engine::Sprite>(dressup::category_icon_file(i + 1)), 5);
-    icon->set_position(dressup::category_icons[static_cast<size_t>(i)]);
-    window_scale(icon);
+    auto* button = add_window_sprite(*this, dressup::category_button_file(i + 1),
+                                     kit::place(dressup::category_buttons[static_cast<size_t>(i)], Edge::left), 5);
+    add_window_sprite(*button, dressup::category_icon_file(i + 1), dressup::category_icons[static_cast<size_t>(i)], 5);
     buttons_[static_cast<size_t>(i)] = button;
     for (int j = 0; j < core::items_per_kind; ++j) {
       auto* thumb = add(engine::make<engine::Sprite>(dressup::thumbnail_file(item_kinds[i], j + 1)), 5);
-      thumb->set_position(dressup::place(dressup::thumbnail_slots[static_cast<size_t>(j)], Edge::right));
+      thumb->set_position(kit::place(dressup::thumbnail_slots[static_cast<size_t>(j)], Edge::right));
       thumb->set_scale(0);
       thumbs_[static_cast<size_t>(i)][static_cast<size_t>(j)] = thumb;
     }
   }
   done_ = add(engine::make<engine::Sprite>("done.png"), 10);
-  done_->set_position(dressup::place({790, 698}));
+  done_->set_position(kit::place({790, 698}));
   done_->set_scale(0);
 }
 
 void DressupView::build_animal() {
-  auto animal = engine::Skeleton::create(animal_file(".json"), animal_file(".atlas"), 1.0f);
-  animal->set_position(dressup::animal_place(wichanimal));
-  animal->set_scale(DesignX(0.6f), DesignY(0.6f));
-  animal->set_animation(0, "Animation_1", true);
-  animal_ = add(animal, 10);
-  burst_ = add(engine::make<engine::Particles>("toolComplete.plist"), 50);
-  burst_->set_scale(core::mean_design_factor());
-  burst_->stop();
+  animal_ = kit::add_animal(*this, "Clinic_Animal", wichanimal, dressup::animal_place(wichanimal), 0.6f, 10);
+  burst_ = kit::add_burst(*this, "toolComplete.plist", 50);
 }
 
 void DressupView::HideSlot() {
-  for (const auto& slot : core::overlay_slots()) animal_->set_slot_alpha(slot, 0);
+  kit::hide_overlays(*animal_);
 }
 
 void DressupView::HidePanel() {
@@ -147,9 +107,10 @@ bool DressupView::onTouchesBegan(const engine::Touch& touch) {
 }
 
 bool DressupView::try_done(engine::Vec2 p) {
-  if (!hit(done_, p) || done_->opacity() != 255) return false;
+  if (done_pressed_ || !engine::box_holds(*done_, p)) return false;
   Tap_Sound();
-  done_->set_opacity(254);
+  done_pressed_ = true;
+  done_->set_opacity(pressed_opacity);
   done_->stop_all_actions();
   done_->set_scale(core::mean_design_factor());
   schedule_once("PhaseComplete", 1.0f, [this] { PhaseComplete(); });
@@ -159,7 +120,7 @@ bool DressupView::try_done(engine::Vec2 p) {
 void DressupView::try_categories(engine::Vec2 p) {
   for (int i = 0; i < kinds; ++i) {
     auto* button = buttons_[static_cast<size_t>(i)];
-    if (hit(button, p) && button->opacity() == 255 && button->running_actions() == 0 &&
+    if (engine::box_holds(*button, p) && button->running_actions() == 0 &&
         background1_->running_actions() == 0)
       choose_category(i);
   }
@@ -182,7 +143,7 @@ void DressupView::try_thumbnails(engine::Vec2 p) {
   for (int j = 0; j < core::items_per_kind; ++j)
     for (int kind = 0; kind < kinds; ++kind) {
       auto* thumb = thumbs_[static_cast<size_t>(kind)][static_cast<size_t>(j)];
-      if (hit(thumb, p) && thumb->running_actions() == 0) {
+      if (engine::box_holds(*thumb, p) && thumb->running_actions() == 0) {
         choose_item(kind, j);
         break;
       }
@@ -214,8 +175,7 @@ void DressupView::idel_animation() {
   static constexpr const char* gestures[] = {"Animation_2", "Animation_3", "Dance_3"};
   auto r = engine::random_int(1, 3);
   animal_->clear_tracks();
-  animal_->set_animation(0, gestures[r - 1], false);
-  animal_->add_animation(0, "Animation_1", true, 0);
+  kit::gesture(*animal_, gestures[r - 1]);
 }
 
 void DressupView::PhaseComplete() {

@@ -54,6 +54,7 @@ class DressupView : public GameView {
   engine::Sprite* done_ = nullptr;
   engine::Particles* burst_ = nullptr;
 
+  bool done_pressed_ = false;
   int category_ = 0;
   std::array<int, kinds> chosen_{};
   std::array<bool, kinds> item_chosen_{};

@@ -1,14 +1,8 @@
 #include "games/DressupView/dressup_layout.h"
 
-
 #include "core/design.h"
 
 namespace dressup {
-
-engine::Vec2 place(engine::Vec2 design, Edge edge) {
-  float margin = edge == Edge::left ? -2.0f * I5Width : edge == Edge::right ? 2.0f * I5Width : 0.0f;
-  return {DesignX(design.x) + margin, DesignY(design.y)};
-}
 
 const std::array<Scenery, 10> scenery{{
     {{933, 679}, Edge::right, 4},

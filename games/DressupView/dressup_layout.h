@@ -6,15 +6,12 @@
 
 #include "core/animal_slots.h"
 #include "engine/geometry.h"
+#include "games/kit/place.h"
 
 namespace dressup {
 
-// Which screen edge a point follows on wide screens: left-edge points move 2 * I5Width left, right-edge
-// points 2 * I5Width right.
-enum class Edge { none, left, right };
-
-// A design point through DesignX and DesignY with its edge margin.
-engine::Vec2 place(engine::Vec2 design, Edge edge = Edge::none);
+using kit::Edge;
+using kit::place;
 
 struct Scenery {
   engine::Vec2 at;

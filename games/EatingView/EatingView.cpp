@@ -1,16 +1,24 @@
 #include "games/EatingView/EatingView.h"
 
+#include "core/animal_slots.h"
 #include "core/design.h"
 #include "core/globals.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
+#include "engine/hit.h"
 #include "engine/progress_bar.h"
 #include "engine/random.h"
 #include "engine/services.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/sprite.h"
 #include "games/EatingView/eating_layout.h"
-#include "screens/widgets.h"
+#include "games/kit/hits.h"
+#include "games/kit/orchard.h"
+#include "games/kit/place.h"
+#include "games/kit/rigs.h"
+#include "games/kit/scale.h"
+#include "games/kit/sounds.h"
+#include "games/kit/sprites.h"
 #include "services/Hand_Indication.h"
 #include "services/countdown.h"
 #include "services/feedback.h"
@@ -22,20 +30,13 @@ constexpr float animal_starts = 8.0f;
 constexpr int cuts_per_fruit = 4;
 constexpr float bar_step = 10;  // percent per fruit
 
-engine::Sprite* add_sprite(engine::Node& parent, const std::string& file, engine::Vec2 design, int z) {
-  return screens::add_sprite(parent, file, design, z);
-}
+using kit::window_scale;
 
-void window_scale(engine::Node* node) { screens::set_window_scale(*node); }
-
-// An empty box (a node at scale 0) neither contains nor meets anything.
-bool meets(const engine::Rect& a, const engine::Rect& b) { return !a.empty() && !b.empty() && a.intersects(b); }
+// The small trees behind the table.
+constexpr kit::Tree trees[] = {{{198, 466}, 1.0f}, {{416, 510}, 0.7f}};
 
 int fruit_kind() { return static_cast<int>(engine::random_u32() & 1u) + 1; }
 
-std::string animal_file(const char* extension) {
-  return "BathViewAnimation" + std::to_string(wichanimal) + extension;
-}
 
 }  // namespace
 
@@ -48,7 +49,7 @@ void EatingView::build() {
   build_table();
   build_bars();
   HideSlot();
-  plate_fruit_ = add_sprite(*this, eating::whole_fruit(1), eating::plate_fruit, 6);
+  plate_fruit_ = kit::add_sprite(*this, eating::whole_fruit(1), kit::place(eating::plate_fruit), 6);
   plate_fruit_->set_scale(core::mean_design_factor());
   plate_fruit_->set_visible(false);
   if (auto hint = Hand_Indication::create()) {
@@ -58,97 +59,63 @@ void EatingView::build() {
     hint_Eating->OneWayMove(core::design_point(from.x, from.y), core::design_point(to.x, to.y), 0, 1.0f, 1.0f, -2);
   }
   if (isIphon5) {
-    set_scale_x(0.85f);
-    background1_->set_scale_x(1.25f);
-    background2_->set_scale_x(1.25f);
+    kit::squeeze_wide(*this, {background1_, background2_});
   }
   if (!countdown::relaxed())
     schedule("ComputerPlayer", [this](float) { ComputerPlayer(); }, move_every, engine::Node::forever, animal_starts);
 }
 
 void EatingView::build_scenery() {
-  background1_ = add_sprite(*this, "EatingView_BG1.png", {512, 384}, 0);
-  background2_ = add_sprite(*this, "EatingView_BG2.png", {512, 384}, 0);
-  window_scale(background1_);
-  window_scale(background2_);
+  background1_ = kit::add_window_sprite(*this, "EatingView_BG1.png", kit::place({512, 384}), 0);
+  background2_ = kit::add_window_sprite(*this, "EatingView_BG2.png", kit::place({512, 384}), 0);
   for (int k = 0; k < 10; ++k) {
     const auto& d = eating::decorations[static_cast<size_t>(k)];
-    auto* sprite = add(engine::make<engine::Sprite>(screens::numbered("EatingView_BG_Object%d.png", k + 1)), d.z);
+    auto* sprite = add(engine::make<engine::Sprite>("EatingView_BG_Object" + std::to_string(k + 1) + ".png"), d.z);
     sprite->set_position(core::park_position);
     sprite->set_position(eating::decoration_place(k));
     if (d.scale > 0)
       sprite->set_scale(d.scale);
     else
-      window_scale(sprite);
+      window_scale(*sprite);
   }
-  auto tree = engine::Skeleton::create("Dance_Tree.json", "Dance_Tree.atlas", 1.0f);
-  tree->set_position(1100, 425);
-  tree->set_scale(DesignX(-1.5f), DesignY(1.5f));
-  tree->set_animation(0, "Animation", true);
-  add(tree, 1);
-  struct SmallTree {
-    engine::Vec2 at;
-    float scale;
-  };
-  for (const SmallTree& t : {SmallTree{{198, 466}, 1.0f}, SmallTree{{416, 510}, 0.7f}}) {
-    auto tree2 = engine::Skeleton::create("Dance_Tree2.json", "Dance_Tree2.atlas", 1.0f);
-    tree2->set_position(core::design_point(t.at.x, t.at.y));
-    tree2->set_scale(DesignX(t.scale), DesignY(t.scale));
-    tree2->set_animation(0, "Animation", true);
-    add(tree2, 1);
-  }
-  auto animal = engine::Skeleton::create(animal_file(".json"), animal_file(".atlas"), 1.0f);
-  engine::Vec2 seat = eating::seat(wichanimal);
-  animal->set_position(core::design_point(seat.x, seat.y));
-  animal->set_scale(DesignX(0.7f), DesignY(0.7f));
-  animal->set_animation(0, "Animation_1", true);
-  animal_ = add(animal, 1);
+  kit::add_big_tree(*this, {1100, 425});
+  kit::add_small_trees(*this, trees);
+  animal_ = kit::add_animal(*this, "BathViewAnimation", wichanimal, kit::place(eating::seat(wichanimal)), 0.7f, 1);
 }
 
 void EatingView::build_table() {
-  window_scale(add_sprite(*this, "EatingView_Table.png", {512, 174}, 1));
-  auto* plate = add_sprite(*this, "EatingView_Plate.png", eating::animal_plate, 6);
+  kit::add_window_sprite(*this, "EatingView_Table.png", kit::place({512, 174}), 1);
+  auto* plate = kit::add_sprite(*this, "EatingView_Plate.png", kit::place(eating::animal_plate), 6);
   plate->set_scale(DesignX(0.7f), DesignY(0.7f));
-  window_scale(add_sprite(*this, "EatingView_Plate.png", eating::child_plate, 6));
+  kit::add_window_sprite(*this, "EatingView_Plate.png", kit::place(eating::child_plate), 6);
   float m = core::mean_design_factor();
-  auto* back = add_sprite(*this, "EatingView_BasketBack.png", eating::animal_basket, 6);
+  auto* back = kit::add_sprite(*this, "EatingView_BasketBack.png", kit::place(eating::animal_basket), 6);
   back->set_scale(DesignX(0.85f), DesignY(0.85f));
   for (int k = 0; k < 6; ++k)
-    add_sprite(*this, screens::numbered("EatingView_Fruit%d.png", k + 1), eating::animal_basket_fruits[static_cast<size_t>(k)], 6)
+    kit::add_sprite(*this, "EatingView_Fruit" + std::to_string(k + 1) + ".png", kit::place(eating::animal_basket_fruits[static_cast<size_t>(k)]), 6)
         ->set_scale(m);
-  auto* front = add_sprite(*this, "EatingView_BasketFront.png", eating::animal_basket, 7);
+  auto* front = kit::add_sprite(*this, "EatingView_BasketFront.png", kit::place(eating::animal_basket), 7);
   front->set_scale(DesignX(0.85f), DesignY(0.85f));
-  window_scale(add_sprite(*this, "EatingView_BasketBack.png", eating::child_basket, 6));
+  kit::add_window_sprite(*this, "EatingView_BasketBack.png", kit::place(eating::child_basket), 6);
   for (int k = 0; k < 6; ++k)
-    add_sprite(*this, screens::numbered("EatingView_Fruit%d.png", k + 1), eating::child_basket_fruits[static_cast<size_t>(k)], 6)
+    kit::add_sprite(*this, "EatingView_Fruit" + std::to_string(k + 1) + ".png", kit::place(eating::child_basket_fruits[static_cast<size_t>(k)]), 6)
         ->set_scale(m);
-  child_basket_front_ = add_sprite(*this, "EatingView_BasketFront.png", eating::child_basket, 6);
-  window_scale(child_basket_front_);
+  child_basket_front_ = kit::add_window_sprite(*this, "EatingView_BasketFront.png", kit::place(eating::child_basket), 6);
 }
 
 void EatingView::build_bars() {
-  window_scale(add_sprite(*this, "EatingView_Progrss1_back.png", eating::animal_bar, 6));
-  window_scale(add_sprite(*this, "EatingView_Progrss2_back.png", eating::child_bar, 6));
-  auto make_bar = [this](const char* image, engine::Vec2 at) {
-    auto* bar = add(engine::make<engine::ProgressBar>(image), 7);
-    bar->set_type(engine::ProgressBar::Type::bar);
-    bar->set_midpoint({0, 0});
-    bar->set_change_rate({0, 1});
-    bar->set_percentage(0);
-    bar->set_position(core::design_point(at.x, at.y));
-    bar->set_scale(0.95f, 1.0f);
-    return bar;
-  };
-  animal_bar_ = make_bar("EatingView_Progrss1_Front.png", eating::animal_bar);
-  child_bar_ = make_bar("EatingView_Progrss2_Front.png", eating::child_bar);
+  kit::add_window_sprite(*this, "EatingView_Progrss1_back.png", kit::place(eating::animal_bar), 6);
+  kit::add_window_sprite(*this, "EatingView_Progrss2_back.png", kit::place(eating::child_bar), 6);
+  animal_bar_ = kit::add_gauge(*this, "EatingView_Progrss1_Front.png", kit::place(eating::animal_bar), {0, 1}, 0, 7);
+  child_bar_ = kit::add_gauge(*this, "EatingView_Progrss2_Front.png", kit::place(eating::child_bar), {0, 1}, 0, 7);
 }
 
-void EatingView::HideSlot() { screens::hide_prop_slots(*animal_); }
+void EatingView::HideSlot() { core::hide_prop_slots(*animal_); }
 
 void EatingView::ComputerPlayer() {
   using namespace engine;
   int kind = fruit_kind();
-  auto* fruit = add_sprite(*this, eating::whole_fruit(kind), eating::animal_basket, 6);
+  auto* fruit = kit::add_sprite(*this, eating::whole_fruit(kind), kit::place(eating::animal_basket), 6);
   fruit->set_scale(core::mean_design_factor());
   fruit->run(sequence(delay(0.1), jump_to(0.5, core::design_point(eating::animal_bite.x, eating::animal_bite.y), 90, 1)));
   animal_fruit_ = fruit;
@@ -184,10 +151,8 @@ bool EatingView::onTouchesBegan(const engine::Touch& touch) {
     schedule("ComputerPlayer", [this](float) { ComputerPlayer(); }, move_every);
   }
   engine::Vec2 p = touch_point();
-  auto basket = child_basket_front_->bounding_box();
-  if (!basket.empty() && basket.contains({p.x, p.y - 30})) pick_fruit();
-  auto plate = plate_fruit_->bounding_box();
-  if (!plate.empty() && plate.contains(p) && plate_fruit_->visible()) cut_fruit();
+  if (engine::box_holds(*child_basket_front_, {p.x, p.y - 30})) pick_fruit();
+  if (engine::box_holds(*plate_fruit_, p) && plate_fruit_->visible()) cut_fruit();
   return true;
 }
 
@@ -211,11 +176,7 @@ void EatingView::cut_fruit() {
   float before = child_bar_->percentage();
   child_bar_->run(engine::progress_to(0.5, before + bar_step));
   appriciation();
-  if (!eating_sound_busy_) {
-    engine::audio().play_effect("eating 2.mp3", false);
-    eating_sound_busy_ = true;
-    schedule_once("SoundPlay", 1.1f, [this] { SoundPlay(); });
-  }
+  kit::play_spaced(*this, eating_sound_busy_, "eating 2.mp3", 1.1f, [this] { SoundPlay(); });
   if (before > 80) end_contest(true);
   cuts_ = 0;
 }
@@ -226,7 +187,7 @@ void EatingView::onTouchesMoved(const engine::Touch& touch) {
   engine::Vec2 p = touch_point();
   dragged_->set_position(p.x, p.y + 80);
   panel()->Hide_Panal();
-  if (meets(dragged_->bounding_box(), plate_fruit_->bounding_box())) {
+  if (kit::boxes_meet(*dragged_, *plate_fruit_)) {
     plate_fruit_->set_visible(true);
     plate_fruit_->set_image(eating::whole_fruit(kind_));
     dragged_->set_scale(0);

@@ -4,23 +4,25 @@
 
 namespace eating {
 
+constexpr kit::Edge none = kit::Edge::none, left = kit::Edge::left;
+
 const std::array<Decoration, 10> decorations{{
     {{792, 45}},
-    {{175, 78}, -2.0f * I5Width},
-    {{0, 618}, -2.0f * I5Width},
-    {{0, 0}, 0, true},
+    {{175, 78}, left},
+    {{0, 618}, left},
+    {{0, 0}, none, true},
     {{611, 4}},
-    {{957, 506}, 0, false, 5},
+    {{957, 506}, none, false, 5},
     {{853, 651}},
     {{197, 597}},
-    {{419, 603}, 0, false, 1, 0.7f},
-    {{31, 302}, 0, false, 1, 0.5f},
+    {{419, 603}, none, false, 1, 0.7f},
+    {{31, 302}, none, false, 1, 0.5f},
 }};
 
 engine::Vec2 decoration_place(int k) {
   const Decoration& d = decorations[static_cast<size_t>(k)];
   if (d.parked) return core::park_position;
-  return {DesignX(d.at.x) + d.shift, DesignY(d.at.y)};
+  return kit::place(d.at, d.edge);
 }
 
 engine::Vec2 seat(int animal) {

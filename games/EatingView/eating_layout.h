@@ -4,14 +4,15 @@
 #include <string>
 
 #include "engine/geometry.h"
+#include "games/kit/place.h"
 
 namespace eating {
 
-// Decoration k + 1 ("EatingView_BG_Object%d.png"): design point (x through DesignX, y through DesignY),
-// a wide-screen shift added after the conversion, z-order and scale (0: window scale).
+// Decoration k + 1 ("EatingView_BG_Object%d.png"): design point, the screen edge it follows, z-order and
+// scale (0: window scale).
 struct Decoration {
   engine::Vec2 at;
-  float shift = 0;
+  kit::Edge edge = kit::Edge::none;
   bool parked = false;  // stays at the park position
   int z = 1;
   float scale = 0;

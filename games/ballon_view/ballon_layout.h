@@ -5,20 +5,12 @@
 #include <string_view>
 
 #include "engine/geometry.h"
+#include "games/kit/orchard.h"
 
 namespace balloon {
 
-// A skeleton of the scenery: files, where it stands and how it is scaled.
-struct SceneryRig {
-  std::string_view json, atlas;
-  engine::Vec2 at;
-  bool convert;       // the position goes through DesignX and DesignY
-  float sx, sy;       // through DesignX and DesignY
-  int edge;           // -1 left edge, 1 right edge: 2 * I5Width further out
-  int z;
-};
-// Tree 1, tree 2, tree 3, grass 1, grass 2, in the order they are added.
-extern const std::array<SceneryRig, 5> scenery_rigs;
+// The meadow's small trees, added after the big tree at (1180, 270).
+extern const std::array<kit::Tree, 2> trees;
 
 // Decoration k + 1 ("BallonView_BGobj%d.png") and its uniform scale (0: window scale).
 struct Decoration {
@@ -27,15 +19,9 @@ struct Decoration {
 };
 extern const std::array<Decoration, 7> decorations;
 
-// A drifting cloud: waits, crosses to x 1300 and jumps back to x -500, for ever.
-struct Cloud {
-  std::string_view image;
-  float y, wait, crossing;
-};
-extern const std::array<Cloud, 2> clouds;
-
 inline constexpr int colours = 4;
-inline constexpr int right_opacity = 255;
+// The tag of a right answer; a balloon is drawn at its tag's opacity.
+inline constexpr int right_tag = 255;
 inline constexpr int balloons_to_win = 10;
 inline constexpr float lost_below = 22;  // time bar percentage
 inline constexpr unsigned spawn_repeats = 179;

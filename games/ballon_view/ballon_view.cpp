@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
+#include "engine/hit.h"
 #include "engine/label.h"
 #include "engine/progress_bar.h"
 #include "engine/random.h"
@@ -11,6 +12,10 @@
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/sprite.h"
 #include "games/ballon_view/ballon_layout.h"
+#include "games/kit/orchard.h"
+#include "games/kit/place.h"
+#include "games/kit/scale.h"
+#include "games/kit/sprites.h"
 #include "services/countdown.h"
 #include "services/feedback.h"
 
@@ -18,30 +23,10 @@ namespace {
 
 using engine::Vec2;
 
-constexpr const char* strip_font = "Marker Felt.ttf";
 constexpr engine::Color3 black{0, 0, 0};
 constexpr engine::Color3 ink{74, 44, 20};  // the strip's text on its cream panel
 
-void window_scale(engine::Node* node) { node->set_scale(DesignX(1), DesignY(1)); }
-
-engine::Sprite* add_sprite(engine::Node& parent, std::string_view image, Vec2 at, int z) {
-  auto* sprite = parent.add(engine::make<engine::Sprite>(image), z);
-  sprite->set_position(core::design_point(at.x, at.y));
-  window_scale(sprite);
-  return sprite;
-}
-
-engine::Label* add_label(engine::Node& parent, std::string_view text, float size, Vec2 at, int z) {
-  auto* label = parent.add(engine::make<engine::Label>(text, strip_font, size), z);
-  label->set_position(core::design_point(at.x, at.y));
-  return label;
-}
-
-// An empty box (a popped balloon at scale 0) is never hit.
-bool hit(const engine::Node* node, Vec2 p) {
-  auto box = node->bounding_box();
-  return !box.empty() && box.contains(p);
-}
+using kit::window_scale;
 
 // Rocks to -15 and 15 degrees twice and back to rest, in half a second.
 std::unique_ptr<engine::Action> wobble_action() {
@@ -86,80 +71,64 @@ void ballon_view::build() {
   Progress_Check();
   schedule("Progress_Check", [this](float) { Progress_Check(); });
   if (isIphon5) {
-    set_scale_x(0.85f);
-    sky_->set_scale_x(1.25f);
-    meadow_->set_scale_x(1.25f);
+    kit::squeeze_wide(*this, {sky_, meadow_});
   }
   if (!countdown::relaxed())
     schedule("timerCounter", [this](float) { timerCounter(); }, 1.0f, balloon::spawn_repeats, 2.5f);
 }
 
 void ballon_view::build_scenery() {
-  sky_ = add_sprite(*this, "BallonView_BG1.png", {512, 384}, 0);
-  for (const auto& cloud : balloon::clouds) {
-    auto* sprite = add_sprite(*this, cloud.image, {-500, cloud.y}, 0);
-    using namespace engine;
-    sprite->run(repeat_forever(sequence(delay(cloud.wait), move_to(cloud.crossing, {1300, cloud.y}),
-                                        place({-500, cloud.y}))));
-  }
-  meadow_ = add_sprite(*this, "BallonView_BG2.png", {512, 384}, 1);
-  for (const auto& rig : balloon::scenery_rigs) {
-    auto skeleton = engine::Skeleton::create(rig.json, rig.atlas, 1.0f);
-    Vec2 at = rig.convert ? core::design_point(rig.at.x, rig.at.y) : rig.at;
-    skeleton->set_position(at.x + static_cast<float>(2 * I5Width * rig.edge), at.y);
-    skeleton->set_scale(DesignX(rig.sx), DesignY(rig.sy));
-    skeleton->set_animation(0, "Animation", true);
-    add(skeleton, rig.z);
-  }
+  sky_ = kit::add_window_sprite(*this, "BallonView_BG1.png", kit::place({512, 384}), 0);
+  kit::add_clouds(*this);
+  meadow_ = kit::add_window_sprite(*this, "BallonView_BG2.png", kit::place({512, 384}), 1);
+  kit::add_big_tree(*this, {1180, 270});
+  kit::add_small_trees(*this, balloon::trees);
+  kit::add_grass(*this, kit::Edge::right);
+  kit::add_grass(*this, kit::Edge::left);
   auto burst = engine::Skeleton::create("Ballone_Particale.json", "Ballone_Particale.atlas", 1.0f);
   burst->set_position(core::design_point(18, 303));
-  window_scale(burst.get());
+  window_scale(*burst);
   burst->set_visible(false);
   burst_ = add(burst, 5);
 }
 
 void ballon_view::build_time_bar() {
-  auto* frame = add_sprite(*this, "BallonView_ProgressBack.png", {632, 717}, 4);
+  auto* frame = kit::add_window_sprite(*this, "BallonView_ProgressBack.png", kit::place({632, 717}), 4);
   frame->set_scale(DesignX(0.95f), DesignY(0.95f));
-  time_bar_ = add(engine::make<engine::ProgressBar>("BallonView_ProgressFront.png"), 7);
-  time_bar_->set_type(engine::ProgressBar::Type::bar);
-  time_bar_->set_midpoint({0, 0});
-  time_bar_->set_change_rate({1, 0});
-  time_bar_->set_percentage(100);
-  time_bar_->set_position(core::design_point(632, 717));
-  time_bar_->set_scale(0.95f, 1.0f);
-  if (record_) schedule("create_ballon", [this](float) { create_ballon(); }, 3.0f,
-                        countdown::while_clock_runs(balloon::spawn_repeats), 8.0f);
+  time_bar_ = kit::add_gauge(*this, "BallonView_ProgressFront.png", kit::place({632, 717}), {1, 0}, 100, 7);
+  if (record_)
+    schedule("create_ballon", [this](float) { create_ballon(); }, 3.0f,
+             countdown::while_clock_runs(balloon::spawn_repeats), 8.0f);
 }
 
 void ballon_view::build_strip() {
-  add_sprite(*this, "DanceView_BG_obj1.png", {513, 81}, 4);
-  add_sprite(*this, "BallonView_Popup_Panel.png", {501, 50}, 4)->set_scale(DesignX(1.2f), DesignY(1));
-  add_sprite(*this, "BallonView_Number_Panel.png", {927, 720}, 4);
+  kit::add_window_sprite(*this, "DanceView_BG_obj1.png", kit::place({513, 81}), 4);
+  kit::add_window_sprite(*this, "BallonView_Popup_Panel.png", kit::place({501, 50}), 4)->set_scale(DesignX(1.2f), DesignY(1));
+  kit::add_window_sprite(*this, "BallonView_Number_Panel.png", kit::place({927, 720}), 4);
   for (size_t k = 0; k < balloon::decorations.size(); ++k) {
     const auto& d = balloon::decorations[k];
     auto* sprite = add(engine::make<engine::Sprite>("BallonView_BGobj" + std::to_string(k + 1) + ".png"), 2);
     sprite->set_position(core::park_position);
-    window_scale(sprite);
+    window_scale(*sprite);
     sprite->set_position(core::design_point(d.at.x, d.at.y));
     if (d.scale > 0) sprite->set_scale(d.scale);
   }
 }
 
 void ballon_view::build_counter() {
-  add_label(*this, std::to_string(balloon::balloons_to_win), 50, {969, 721}, 4);
-  add_label(*this, "/", 50, {928, 720}, 4);
-  count_label_ = add_label(*this, "0", 50, {882, 722}, 4);
-  instruction_ = add_label(*this, "Tap The Face Of", 40, {380, 51}, 4);
+  kit::add_label(*this, std::to_string(balloon::balloons_to_win), 50, kit::place({969, 721}), 4);
+  kit::add_label(*this, "/", 50, kit::place({928, 720}), 4);
+  count_label_ = kit::add_label(*this, "0", 50, kit::place({882, 722}), 4);
+  instruction_ = kit::add_label(*this, "Tap The Face Of", 40, kit::place({380, 51}), 4);
   instruction_->set_color(ink);
   std::string answer = record_ ? record_->answer : "";
   auto* answer_label = instruction_->add(
-      engine::Label::system(answer, strip_font, record_ ? record_->answer_size : 40.0f), 14);
+      engine::Label::system(answer, kit::label_font, record_ ? record_->answer_size : 40.0f), 14);
   answer_label->set_position(core::design_point(180, 225));
   answer_label->set_alignment(engine::TextAlign::left);
   answer_label->set_color({255, 255, 255});
   answer_label->set_outline(black, 5);
-  name_label_ = instruction_->add(engine::make<engine::Label>(record_ ? record_->label_name : "", strip_font, 45.0f), 4);
+  name_label_ = instruction_->add(engine::make<engine::Label>(record_ ? record_->label_name : "", kit::label_font, 45.0f), 4);
   name_label_->set_position(310, 23);
   name_label_->set_alignment(engine::TextAlign::center);
   name_label_->set_color(ink);
@@ -190,7 +159,7 @@ void ballon_view::create_ballon() {
   word->set_outline(black, 3);
   if (r.which_type == 0) word->set_visible(false);
   if (r.which_type == 1) picture->set_visible(false);
-  balloons_.push_back({body.get(), picture, word});
+  balloons_.push_back({body.get(), picture, word, r.tag[i] == balloon::right_tag});
   float x1 = static_cast<float>(engine::random_int(480, 850));
   using namespace engine;
   body->run(sequence(scale_to(0.7, core::mean_design_factor()),
@@ -214,7 +183,7 @@ bool ballon_view::onTouchBegan(const engine::Touch& touch) {
   if (popup_.touch_began(point_)) return true;
   if (!(point_.y > DesignY(50) && point_.y > 90)) return true;
   for (int k = balloon_counter_; k >= 1; --k) {
-    if (hit(balloon(k), point_) && right_count_ <= balloon::balloons_to_win) {
+    if (engine::box_holds(*balloon(k), point_) && right_count_ <= balloon::balloons_to_win) {
       hit_balloon(k);
       break;
     }
@@ -229,7 +198,7 @@ void ballon_view::hit_balloon(int k) {
   selected_ = k;
   touch_off(0);
   const Balloon& b = balloons_[static_cast<size_t>(k - 1)];
-  if (b.body->opacity() == balloon::right_opacity) {
+  if (b.right) {
     pop(k);
     return;
   }

@@ -58,6 +58,7 @@ class ballon_view : public GameView {
     engine::Sprite* body = nullptr;
     engine::Sprite* picture = nullptr;
     engine::Label* word = nullptr;
+    bool right = false;  // it shows the answer asked for
   };
 
   void build_scenery();

@@ -1,18 +1,19 @@
 #include "games/play_area/play_area.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "core/design.h"
 #include "core/globals.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
-#include "engine/director.h"
 #include "engine/hit.h"
 #include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/services.h"
 #include "engine/sprite.h"
+#include "games/kit/place.h"
+#include "games/kit/scale.h"
+#include "games/kit/sprites.h"
 #include "games/play_area/puzzle_layout.h"
 #include "services/feedback.h"
 
@@ -24,9 +25,9 @@ constexpr int first_id = 100;  // piece n carries the id 99 + n
 constexpr float lift = 100;    // a dragged thumbnail rides this far above the finger
 const Vec2 far_away{1e8f, 1e8f};
 
-void window_scale(engine::Node* node) { node->set_scale(DesignX(1), DesignY(1)); }
+using kit::window_scale;
 
-Vec2 left_edge(Vec2 design) { return {DesignX(design.x) - 2.0f * I5Width, DesignY(design.y)}; }
+Vec2 left_edge(Vec2 design) { return kit::place(design, kit::Edge::left); }
 
 std::unique_ptr<engine::Action> pop_to_window_scale() {
   return engine::ease_back_out(engine::scale_to(0.25, DesignX(1), DesignY(1)));
@@ -50,7 +51,7 @@ void play_area::build() {
   for (int n = 1; n <= cards_; ++n) {
     auto* piece = add(engine::make<engine::Sprite>(puzzle::piece_file(level.board_prefix, wichanimal, n)), 0, 99 + n);
     piece->set_position(targets_[static_cast<size_t>(n - 1)]);
-    window_scale(piece);
+    window_scale(*piece);
     piece->set_opacity(0);
     board_.push_back(piece);
   }
@@ -58,38 +59,30 @@ void play_area::build() {
 
   burst_ = add(engine::make<engine::Particles>("toolComplete.plist"), 15);
   burst_->set_position(DesignX(5120000), DesignY(384));
-  window_scale(burst_);
+  window_scale(*burst_);
   stars_ = add(engine::make<engine::Particles>("fallingstar.plist"), 15);
   stars_->set_position(core::design_point(512, 768));
-  window_scale(stars_);
+  window_scale(*stars_);
   stars_->stop();
   if (isIphon5) {
-    set_scale_x(0.85f);
-    background_->set_scale_x(1.25f);
+    kit::squeeze_wide(*this, {background_});
   }
   schedule_once("Start_Vocal", 1.0f, [this] { Start_Vocal(); });
 }
 
 void play_area::build_board() {
   const auto& level = puzzle::difficulty(Which_Categories);
-  auto window = engine::director().window_size();
   background_ = add(engine::make<engine::Sprite>("Puzzle_BG.png"), 0);
-  background_->set_position(window.width / 2, window.height / 2);
-  picture_ = add(engine::make<engine::Sprite>("main_image_" + std::to_string(wichanimal) + ".png"), 0);
-  picture_->set_position(core::design_point(610, 379));
-  auto* outline = add(engine::make<engine::Sprite>(level.outline), 0);
-  outline->set_position(core::design_point(610, 382));
-  auto* frame = add(engine::make<engine::Sprite>("Puzzle_Frame.png"), 2);
-  frame->set_position(core::design_point(610, 386));
-  for (engine::Node* node : std::initializer_list<engine::Node*>{background_, picture_, outline, frame})
-    window_scale(node);
+  background_->set_position(kit::window_centre());
+  window_scale(*background_);
+  picture_ = kit::add_window_sprite(*this, "main_image_" + std::to_string(wichanimal) + ".png", kit::place({610, 379}), 0);
+  kit::add_window_sprite(*this, level.outline, kit::place({610, 382}), 0);
+  kit::add_window_sprite(*this, "Puzzle_Frame.png", kit::place({610, 386}), 2);
 }
 
 void play_area::build_column() {
   const auto& level = puzzle::difficulty(Which_Categories);
-  auto* column = add(engine::make<engine::Sprite>("Puzzle_Panel.png"), 0);
-  column->set_position(left_edge({98, 379}));
-  window_scale(column);
+  kit::add_window_sprite(*this, "Puzzle_Panel.png", left_edge({98, 379}), 0);
   placed_.assign(static_cast<size_t>(cards_), false);
   for (int k = 0; k < cards_; ++k) {
     int id = order_[static_cast<size_t>(k)];

@@ -33,7 +33,7 @@ class BalloonPins : public ShellTest {
     for (int k = g.balloon_count(); k >= 1; --k) {
       engine::Sprite& b = *g.balloon(k);
       engine::Vec2 p = middle(b);
-      bool kind = (b.opacity() == balloon::right_opacity) == right;
+      bool kind = (b.opacity() == balloon::right_tag) == right;
       bool clear = p.x > 80 && p.x < 940 && p.y > 140 && p.y < 680 && b.scale_y() >= 0.9f && b.running_actions() > 0;
       if (!kind || !clear) continue;
       bool hidden = false;
