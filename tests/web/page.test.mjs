@@ -1,0 +1,129 @@
+// The browser build in a real browser: the page as a child and a parent meet it, and the runner's
+// contract inside it.
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { browser, dumps, open, run, runNative, serve, until } from './harness.mjs';
+
+let server, url, chromium;
+
+before(async () => {
+  ({ server, url } = await serve());
+  chromium = await browser();
+});
+
+after(async () => {
+  await chromium?.close();
+  server?.close();
+});
+
+const playButton = (state) => state.nodes.find((n) => n.image === 'Main_play_button.png');
+// The title is ready for a touch once its play button has grown to full size.
+const titleReady = (state) => state.scene === 'main_screen' && state.input_enabled && !state.transition &&
+  playButton(state)?.scale[0] === 1;
+
+// Per-pixel comparison of two PNGs in the page: how many pixels differ by more than a few levels.
+async function frameDifference(page, webFile, nativeBytes) {
+  return page.evaluate(async (file, native64) => {
+    const pixels = async (bytes) => {
+      const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      return { width: bitmap.width, height: bitmap.height, data: context.getImageData(0, 0, bitmap.width, bitmap.height).data };
+    };
+    const web = await pixels(window.fernhollow.file(file));
+    const native = await pixels(Uint8Array.from(atob(native64), (c) => c.charCodeAt(0)));
+    let differing = 0;
+    for (let i = 0; i < web.data.length; i += 4)
+      for (let k = 0; k < 4; k++)
+        if (Math.abs(web.data[i + k] - native.data[i + k]) > 24) { differing++; break; }
+    return { width: web.width, height: web.height, differing };
+  }, webFile, nativeBytes.toString('base64'));
+}
+
+test('the headless page gives the native runner\'s dumps and frames for the same script and seed', async () => {
+  const { page, errors } = await open(chromium, url + 'index.html?headless=1&seed=7');
+  const script = 'wait 10\ndump -\ntap 511 340\nwait 0.5\ndump -\nwait 3\nshot /frame.png\ndump -\n';
+  const folder = mkdtempSync(join(tmpdir(), 'fernhollow-shot-'));
+  try {
+    const web = await run(page, script);
+    const native = runNative(['--seed', '7'], script.replace('/frame.png', join(folder, 'frame.png')));
+    assert.equal(web, native);
+    assert.deepEqual(dumps(web).map((s) => s.scene), ['main_screen', 'loading_add', 'Level_Screen']);
+    const difference = await frameDifference(page, '/frame.png', readFileSync(join(folder, 'frame.png')));
+    assert.deepEqual([difference.width, difference.height], [1024, 768]);
+    assert.ok(difference.differing <= 1024 * 768 / 1000, `${difference.differing} pixels differ`);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('page parameters mirror the runner\'s options, and a bad script line is refused as the runner refuses it', async () => {
+  const query = 'index.html?headless=1&seed=3&play=0&animal=2&store=LevelOpen=4&store=FirstInstall=false';
+  const { page } = await open(chromium, url + query);
+  const script = 'wait 1\ndump -\n';
+  assert.equal(await run(page, script),
+               runNative(['--seed', '3', '--play', '0', '--animal', '2', '--store', 'LevelOpen=4',
+                          '--store', 'FirstInstall=false'], script));
+  const refused = await page.evaluate(() => window.fernhollow.run('wait 1\ntapp 1 2\n').then(
+    () => null, (e) => ({ message: e.message, status: e.status })));
+  assert.equal(refused.status, 2);
+  assert.match(refused.message, /^fernhollow: script line 2: /);
+  await page.close();
+});
+
+test('on a tablet the live page loads cleanly, and a touch on the title\'s play button reaches the map', async () => {
+  const { page, errors } = await open(chromium, url + 'index.html', {
+    viewport: { width: 1280, height: 800, hasTouch: true, isMobile: true },
+  });
+  const title = await until(page, titleReady, 30);
+  assert.ok(titleReady(title), `the title did not come: ${title.scene}`);
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('game').getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  assert.ok(Math.abs(box.width / box.height - 4 / 3) < 0.01, 'the canvas is the 4:3 picture');
+  assert.ok(box.height === 800 && box.left > 0, 'letterboxed left and right in a 16:10 page');
+  const [x, y] = playButton(title).world;
+  await page.touchscreen.tap(box.left + x / 1024 * box.width, box.top + (768 - y) / 768 * box.height);
+  const map = await until(page, (s) => s.scene === 'Level_Screen', 10);
+  assert.equal(map.scene, 'Level_Screen');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a reload keeps the store, and with the network gone a reload still reaches the title', async () => {
+  const { page } = await open(chromium, url + 'index.html');
+  const first = await until(page, titleReady, 30);
+  assert.ok(Object.keys(first.store).length > 0, 'the first visit stores something');
+  await page.evaluate(() => window.fernhollow.run('dump -'));
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    for (;;) {
+      const cache = await caches.open('fernhollow-v1');
+      if (await cache.match('fernhollow.data')) return;
+      await new Promise((resolve) => setTimeout(resolve, 200));
+    }
+  });
+
+  await page.reload({ waitUntil: 'load' });
+  await page.evaluate(() => window.fernhollow.ready);
+  const [again] = dumps(await run(page, 'dump -'));
+  for (const [key, value] of Object.entries(first.store)) assert.deepEqual(again.store[key], value, key);
+
+  await page.setOfflineMode(true);
+  try {
+    await page.reload({ waitUntil: 'load' });
+    await page.evaluate(() => window.fernhollow.ready);
+    const offline = await until(page, titleReady, 30);
+    assert.equal(offline.scene, 'main_screen');
+  } finally {
+    await page.setOfflineMode(false);
+  }
+  await page.close();
+});
