@@ -69,45 +69,54 @@ Font::Font(std::vector<unsigned char> file, std::unique_ptr<stbtt_fontinfo> info
 
 Font::~Font() = default;
 
-int Font::width(std::string_view line) {
+// Where each glyph's bitmap goes on a line: the pen advances by whole pixels (kerning included), and
+// the line spans from the leftmost ink or the pen's start to the rightmost ink or the pen's end.
+Font::Layout Font::layout(std::string_view line) const {
+  Layout out;
   std::vector<int> codes = code_points(line);
-  float pen = 0;
+  int pen = 0, right = 0;
   for (std::size_t i = 0; i < codes.size(); ++i) {
+    Glyph g{codes[i], 0, 0, 0, 0};
+    int x1 = 0, y1 = 0;
+    stbtt_GetCodepointBitmapBox(info_.get(), codes[i], scale_, scale_, &g.left, &g.top, &x1, &y1);
+    g.width = x1 - g.left;
+    g.height = y1 - g.top;
+    g.left += pen;
+    if (g.width > 0) {
+      out.left = std::min(out.left, g.left);
+      right = std::max(right, g.left + g.width);
+    }
+    out.glyphs.push_back(g);
     int advance = 0, bearing = 0;
     stbtt_GetCodepointHMetrics(info_.get(), codes[i], &advance, &bearing);
-    pen += std::round(static_cast<float>(advance) * scale_);
-    if (i + 1 < codes.size()) pen += std::round(static_cast<float>(stbtt_GetCodepointKernAdvance(info_.get(), codes[i], codes[i + 1])) * scale_);
+    pen += static_cast<int>(std::lround(static_cast<float>(advance) * scale_));
+    if (i + 1 < codes.size())
+      pen += static_cast<int>(std::lround(static_cast<float>(stbtt_GetCodepointKernAdvance(info_.get(), codes[i], codes[i + 1])) * scale_));
   }
-  return static_cast<int>(pen);
+  out.width = std::max(right, pen) - out.left;
+  return out;
 }
+
+int Font::width(std::string_view line) { return line.empty() ? 0 : layout(line).width; }
 
 engine::Image Font::render(std::string_view line, int outline) {
   if (line.empty()) return {};
   outline = std::max(outline, 0);
-  const int w = width(line) + 2 * outline, h = height_ + 2 * outline;
+  Layout lines = layout(line);
+  const int w = lines.width + 2 * outline, h = height_ + 2 * outline;
   if (!engine::within_picture_limits(w, h)) return {};
   std::vector<std::uint8_t> coverage(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-  std::vector<int> codes = code_points(line);
-  float pen = static_cast<float>(outline);
   const int baseline = ascent_ + outline;
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    stbtt_GetCodepointBitmapBox(info_.get(), codes[i], scale_, scale_, &x0, &y0, &x1, &y1);
-    int gw = x1 - x0, gh = y1 - y0;
-    if (gw > 0 && gh > 0 && engine::within_picture_limits(gw, gh)) {
-      std::vector<std::uint8_t> glyph(static_cast<std::size_t>(gw) * static_cast<std::size_t>(gh));
-      stbtt_MakeCodepointBitmap(info_.get(), glyph.data(), gw, gh, gw, scale_, scale_, codes[i]);
-      int left = static_cast<int>(pen) + x0, top = baseline + y0;
-      for (int y = std::max(0, -top); y < gh && top + y < h; ++y)
-        for (int x = std::max(0, -left); x < gw && left + x < w; ++x) {
-          std::uint8_t& to = coverage[static_cast<std::size_t>(top + y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(left + x)];
-          to = std::max(to, glyph[static_cast<std::size_t>(y) * static_cast<std::size_t>(gw) + static_cast<std::size_t>(x)]);
-        }
-    }
-    int advance = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(info_.get(), codes[i], &advance, &bearing);
-    pen += std::round(static_cast<float>(advance) * scale_);
-    if (i + 1 < codes.size()) pen += std::round(static_cast<float>(stbtt_GetCodepointKernAdvance(info_.get(), codes[i], codes[i + 1])) * scale_);
+  for (const Glyph& g : lines.glyphs) {
+    if (g.width <= 0 || g.height <= 0 || !engine::within_picture_limits(g.width, g.height)) continue;
+    std::vector<std::uint8_t> glyph(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height));
+    stbtt_MakeCodepointBitmap(info_.get(), glyph.data(), g.width, g.height, g.width, scale_, scale_, g.code);
+    int left = g.left - lines.left + outline, top = baseline + g.top;
+    for (int y = std::max(0, -top); y < g.height && top + y < h; ++y)
+      for (int x = std::max(0, -left); x < g.width && left + x < w; ++x) {
+        std::uint8_t& to = coverage[static_cast<std::size_t>(top + y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(left + x)];
+        to = std::max(to, glyph[static_cast<std::size_t>(y) * static_cast<std::size_t>(g.width) + static_cast<std::size_t>(x)]);
+      }
   }
   if (outline > 0) coverage = dilated(coverage, w, h, outline);
   engine::Image image(w, h);

@@ -24,6 +24,15 @@ class Font final : public engine::Font {
   engine::Image render(std::string_view line, int outline) override;
 
  private:
+  struct Glyph {
+    int code, left, top, width, height;  // the bitmap's box, pixels from the pen's start and the baseline
+  };
+  struct Layout {
+    std::vector<Glyph> glyphs;
+    int left = 0, width = 0;
+  };
+  Layout layout(std::string_view line) const;
+
   std::vector<unsigned char> file_;
   std::unique_ptr<stbtt_fontinfo> info_;
   float scale_ = 1;
