@@ -127,3 +127,25 @@ test('a reload keeps the store, and with the network gone a reload still reaches
   }
   await page.close();
 });
+
+test('a hidden page rests, and a store change in another tab reaches the running game', async () => {
+  const { page: first } = await open(chromium, url + 'index.html');
+  const { page: second } = await open(chromium, url + 'index.html');
+  const time = async (page) => dumps(await run(page, 'dump -'))[0].time;
+  await first.bringToFront();
+  const shown = await time(first);
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.ok(await time(first) > shown + 0.2, 'a shown page runs');
+
+  await second.bringToFront();
+  assert.equal(await first.evaluate(() => document.visibilityState), 'hidden');
+  const hidden = await time(first);
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.ok(await time(first) < hidden + 0.1, 'a hidden page runs no frames');
+
+  await second.evaluate(() => localStorage.setItem('fernhollow.store.LevelOpen', '7'));
+  const state = await until(first, (s) => s.store.LevelOpen === 7, 5);
+  assert.equal(state.store.LevelOpen, 7);
+  await first.close();
+  await second.close();
+});
