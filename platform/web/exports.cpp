@@ -1,6 +1,8 @@
 // The functions the page's script calls (see page.js).
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/web/page.h"
@@ -33,10 +35,11 @@ std::vector<std::string> lines(std::string_view text) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const char* fh_start(const char* arguments, int virtual_clock) {
+// gpu: 0 never, 1 when it is faster than software, 2 always.
+EMSCRIPTEN_KEEPALIVE const char* fh_start(const char* arguments, int virtual_clock, int gpu) {
   std::string error;
-  int status = page().start(lines(arguments), virtual_clock != 0, error);
-  return kept(nlohmann::json{{"status", status}, {"error", error}}.dump());
+  int status = page().start(lines(arguments), virtual_clock != 0, static_cast<web::Page::Gpu>(std::clamp(gpu, 0, 2)), error);
+  return kept(nlohmann::json{{"status", status}, {"error", error}, {"webgl", page().drawing_on_gpu()}}.dump());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* fh_run_line(const char* text, int number) {
@@ -47,6 +50,7 @@ EMSCRIPTEN_KEEPALIVE const char* fh_run_line(const char* text, int number) {
 
 EMSCRIPTEN_KEEPALIVE void fh_advance(double seconds) { page().advance(seconds); }
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* fh_draw() { return page().draw().pixels.data(); }
+EMSCRIPTEN_KEEPALIVE void fh_draw_on_gpu() { page().draw_on_gpu(); }
 EMSCRIPTEN_KEEPALIVE void fh_touch(int phase, int id, double x, double y) {
   page().touch(phase, id, static_cast<float>(x), static_cast<float>(y));
 }

@@ -15,6 +15,7 @@
 #include "platform/headless/script.h"
 #include "platform/headless/session.h"
 #include "platform/headless/usage_error.h"
+#include "platform/web/webgl_renderer.h"
 
 namespace web {
 namespace {
@@ -41,7 +42,7 @@ const char* op_name(engine::RecordingAudio::Op op) {
 Page::Page() = default;
 Page::~Page() = default;
 
-int Page::start(const std::vector<std::string>& arguments, bool virtual_clock, std::string& error) {
+int Page::start(const std::vector<std::string>& arguments, bool virtual_clock, Gpu gpu, std::string& error) {
   virtual_clock_ = virtual_clock;
   try {
     std::vector<std::string_view> views(arguments.begin(), arguments.end());
@@ -49,6 +50,7 @@ int Page::start(const std::vector<std::string>& arguments, bool virtual_clock, s
     options.data_dir.clear();  // the page keeps the store itself, key by key
     screen_ = &headless::install_frame_capture();
     session_ = std::make_unique<Session>(options, true);
+    if (gpu != Gpu::never) gpu_ = WebglRenderer::create("#game", gpu == Gpu::always);
     if (!session_->launch_game()) throw RunError("the start-up handler reported failure");
     return 0;
   } catch (const UsageError& e) {
@@ -91,6 +93,10 @@ void Page::advance(double seconds) {
 const engine::Image& Page::draw() {
   engine::director().draw(screen_->renderer());
   return screen_->pixels();
+}
+
+void Page::draw_on_gpu() {
+  if (gpu_) engine::director().draw(*gpu_);
 }
 
 void Page::touch(int phase, int id, float x, float y) {

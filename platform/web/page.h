@@ -17,6 +17,8 @@ class Offscreen;
 
 namespace web {
 
+class WebglRenderer;
+
 // The game in a browser page: one session of the headless runner, stepped by the page's clock (live) or
 // by the script alone (a virtual clock, as the native runner). Touches arrive in device-frame pixels.
 class Page {
@@ -32,13 +34,17 @@ class Page {
   ~Page();
 
   // Starts the game with the runner's command line (without the program name); 0, or the runner's exit
-  // status with its error line.
-  int start(const std::vector<std::string>& arguments, bool virtual_clock, std::string& error);
+  // status with its error line. Live frames go to the canvas "#game" through WebGL as `gpu` asks.
+  enum class Gpu { never, when_fast, always };
+  int start(const std::vector<std::string>& arguments, bool virtual_clock, Gpu gpu, std::string& error);
+  bool drawing_on_gpu() const { return gpu_ != nullptr; }
   LineResult run_line(std::string_view text, int number);
   // Live clock: runs the frames due after `seconds` more of real time (a few at most).
   void advance(double seconds);
   // Draws the current frame and gives its 1024 x 768 RGBA pixels.
   const engine::Image& draw();
+  // Draws the current frame on the canvas through WebGL (only when drawing_on_gpu()).
+  void draw_on_gpu();
   // phase: 0 began, 1 moved, 2 ended, 3 cancelled.
   void touch(int phase, int id, float x, float y);
   void back();
@@ -52,6 +58,7 @@ class Page {
  private:
   std::unique_ptr<engine::headless::Session> session_;
   headless::Offscreen* screen_ = nullptr;
+  std::unique_ptr<WebglRenderer> gpu_;
   bool virtual_clock_ = true;
   double due_ = 0;
 };

@@ -77,8 +77,10 @@ test('page parameters mirror the runner\'s options, and a bad script line is ref
   await page.close();
 });
 
-test('on a tablet the live page loads cleanly, and a touch on the title\'s play button reaches the map', async () => {
-  const { page, errors } = await open(chromium, url + 'index.html', {
+// Without a GPU the page draws in software; ?renderer=webgl draws through WebGL all the same.
+for (const [renderer, query] of [['software', 'index.html'], ['webgl', 'index.html?renderer=webgl']]) {
+test(`on a tablet the live page (${renderer}) loads cleanly, and a touch on the title's play button reaches the map`, async () => {
+  const { page, errors } = await open(chromium, url + query, {
     viewport: { width: 1280, height: 800, hasTouch: true, isMobile: true },
   });
   const title = await until(page, titleReady, 30);
@@ -93,9 +95,24 @@ test('on a tablet the live page loads cleanly, and a touch on the title\'s play 
   await page.touchscreen.tap(box.left + x / 1024 * box.width, box.top + (768 - y) / 768 * box.height);
   const map = await until(page, (s) => s.scene === 'Level_Screen', 10);
   assert.equal(map.scene, 'Level_Screen');
+  assert.equal(await page.evaluate(() => window.fernhollow.renderer), renderer);
+  // The picture is on the screen: many colours in the canvas's part of a screenshot.
+  const shot = await page.screenshot({ encoding: 'base64', clip: { x: box.left, y: box.top, width: box.width, height: box.height } });
+  const colours = await page.evaluate(async (png) => {
+    const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + png)).blob());
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const seen = new Set();
+    for (let i = 0; i < data.length; i += 4 * 97) seen.add((data[i] >> 4) << 8 | (data[i + 1] >> 4) << 4 | data[i + 2] >> 4);
+    return seen.size;
+  }, shot);
+  assert.ok(colours > 100, `${colours} colours on the screen`);
   assert.deepEqual(errors, []);
   await page.close();
 });
+}
 
 test('a reload keeps the store, and with the network gone a reload still reaches the title', async () => {
   const { page } = await open(chromium, url + 'index.html');

@@ -16,6 +16,7 @@ const fernhollowPage = (() => {
   let queue = Promise.resolve();
   let hidden = document.hidden;
   let lastFrame = null;
+  let webgl = false;
 
   // Lines of the runner's script language, run in order: the text the runner prints on standard output.
   function run(script) {
@@ -82,7 +83,20 @@ const fernhollowPage = (() => {
     }
   }
 
+  // WebGL draws at the canvas's size on the screen; the software picture is always 1024 x 768.
+  function fitCanvas() {
+    const box = canvas.getBoundingClientRect();
+    const scale = Math.min(window.devicePixelRatio || 1, 2);
+    const width = Math.max(1, Math.round(box.width * scale)), height = Math.max(1, Math.round(box.height * scale));
+    if (canvas.width !== width || canvas.height !== height) [canvas.width, canvas.height] = [width, height];
+  }
+
   function present() {
+    if (webgl) {
+      fitCanvas();
+      game.ccall('fh_draw_on_gpu', null, [], []);
+      return;
+    }
     const pointer = game.ccall('fh_draw', 'number', [], []);
     const pixels = new Uint8ClampedArray(game.HEAPU8.buffer, pointer, 1024 * 768 * 4);
     canvas.getContext('2d').putImageData(new ImageData(pixels, 1024, 768), 0, 0);
@@ -249,6 +263,16 @@ const fernhollowPage = (() => {
     });
   }
 
+  // False when WebGL is drawn on the processor (SwiftShader, llvmpipe): our software renderer is faster there.
+  function fastGpu() {
+    const gl = document.createElement('canvas').getContext('webgl');
+    if (!gl) return false;
+    const info = gl.getExtension('WEBGL_debug_renderer_info');
+    const name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+    gl.getExtension('WEBGL_lose_context')?.loseContext();
+    return !/swiftshader|llvmpipe|softpipe|software/i.test(name);
+  }
+
   async function start(factory) {
     try {
       if ('serviceWorker' in navigator && !headless) navigator.serviceWorker.register('service-worker.js');
@@ -256,8 +280,13 @@ const fernhollowPage = (() => {
         print: (line) => console.log(line),
         printErr: (line) => { log.push(line); console.warn(line); },
       });
-      const started = JSON.parse(game.ccall('fh_start', 'string', ['string', 'number'], [commandLine(), headless ? 1 : 0]));
+      // WebGL when it is faster than the software renderer (a GPU); ?renderer=webgl or =software forces one.
+      const gpu = headless ? 0 : { software: 0, webgl: 2 }[params.get('renderer')] ?? (fastGpu() ? 1 : 0);
+      const started = JSON.parse(game.ccall('fh_start', 'string', ['string', 'number', 'number'],
+                                            [commandLine(), headless ? 1 : 0, gpu]));
       if (started.status !== 0) throw new Error(started.error);
+      webgl = started.webgl;
+      window.fernhollow.renderer = webgl ? 'webgl' : 'software';
       takeEvents();
       status.remove();
       listen();
