@@ -79,7 +79,7 @@ test('page parameters mirror the runner\'s options, and a bad script line is ref
 
 // Without a GPU the page draws in software; ?renderer=webgl draws through WebGL all the same.
 for (const [renderer, query] of [['software', 'index.html'], ['webgl', 'index.html?renderer=webgl']]) {
-test(`on a tablet the live page (${renderer}) loads cleanly, and a touch on the title's play button reaches the map`, async () => {
+test(`on a tablet the live page (${renderer}) loads cleanly, and a touch on the title's play button reaches the map and its first slot the dress-up game`, async () => {
   const { page, errors } = await open(chromium, url + query, {
     viewport: { width: 1280, height: 800, hasTouch: true, isMobile: true },
   });
@@ -91,10 +91,15 @@ test(`on a tablet the live page (${renderer}) loads cleanly, and a touch on the 
   });
   assert.ok(Math.abs(box.width / box.height - 4 / 3) < 0.01, 'the canvas is the 4:3 picture');
   assert.ok(box.height === 800 && box.left > 0, 'letterboxed left and right in a 16:10 page');
-  const [x, y] = playButton(title).world;
-  await page.touchscreen.tap(box.left + x / 1024 * box.width, box.top + (768 - y) / 768 * box.height);
-  const map = await until(page, (s) => s.scene === 'Level_Screen', 10);
+  // A design point (x, y) is at (left + x / 1024 * width, top + (768 - y) / 768 * height) of the canvas.
+  const touch = ([x, y]) => page.touchscreen.tap(box.left + x / 1024 * box.width, box.top + (768 - y) / 768 * box.height);
+  await touch(playButton(title).world);
+  const map = await until(page, (s) => s.scene === 'Level_Screen' && !s.transition && s.input_enabled, 10);
   assert.equal(map.scene, 'Level_Screen');
+  const slot = map.nodes.find((n) => n.image?.startsWith('Level_Button') && n.world[0] === 477 && n.world[1] === 343);
+  assert.ok(slot, 'the first slot is where a first visit has it');
+  await touch(slot.world);
+  assert.equal((await until(page, (s) => s.scene === 'DressupView', 10)).scene, 'DressupView');
   assert.equal(await page.evaluate(() => window.fernhollow.renderer), renderer);
   // The picture is on the screen: many colours in the canvas's part of a screenshot.
   const shot = await page.screenshot({ encoding: 'base64', clip: { x: box.left, y: box.top, width: box.width, height: box.height } });
