@@ -93,11 +93,17 @@ test(`on a tablet the live page (${renderer}) loads cleanly, and a touch on the 
   assert.ok(box.height === 800 && box.left > 0, 'letterboxed left and right in a 16:10 page');
   // A design point (x, y) is at (left + x / 1024 * width, top + (768 - y) / 768 * height) of the canvas.
   const touch = ([x, y]) => page.touchscreen.tap(box.left + x / 1024 * box.width, box.top + (768 - y) / 768 * box.height);
+  assert.equal((await page.evaluate(() => window.fernhollow.heard())).state, 'none', 'no sound before a touch');
   await touch(playButton(title).world);
   const map = await until(page, (s) => s.scene === 'Level_Screen' && !s.transition && s.input_enabled, 10);
   assert.equal(map.scene, 'Level_Screen');
   const slot = map.nodes.find((n) => n.image?.startsWith('Level_Button') && n.world[0] === 477 && n.world[1] === 343);
   assert.ok(slot, 'the first slot is where a first visit has it');
+  const heard = await page.waitForFunction(() => {
+    const now = window.fernhollow.heard();
+    return now.state === 'running' && now.music && now;
+  }, { timeout: 10000 }).then((handle) => handle.jsonValue());
+  assert.match(heard.music, /background_music\.mp3$/);
   await touch(slot.world);
   assert.equal((await until(page, (s) => s.scene === 'DressupView', 10)).scene, 'DressupView');
   assert.equal(await page.evaluate(() => window.fernhollow.renderer), renderer);

@@ -30,7 +30,16 @@ const fernhollowPage = (() => {
     try { return game.FS.readFile(String(path)); } catch (e) { return null; }
   }
 
-  window.fernhollow = { ready, run, file, log };
+  // What is heard now: the audio context's state, the music file playing (decoded and started), the effects.
+  function heard() {
+    return {
+      state: sound.context ? sound.context.state : 'none',
+      music: sound.music && sound.music.source ? sound.music.path : null,
+      effects: sound.effects.size,
+    };
+  }
+
+  window.fernhollow = { ready, run, file, log, heard };
 
   async function runScript(script) {
     await ready;
