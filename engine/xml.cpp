@@ -93,7 +93,8 @@ void settle(Node& element) {
 
 class Parser {
  public:
-  explicit Parser(std::string_view text) : text_(text) {}
+  // A NUL ends the text, as it ends a C string: XML cannot hold one.
+  explicit Parser(std::string_view text) : text_(text.substr(0, text.find('\0'))) {}
 
   Document run() {
     while (pos_ < text_.size() && doc_.ok()) {
@@ -256,7 +257,7 @@ Document parse(std::string_view text) { return Parser(text).run(); }
 std::string escaped(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
+  for (char c : text.substr(0, text.find('\0'))) {
     auto u = static_cast<unsigned char>(c);
     if (c == '&') {
       out += "&amp;";

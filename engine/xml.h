@@ -34,11 +34,12 @@ struct Document {
   const Node* root() const;
 };
 
-// Parses text with entities and CDATA resolved and CR LF read as LF. Text made only of white space is
-// dropped unless it is the only content of its element.
+// Parses text with entities and CDATA resolved and CR LF read as LF; a NUL ends the text. Text made only
+// of white space is dropped unless it is the only content of its element.
 Document parse(std::string_view text);
 
-// Text with &, < and > escaped, and control characters other than tab, CR and LF as character references.
+// Text up to any NUL with &, < and > escaped, and control characters other than tab, CR and LF as
+// character references.
 std::string escaped(std::string_view text);
 
 }  // namespace engine::xml

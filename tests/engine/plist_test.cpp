@@ -67,6 +67,14 @@ TEST(Plist, ReadsCommentsCdataEntitiesAndLineEnds) {
   ASSERT_TRUE(result.ok()) << result.error;
   EXPECT_EQ(result.value.get("a&b").as_string(), "<AB&bogus;\n<c>");
   EXPECT_EQ(result.value.get("space").as_string(), " ");
+
+  using namespace std::string_literals;
+  engine::PlistResult cut = engine::parse_plist("<plist><string>a\x01\0b</string></plist>\0\0"s, "nul.plist");
+  EXPECT_FALSE(cut.ok()) << "a NUL ends the text, here inside the string";
+  engine::PlistResult padded = engine::parse_plist("<plist><string>a\x01</string></plist>\0\0"s, "padded.plist");
+  ASSERT_TRUE(padded.ok()) << padded.error;
+  EXPECT_EQ(*engine::plist_text(padded.value), *engine::plist_text(Value("a\x01")));
+  EXPECT_EQ(engine::parse_plist(*engine::plist_text(padded.value), "again.plist").value, padded.value);
 }
 
 TEST(Plist, ReadsAHandWrittenFileWithItsAccessors) {
