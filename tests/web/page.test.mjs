@@ -125,6 +125,24 @@ test(`on a tablet the live page (${renderer}) loads cleanly, and a touch on the 
 });
 }
 
+// The back key opens the dress-up game's panel (a layer growing from scale 0), by Escape and by the
+// browser's back gesture alike.
+test('Escape and the browser\'s back gesture are the back key', async () => {
+  const { page, errors } = await open(chromium, url + 'index.html?play=1');
+  const shown = (state) => new Set(state.nodes.filter((n) => n.scale[0] === 1).map((n) => n.id));
+  for (const press of [() => page.keyboard.press('Escape'), () => page.goBack()]) {
+    const before = await until(page, (s) => s.scene === 'DressupView' && s.input_enabled && s.time > 10, 20);
+    await press();
+    const after = await until(page, (s) => [...shown(s)].some((id) => !shown(before).has(id)), 3);
+    assert.ok([...shown(after)].some((id) => !shown(before).has(id)), 'a panel opens');
+    await page.keyboard.press('Escape');
+    await until(page, (s) => shown(s).size === shown(before).size, 3);
+  }
+  assert.equal(page.url(), url + 'index.html?play=1', 'the page stays');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('a reload keeps the store, and with the network gone a reload still reaches the title', async () => {
   const { page } = await open(chromium, url + 'index.html');
   const first = await until(page, titleReady, 30);
