@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <pugixml.hpp>
+#include <type_traits>
 
+#include "engine/decimal.h"
 #include "engine/disk.h"
+#include "engine/xml.h"
 
 namespace engine {
 namespace {
@@ -25,84 +27,94 @@ bool parse_number(std::string_view text, T& out) {
   bool plus = text.starts_with('+');
   if (plus) text.remove_prefix(1);
   if (text.empty() || (plus && text.starts_with('-'))) return false;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return error == std::errc() && end == text.data() + text.size();
+  if constexpr (std::is_floating_point_v<T>) {
+    return parse_decimal(text, out);
+  } else {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+  }
 }
 
 class Reader {
  public:
   Reader(std::string_view text, std::string_view name) : text_(text), name_(name) {}
 
-  static constexpr unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
-
   PlistResult read() {
-    pugi::xml_document doc;
-    pugi::xml_parse_result parsed = doc.load_buffer(text_.data(), text_.size(), options);
+    xml::Document doc = xml::parse(text_);
     PlistResult result;
-    if (!parsed) {
-      result.error = message(parsed.offset, parsed.description());
+    if (!doc.ok()) {
+      result.error = message(doc.error_offset, doc.error);
       return result;
     }
-    pugi::xml_node root = doc.document_element();
-    if (std::string_view(root.name()) == "plist") {
-      pugi::xml_node body = root.first_child();
-      while (body && body.type() != pugi::node_element) body = body.next_sibling();
-      if (!body) return failed(root, "the plist holds no value");
-      if (pugi::xml_node extra = next_element(body))
-        return failed(extra, "the plist holds more than one value");
+    const xml::Node* root = doc.root();
+    if (root->name == "plist") {
+      const xml::Node* body = first_element(*root);
+      if (!body) return failed(*root, "the plist holds no value");
+      if (const xml::Node* extra = next_element(*root, body)) return failed(*extra, "the plist holds more than one value");
       root = body;
     }
-    if (!read_value(root, result.value, 0)) result.error = error_;
+    if (!read_value(*root, result.value, 0)) result.error = error_;
     return result;
   }
 
-  // Pugixml keeps the part of a document before an XML error, so the pairs up to a damage still read.
+  // The parser keeps the part of a document before an XML error, so the pairs up to a damage still read.
   Value::Dict salvage_dict() {
-    pugi::xml_document doc;
-    doc.load_buffer(text_.data(), text_.size(), options);
-    pugi::xml_node dict = doc.child("plist").child("dict");
-    if (!dict) dict = doc.child("dict");
+    xml::Document doc = xml::parse(text_);
+    const xml::Node* dict = nullptr;
+    for (const xml::Node& top : doc.top)
+      if (top.is_element() && (dict = top.name == "plist" ? top.child("dict") : top.name == "dict" ? &top : nullptr))
+        break;
     Value::Dict kept;
-    for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
-      pugi::xml_node value = next_element(key);
+    if (!dict) return kept;
+    for (const xml::Node* key = dict->child("key"); key; key = next_named(*dict, key, "key")) {
+      const xml::Node* value = next_element(*dict, key);
       std::string name;
       Value read;
-      if (value && std::string_view(value.name()) != "key" && read_text(key, name) && read_value(value, read, 1))
+      if (value && value->name != "key" && read_text(*key, name) && read_value(*value, read, 1))
         kept[name] = std::move(read);
     }
     return kept;
   }
 
  private:
-  using ReadFunction = bool (Reader::*)(pugi::xml_node, Value&, int);
+  using ReadFunction = bool (Reader::*)(const xml::Node&, Value&, int);
   struct Kind {
     std::string_view tag;
     ReadFunction read;
   };
 
-  static pugi::xml_node next_element(pugi::xml_node node) {
-    for (node = node.next_sibling(); node; node = node.next_sibling())
-      if (node.type() == pugi::node_element) return node;
-    return {};
+  static const xml::Node* first_element(const xml::Node& parent) {
+    for (const xml::Node& child : parent.children)
+      if (child.is_element()) return &child;
+    return nullptr;
+  }
+  // The element after `node` among the children of `parent` (with the given name, when one is given).
+  static const xml::Node* next_named(const xml::Node& parent, const xml::Node* node, std::string_view tag) {
+    for (const xml::Node* next = node + 1; next < parent.children.data() + parent.children.size(); ++next)
+      if (next->is_element() && (tag.empty() || next->name == tag)) return next;
+    return nullptr;
+  }
+  static const xml::Node* next_element(const xml::Node& parent, const xml::Node* node) {
+    return next_named(parent, node, {});
   }
 
-  std::string message(std::ptrdiff_t offset, std::string_view reason) const {
-    std::size_t end = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)), text_.size());
+  std::string message(std::size_t offset, std::string_view reason) const {
+    std::size_t end = std::min(offset, text_.size());
     auto line = 1 + std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(end), '\n');
     return std::string(name_) + ":" + std::to_string(line) + ": " + std::string(reason);
   }
 
-  bool fail(pugi::xml_node node, std::string_view reason) {
-    error_ = message(node.offset_debug(), reason);
+  bool fail(const xml::Node& node, std::string_view reason) {
+    error_ = message(node.offset, reason);
     return false;
   }
 
-  PlistResult failed(pugi::xml_node node, std::string_view reason) {
+  PlistResult failed(const xml::Node& node, std::string_view reason) {
     fail(node, reason);
     return {Value(), error_};
   }
 
-  bool read_value(pugi::xml_node node, Value& out, int depth) {
+  bool read_value(const xml::Node& node, Value& out, int depth) {
     if (depth > max_depth) return fail(node, "values nested too deeply");
     static constexpr std::array<Kind, 9> kinds{{
         {"dict", &Reader::read_dict},
@@ -115,19 +127,19 @@ class Reader {
         {"true", &Reader::read_true},
         {"false", &Reader::read_false},
     }};
-    std::string_view tag = node.name();
+    std::string_view tag = node.name;
     for (const Kind& kind : kinds)
       if (kind.tag == tag) return (this->*kind.read)(node, out, depth);
     return fail(node, "unknown element <" + std::string(tag) + ">");
   }
 
-  bool read_dict(pugi::xml_node node, Value& out, int depth) {
+  bool read_dict(const xml::Node& node, Value& out, int depth) {
     Value::Dict dict;
     std::optional<std::string> key;
-    for (pugi::xml_node child : node.children()) {
-      if (child.type() != pugi::node_element) continue;
+    for (const xml::Node& child : node.children) {
+      if (!child.is_element()) continue;
       if (!key) {
-        if (std::string_view(child.name()) != "key") return fail(child, "expected <key> in <dict>");
+        if (child.name != "key") return fail(child, "expected <key> in <dict>");
         key.emplace();
         if (!read_text(child, *key)) return false;
         continue;
@@ -140,10 +152,10 @@ class Reader {
     return true;
   }
 
-  bool read_array(pugi::xml_node node, Value& out, int depth) {
+  bool read_array(const xml::Node& node, Value& out, int depth) {
     Value::Array array;
-    for (pugi::xml_node child : node.children()) {
-      if (child.type() != pugi::node_element) continue;
+    for (const xml::Node& child : node.children) {
+      if (!child.is_element()) continue;
       if (!read_value(child, array.emplace_back(), depth + 1)) return false;
     }
     out = std::move(array);
@@ -151,23 +163,22 @@ class Reader {
   }
 
   // Joins the text and CDATA of an element that must hold no elements.
-  bool read_text(pugi::xml_node node, std::string& out) {
-    for (pugi::xml_node child : node.children()) {
-      if (child.type() == pugi::node_element)
-        return fail(child, "unexpected element in <" + std::string(node.name()) + ">");
-      if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) out += child.value();
+  bool read_text(const xml::Node& node, std::string& out) {
+    for (const xml::Node& child : node.children) {
+      if (child.is_element()) return fail(child, "unexpected element in <" + node.name + ">");
+      out += child.value;
     }
     return true;
   }
 
-  bool read_string(pugi::xml_node node, Value& out, int) {
+  bool read_string(const xml::Node& node, Value& out, int) {
     std::string text;
     if (!read_text(node, text)) return false;
     out = std::move(text);
     return true;
   }
 
-  bool read_data(pugi::xml_node node, Value& out, int) {
+  bool read_data(const xml::Node& node, Value& out, int) {
     std::string text;
     if (!read_text(node, text)) return false;
     std::erase_if(text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
@@ -176,7 +187,7 @@ class Reader {
   }
 
   template <class T>
-  bool read_number(pugi::xml_node node, Value& out, std::string_view what) {
+  bool read_number(const xml::Node& node, Value& out, std::string_view what) {
     std::string text;
     if (!read_text(node, text)) return false;
     T number{};
@@ -185,16 +196,16 @@ class Reader {
     return true;
   }
 
-  bool read_integer(pugi::xml_node node, Value& out, int) {
+  bool read_integer(const xml::Node& node, Value& out, int) {
     return read_number<std::int64_t>(node, out, "integer");
   }
-  bool read_real(pugi::xml_node node, Value& out, int) { return read_number<double>(node, out, "real"); }
+  bool read_real(const xml::Node& node, Value& out, int) { return read_number<double>(node, out, "real"); }
 
-  bool read_true(pugi::xml_node, Value& out, int) {
+  bool read_true(const xml::Node&, Value& out, int) {
     out = true;
     return true;
   }
-  bool read_false(pugi::xml_node, Value& out, int) {
+  bool read_false(const xml::Node&, Value& out, int) {
     out = false;
     return true;
   }
@@ -204,44 +215,38 @@ class Reader {
   std::string error_;
 };
 
-class StringWriter : public pugi::xml_writer {
- public:
-  void write(const void* data, std::size_t size) override {
-    text.append(static_cast<const char*>(data), size);
-  }
-  std::string text;
-};
+std::string indent(int depth) { return std::string(static_cast<std::size_t>(depth), '\t'); }
 
-std::string real_text(double d) {
-  std::array<char, 32> buffer;
-  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), d);
-  return error == std::errc() ? std::string(buffer.data(), end) : std::string("0");
-}
-
-// Appends value under parent; false when it holds a null.
-bool write_value(pugi::xml_node parent, const Value& value) {
-  auto leaf = [&](const char* tag, const std::string& text) {
-    parent.append_child(tag).text().set(text.c_str());
+// Appends value as an element at the given depth; false when it holds a null.
+bool write_value(std::string& out, const Value& value, int depth) {
+  auto leaf = [&](std::string_view tag, const std::string& text) {
+    out += indent(depth) + "<" + std::string(tag) + ">" + xml::escaped(text) + "</" + std::string(tag) + ">\n";
     return true;
   };
   if (value.is_null()) return false;
   if (value.is_bool()) {
-    parent.append_child(value.as_bool() ? "true" : "false");
+    out += indent(depth) + (value.as_bool() ? "<true />\n" : "<false />\n");
     return true;
   }
   if (value.is_int()) return leaf("integer", std::to_string(value.as_int()));
-  if (value.is_double()) return leaf("real", real_text(value.as_double()));
+  if (value.is_double()) return leaf("real", decimal_text(value.as_double()));
   if (value.is_string()) return leaf("string", value.as_string());
+  std::string_view tag = value.is_array() ? "array" : "dict";
+  if (value.size() == 0) {
+    out += indent(depth) + "<" + std::string(tag) + " />\n";
+    return true;
+  }
+  out += indent(depth) + "<" + std::string(tag) + ">\n";
   if (value.is_array()) {
-    pugi::xml_node array = parent.append_child("array");
-    return std::all_of(value.as_array().begin(), value.as_array().end(),
-                       [&](const Value& element) { return write_value(array, element); });
+    for (const Value& element : value.as_array())
+      if (!write_value(out, element, depth + 1)) return false;
+  } else {
+    for (const auto& [key, element] : value.as_dict()) {
+      out += indent(depth + 1) + "<key>" + xml::escaped(key) + "</key>\n";
+      if (!write_value(out, element, depth + 1)) return false;
+    }
   }
-  pugi::xml_node dict = parent.append_child("dict");
-  for (const auto& [key, element] : value.as_dict()) {
-    dict.append_child("key").text().set(key.c_str());
-    if (!write_value(dict, element)) return false;
-  }
+  out += indent(depth) + "</" + std::string(tag) + ">\n";
   return true;
 }
 
@@ -259,19 +264,12 @@ PlistResult load_plist(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> plist_text(const Value& value) {
-  pugi::xml_document doc;
-  pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
-  declaration.append_attribute("version") = "1.0";
-  declaration.append_attribute("encoding") = "UTF-8";
-  doc.append_child(pugi::node_doctype)
-      .set_value(
-          "plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
-  pugi::xml_node plist = doc.append_child("plist");
-  plist.append_attribute("version") = "1.0";
-  if (!write_value(plist, value)) return std::nullopt;
-  StringWriter writer;
-  doc.save(writer, "\t", pugi::format_default | pugi::format_no_declaration);
-  return std::move(writer.text);
+  std::string text =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+      "<plist version=\"1.0\">\n";
+  if (!write_value(text, value, 1)) return std::nullopt;
+  return text + "</plist>\n";
 }
 
 std::string save_plist(const Value& value, const std::filesystem::path& path) {

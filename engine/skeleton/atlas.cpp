@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/decimal.h"
 #include "engine/skeleton/format_error.h"
 
 namespace engine {
@@ -59,8 +60,7 @@ Vec2 pair(const Reader& reader, const Entry& e) {
   float out[2];
   std::string_view parts[2] = {trim(e.value.substr(0, comma)), trim(e.value.substr(comma + 1))};
   for (int i = 0; i < 2; ++i) {
-    auto [end, ec] = std::from_chars(parts[i].data(), parts[i].data() + parts[i].size(), out[i]);
-    if (ec != std::errc() || end != parts[i].data() + parts[i].size() || parts[i].empty())
+    if (!parse_decimal(parts[i], out[i]))
       reader.fail(std::string(e.key) + ": expected two numbers");
   }
   return {out[0], out[1]};

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/decimal.h"
+
 namespace engine::headless {
 namespace {
 template <class T>
@@ -16,8 +18,8 @@ std::optional<T> parse(std::string_view text) {
 }  // namespace
 
 std::optional<double> parse_real(std::string_view text) {
-  auto value = parse<double>(text);
-  if (!value || !std::isfinite(*value)) return std::nullopt;
+  double value = 0;
+  if (!parse_decimal(text, value) || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

@@ -41,7 +41,7 @@ bool Offscreen::save_png(const std::filesystem::path& path) const {
   return false;
 }
 
-void install_frame_capture() {
+Offscreen& install_frame_capture() {
   static std::unique_ptr<Offscreen> screen = Offscreen::create(1024, 768);
   software::install_graphics();
   engine::graphics().set_renderer(&screen->renderer());
@@ -49,6 +49,7 @@ void install_frame_capture() {
     engine::director().draw(screen->renderer());
     if (!screen->save_png(file)) throw std::runtime_error("cannot write the frame to " + file.string());
   });
+  return *screen;
 }
 
 }  // namespace headless

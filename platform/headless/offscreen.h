@@ -36,7 +36,7 @@ class Offscreen {
 
 // Makes the runner's `shot` work: installs the image codec and text rasteriser (pictures and fonts come
 // from the installed files service) and a frame capture that draws the director's frame on a
-// 1024 x 768 off-screen surface, which render textures use too, and writes it as a PNG.
-void install_frame_capture();
+// 1024 x 768 off-screen surface, which render textures use too, and writes it as a PNG. Gives that surface.
+Offscreen& install_frame_capture();
 
 }  // namespace headless

@@ -111,6 +111,11 @@ int run(const LaunchOptions& options, std::istream& in, std::ostream& out) {
 
 }  // namespace
 
+void run_script_line(Session& session, const ScriptLine& line, std::ostream& out) {
+  ScriptRun runner(session, out);
+  run_line(runner, line);
+}
+
 int run_headless(const LaunchOptions& options, std::istream& in, std::ostream& out, std::ostream& errors) {
   try {
     return run(options, in, out);

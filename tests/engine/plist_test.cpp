@@ -37,6 +37,46 @@ TEST(Plist, EveryTypeAndNestingSurvivesARoundTrip) {
       << "null cannot be written";
 }
 
+// Files written by earlier versions are byte for byte what this one writes.
+TEST(Plist, WritesTheEstablishedText) {
+  Value value(Value::Dict{{"LevelOpen", 9}, {"FirstInstall", true}, {"Off", false}, {"volume", 0.5}, {"big", 100000.0},
+                          {"name", "a&<>\"'\t\x01 b"}, {"", ""}, {"list", Value::Array{1, Value::Array{}, Value::Dict{}, Value::Array{-0.0}}}});
+  EXPECT_EQ(*engine::plist_text(value),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+            "<plist version=\"1.0\">\n\t<dict>\n"
+            "\t\t<key></key>\n\t\t<string></string>\n"
+            "\t\t<key>FirstInstall</key>\n\t\t<true />\n"
+            "\t\t<key>LevelOpen</key>\n\t\t<integer>9</integer>\n"
+            "\t\t<key>Off</key>\n\t\t<false />\n"
+            "\t\t<key>big</key>\n\t\t<real>1e+05</real>\n"
+            "\t\t<key>list</key>\n\t\t<array>\n\t\t\t<integer>1</integer>\n\t\t\t<array />\n\t\t\t<dict />\n"
+            "\t\t\t<array>\n\t\t\t\t<real>-0</real>\n\t\t\t</array>\n\t\t</array>\n"
+            "\t\t<key>name</key>\n\t\t<string>a&amp;&lt;&gt;\"'\t&#01; b</string>\n"
+            "\t\t<key>volume</key>\n\t\t<real>0.5</real>\n"
+            "\t</dict>\n</plist>\n");
+}
+
+// Markup that property lists may carry around their values reads as it should.
+TEST(Plist, ReadsCommentsCdataEntitiesAndLineEnds) {
+  engine::PlistResult result = engine::parse_plist(
+      "<?xml version='1.0'?>\r\n<!DOCTYPE plist [ <!ENTITY x 'y'> ]><!-- saved -->\r\n<plist version=\"1.0\">"
+      "<dict>\r\n<key>a&amp;b</key><string>&lt;&#65;&#x42;&bogus;\r\n<![CDATA[<c>]]></string>"
+      "<key>space</key><string> </string></dict></plist>",
+      "marks.plist");
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_EQ(result.value.get("a&b").as_string(), "<AB&bogus;\n<c>");
+  EXPECT_EQ(result.value.get("space").as_string(), " ");
+
+  using namespace std::string_literals;
+  engine::PlistResult cut = engine::parse_plist("<plist><string>a\x01\0b</string></plist>\0\0"s, "nul.plist");
+  EXPECT_FALSE(cut.ok()) << "a NUL ends the text, here inside the string";
+  engine::PlistResult padded = engine::parse_plist("<plist><string>a\x01</string></plist>\0\0"s, "padded.plist");
+  ASSERT_TRUE(padded.ok()) << padded.error;
+  EXPECT_EQ(*engine::plist_text(padded.value), *engine::plist_text(Value("a\x01")));
+  EXPECT_EQ(engine::parse_plist(*engine::plist_text(padded.value), "again.plist").value, padded.value);
+}
+
 TEST(Plist, ReadsAHandWrittenFileWithItsAccessors) {
   const char* text = R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
