@@ -33,6 +33,8 @@ Desktop::Desktop(DesktopOptions options)
       prompt_(desktop::quit_question, options_.font),
       notice_(options_.font) {
   software::install_graphics(&files_);
+  border_ = std::make_unique<Border>(files_);
+  settings_.open(data_folder(options_.data) / window_settings_file);
   audio_ = std::make_unique<MixerAudio>(files_);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     engine::error(std::string("cannot start the window system: ") + SDL_GetError());
@@ -40,8 +42,10 @@ Desktop::Desktop(DesktopOptions options)
   }
   started_video_ = true;
   if (invisible_driver()) return;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options_.fullscreen || settings_.get_bool(fullscreen_key)) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("Fernhollow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                             options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             options_.height, flags);
   if (!window_) {
     engine::error(std::string("cannot open the window: ") + SDL_GetError());
     return;
@@ -116,6 +120,7 @@ Desktop::~Desktop() {
   engine::Renderer* mine = gpu_ ? static_cast<engine::Renderer*>(gpu_.get()) : software_.get();
   if (mine && engine::graphics().renderer() == mine) engine::graphics().set_renderer(nullptr);
   if (software_frame_) SDL_FreeSurface(software_frame_);
+  border_.reset();
   gpu_.reset();
   if (device_) SDL_DestroyRenderer(device_);
   if (window_) SDL_DestroyWindow(window_);
@@ -135,16 +140,12 @@ void Desktop::update_frame_size() {
   else if (window_)
     SDL_GetWindowSize(window_, &w, &h);
   if (w <= 0 || h <= 0) return;
+  engine::director().set_keep_proportions(true);
   engine::director().set_frame_size({static_cast<float>(w), static_cast<float>(h)});
-  if (software_) software_->resize(w, h);
-}
-
-engine::Vec2 Desktop::canvas_point(float window_x, float window_y) const {
-  int ww = 1, wh = 1;
-  SDL_GetWindowSize(window_, &ww, &wh);
-  engine::Size frame = engine::director().frame_size();
-  return engine::director().to_canvas(
-      {window_x * frame.width / static_cast<float>(std::max(ww, 1)), window_y * frame.height / static_cast<float>(std::max(wh, 1))});
+  SDL_Rect area = picture_area();
+  if (software_) software_->resize(area.w, area.h);
+  if (gpu_) gpu_->set_area(area);
+  border_->fit(w, h, area);
 }
 
 int Desktop::finger(SDL_FingerID id, bool begin) {
@@ -163,8 +164,10 @@ void Desktop::set_background(bool on, engine::Application& app) {
     mouse_down_ = false;
     fingers_.clear();
     app.on_background();
+    audio_->pause();
     engine::store().save_unsaved();  // a program in the background may be ended without warning
   } else {
+    audio_->resume();
     app.on_foreground();
   }
 }
@@ -172,8 +175,7 @@ void Desktop::set_background(bool on, engine::Application& app) {
 void Desktop::key(const SDL_KeyboardEvent& event) {
   SDL_Keycode code = event.keysym.sym;
   if (code == SDLK_F11 && event.type == SDL_KEYDOWN && !event.repeat) {
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    set_fullscreen(!fullscreen());
     return;
   }
   if (code != SDLK_ESCAPE && code != SDLK_AC_BACK) return;
@@ -187,6 +189,10 @@ void Desktop::window_event(const SDL_WindowEvent& event, engine::Application& ap
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       update_frame_size();
+      if (background_) draw();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      if (background_) draw();
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -253,6 +259,7 @@ void Desktop::handle(const SDL_Event& e, engine::Application& app) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      if (!on_picture(static_cast<float>(e.button.x), static_cast<float>(e.button.y))) break;
       mouse_down_ = true;
       input.touch_began(0, canvas_point(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       break;
@@ -269,11 +276,12 @@ void Desktop::handle(const SDL_Event& e, engine::Application& app) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-      int id = finger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
-      if (id < 0) break;
       int ww = 1, wh = 1;
       SDL_GetWindowSize(window_, &ww, &wh);
-      engine::Vec2 at = canvas_point(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
+      float x = e.tfinger.x * static_cast<float>(ww), y = e.tfinger.y * static_cast<float>(wh);
+      int id = finger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN && on_picture(x, y));
+      if (id < 0) break;
+      engine::Vec2 at = canvas_point(x, y);
       if (e.type == SDL_FINGERDOWN) input.touch_began(id, at);
       if (e.type == SDL_FINGERMOTION) input.touch_moved(id, at);
       if (e.type == SDL_FINGERUP) {
@@ -298,6 +306,7 @@ void Desktop::draw() {
   }
   if (options_.after_draw) options_.after_draw(renderer());
   if (device_) {
+    border_->draw(device_);
     SDL_RenderPresent(device_);
     return;
   }
@@ -312,7 +321,11 @@ void Desktop::draw() {
     // The frame is opaque: a plain copy, not a per-pixel alpha blend onto the window.
     if (software_frame_) SDL_SetSurfaceBlendMode(software_frame_, SDL_BLENDMODE_NONE);
   }
-  if (software_frame_) SDL_BlitSurface(software_frame_, nullptr, screen, nullptr);
+  if (software_frame_) {
+    SDL_Rect area = picture_area();
+    SDL_BlitSurface(software_frame_, nullptr, screen, &area);
+  }
+  border_->draw(screen);
   SDL_UpdateWindowSurface(window_);
 }
 
@@ -325,9 +338,15 @@ int Desktop::run(engine::Application& app) {
   double deadline = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
   SDL_Event event;
   while (running_) {
+    if (background_) {
+      rest(app);
+      deadline = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+      continue;
+    }
     if (options_.before_frame) options_.before_frame(frame);
     while (running_ && SDL_PollEvent(&event)) handle(event, app);
     if (!running_ || engine::director().ended()) break;
+    if (background_) continue;
     engine::director().step(tick);
     notice_.step(tick);
     draw();
@@ -344,6 +363,12 @@ int Desktop::run(engine::Application& app) {
   }
   running_ = false;
   return 0;
+}
+
+// In the background no frame is run: the loop sleeps until the next event.
+void Desktop::rest(engine::Application& app) {
+  SDL_Event event;
+  if (SDL_WaitEvent(&event)) handle(event, app);
 }
 
 int run_desktop(engine::Application& app, DesktopOptions options) {

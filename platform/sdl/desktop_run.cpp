@@ -51,6 +51,7 @@ int run_window(const engine::LaunchOptions& options) {
   window.data = options.data_dir;
   window.width = static_cast<int>(options.frame.width);
   window.height = static_cast<int>(options.frame.height);
+  window.fullscreen = options.fullscreen;
   Desktop desktop(window);
   engine::Audio audio(desktop.audio());
   engine::Host host;

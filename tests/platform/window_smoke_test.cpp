@@ -150,7 +150,7 @@ TEST_P(WindowSmoke, OpensRunsFramesTakesAClickAndTheBackKeyAndCloses) {
     if (frame == 12) push_mouse(SDL_MOUSEBUTTONDOWN, 256, 768 - 192);
     if (frame == 13) push_motion(262, 768 - 194);
     if (frame == 14) push_window(SDL_WINDOWEVENT_FOCUS_LOST);
-    if (frame == 15) push_window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    if (frame == 14) push_window(SDL_WINDOWEVENT_FOCUS_GAINED);  // no frame runs in the background
     if (frame == 15) push_mouse(SDL_MOUSEBUTTONUP, 262, 768 - 194);
     // Half the size: the canvas still covers the whole window.
     if (frame == 16) SDL_SetWindowSize(running->window(), 512, 384);
