@@ -167,8 +167,8 @@ void Desktop::set_background(bool on, engine::Application& app) {
     audio_->pause();
     engine::store().save_unsaved();  // a program in the background may be ended without warning
   } else {
-    audio_->resume();
     app.on_foreground();
+    audio_->resume();
   }
 }
 
@@ -338,15 +338,13 @@ int Desktop::run(engine::Application& app) {
   double deadline = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
   SDL_Event event;
   while (running_) {
-    if (background_) {
-      rest(app);
-      deadline = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
-      continue;
-    }
     if (options_.before_frame) options_.before_frame(frame);
     while (running_ && SDL_PollEvent(&event)) handle(event, app);
+    if (background_) {
+      while (running_ && background_) rest(app);
+      deadline = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+    }
     if (!running_ || engine::director().ended()) break;
-    if (background_) continue;
     engine::director().step(tick);
     notice_.step(tick);
     draw();
@@ -368,7 +366,10 @@ int Desktop::run(engine::Application& app) {
 // In the background no frame is run: the loop sleeps until the next event.
 void Desktop::rest(engine::Application& app) {
   SDL_Event event;
-  if (SDL_WaitEvent(&event)) handle(event, app);
+  if (SDL_WaitEvent(&event))
+    handle(event, app);
+  else
+    SDL_Delay(100);  // the event queue failed: sleep rather than spin
 }
 
 int run_desktop(engine::Application& app, DesktopOptions options) {
