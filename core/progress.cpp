@@ -18,10 +18,16 @@ void store_progress() { engine::store().set_int(level_open_key, Total_OpenLevel)
 bool is_hidden_slot(int slot) { return slot >= 0 && slot < slot_count && slot % 10 == 0; }
 
 void read_progress() {
+  engine::store().keep_growing(level_open_key);
   Total_OpenLevel = engine::store().get_int(level_open_key, 1);
   if (!is_hidden_slot(Total_OpenLevel)) return;
   Total_OpenLevel = playable(Total_OpenLevel);
   store_progress();
+}
+
+void reset_progress() {
+  Total_OpenLevel = 1;
+  engine::store().reset_int(level_open_key, Total_OpenLevel);
 }
 
 bool apply_unlock_rule() {

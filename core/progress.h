@@ -12,8 +12,12 @@ inline constexpr std::string_view first_install_key = "FirstInstall";
 bool is_hidden_slot(int slot);
 
 // Reads "LevelOpen" (1 when absent) into Total_OpenLevel. A stored hidden slot, as earlier versions left
-// after a won balloon level, moves on to the next playable slot and is stored.
+// after a won balloon level, moves on to the next playable slot and is stored. From then on the store
+// never writes a lower "LevelOpen" than its file holds (another copy of the game may have raised it).
 void read_progress();
+
+// The parents' reset: back to the first level, written over what the file holds.
+void reset_progress();
 
 // The unlock rule, applied when a level is won: when the level just finished (isSelected_Challehge) is
 // the highest open one, Total_OpenLevel goes up by one, and once more when that lands on a hidden slot,
