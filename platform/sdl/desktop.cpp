@@ -41,6 +41,8 @@ Desktop::Desktop(DesktopOptions options)
     return;
   }
   started_video_ = true;
+  started_controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  pointer_ = std::make_unique<Pointer>([this] { set_fullscreen(!fullscreen()); });
   if (invisible_driver()) return;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.fullscreen || settings_.get_bool(fullscreen_key)) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -121,6 +123,8 @@ Desktop::~Desktop() {
   if (mine && engine::graphics().renderer() == mine) engine::graphics().set_renderer(nullptr);
   if (software_frame_) SDL_FreeSurface(software_frame_);
   border_.reset();
+  pointer_.reset();
+  if (started_controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   gpu_.reset();
   if (device_) SDL_DestroyRenderer(device_);
   if (window_) SDL_DestroyWindow(window_);
@@ -161,6 +165,7 @@ void Desktop::set_background(bool on, engine::Application& app) {
   if (on) {
     // The release of a touch in progress may never reach a window without focus.
     engine::director().input().cancel_touches();
+    pointer_->let_go();
     mouse_down_ = false;
     fingers_.clear();
     app.on_background();
@@ -210,6 +215,13 @@ void Desktop::window_event(const SDL_WindowEvent& event, engine::Application& ap
 // While the drawn quit prompt is open it takes every tap and key; window events still go through.
 bool Desktop::prompt_takes(const SDL_Event& e) {
   if (!prompt_.is_open()) return false;
+  bool released = e.type == SDL_KEYUP || e.type == SDL_CONTROLLERBUTTONUP;
+  if (Pointer::is_press(e) || Pointer::is_back(e)) {
+    if (released && Pointer::is_press(e)) prompt_.tap(pointer_->at());
+    if (released && Pointer::is_back(e)) prompt_.back();
+    return true;
+  }
+  if (pointer_->handle(e)) return true;  // the hand moves over the question
   switch (e.type) {
     case SDL_MOUSEBUTTONUP:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -240,6 +252,7 @@ bool Desktop::prompt_takes(const SDL_Event& e) {
 void Desktop::handle(const SDL_Event& e, engine::Application& app) {
   engine::Input& input = engine::director().input();
   if (prompt_takes(e)) return;
+  if (pointer_->handle(e)) return;
   switch (e.type) {
     case SDL_QUIT:
       running_ = false;
@@ -259,12 +272,15 @@ void Desktop::handle(const SDL_Event& e, engine::Application& app) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      pointer_->hide();
       if (!on_picture(static_cast<float>(e.button.x), static_cast<float>(e.button.y))) break;
       mouse_down_ = true;
       input.touch_began(0, canvas_point(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) break;
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      pointer_->hide();
+      if (!mouse_down_) break;
       input.touch_moved(0, canvas_point(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       break;
     case SDL_MOUSEBUTTONUP:
@@ -279,6 +295,7 @@ void Desktop::handle(const SDL_Event& e, engine::Application& app) {
       int ww = 1, wh = 1;
       SDL_GetWindowSize(window_, &ww, &wh);
       float x = e.tfinger.x * static_cast<float>(ww), y = e.tfinger.y * static_cast<float>(wh);
+      if (e.type == SDL_FINGERDOWN) pointer_->hide();
       int id = finger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN && on_picture(x, y));
       if (id < 0) break;
       engine::Vec2 at = canvas_point(x, y);
@@ -299,9 +316,10 @@ void Desktop::draw() {
   if (gpu_) gpu_->set_canvas(engine::director().window_size());
   if (software_) software_->set_canvas(engine::director().window_size());
   engine::director().draw(renderer());
-  if (prompt_.is_open() || notice_.showing()) {
+  if (prompt_.is_open() || notice_.showing() || pointer_->shown()) {
     notice_.draw(renderer());
     prompt_.draw(renderer());
+    pointer_->draw(renderer());
     renderer().end_frame();
   }
   if (options_.after_draw) options_.after_draw(renderer());
@@ -345,6 +363,7 @@ int Desktop::run(engine::Application& app) {
       deadline = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
     }
     if (!running_ || engine::director().ended()) break;
+    pointer_->step(tick);
     engine::director().step(tick);
     notice_.step(tick);
     draw();

@@ -14,6 +14,7 @@
 #include "engine/store.h"
 #include "platform/sdl/border.h"
 #include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/pointer.h"
 #include "platform/sdl/quit_prompt.h"
 
 namespace software {
@@ -45,8 +46,9 @@ struct DesktopOptions {
 };
 
 // The desktop program: the window "Fernhollow" with the design canvas kept in proportion and centred in
-// it, the meadow border around; the mouse and touch screens as touches in canvas coordinates, Escape and
-// the back key as the back key, F11 for full screen (remembered in the data folder), focus and minimising
+// it, the meadow border around; the mouse and touch screens as touches in canvas coordinates, the keyboard
+// and gamepads through a hand pointer (see Pointer), Escape and the back key as the back key, F11 for
+// full screen (remembered in the data folder), focus and minimising
 // as background and foreground (sound paused, the loop asleep until the next event), and sound through
 // SDL2_mixer.
 class Desktop {
@@ -71,6 +73,8 @@ class Desktop {
   // window's size in points).
   SDL_Rect picture_area() const;
   const Border& border() const { return *border_; }
+  // The hand of keyboard and gamepad play.
+  Pointer& pointer() { return *pointer_; }
   // True while the program rests in the background.
   bool resting() const { return background_; }
 
@@ -110,6 +114,8 @@ class Desktop {
   std::unique_ptr<software::Rasteriser> software_;
   SDL_Surface* software_frame_ = nullptr;  // wraps the software renderer's pixels for blitting
   std::unique_ptr<Border> border_;
+  std::unique_ptr<Pointer> pointer_;
+  bool started_controllers_ = false;
   engine::Store settings_;  // the window's own choices, beside the game's store
   bool running_ = false, background_ = false, mouse_down_ = false;
   std::map<SDL_FingerID, int> fingers_;
