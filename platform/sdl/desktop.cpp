@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -31,6 +32,7 @@ Desktop::Desktop(DesktopOptions options)
     : options_(std::move(options)),
       files_(options_.assets, data_folder(options_.data)),
       prompt_(desktop::quit_question, options_.font),
+      dialog_(options_.program),
       notice_(options_.font) {
   software::install_graphics(&files_);
   border_ = std::make_unique<Border>(files_);
@@ -101,16 +103,14 @@ void Desktop::set_icon() {
 }
 
 void Desktop::ask_to_quit() {
-  switch (desktop::show_quit_dialog()) {
-    case desktop::Answer::quit:
-      engine::director().end();
-      break;
-    case desktop::Answer::unavailable:
-      prompt_.open();
-      break;
-    case desktop::Answer::stay:
-      break;
-  }
+  if (dialog_.is_open() || prompt_.is_open()) return;
+  if (!dialog_.open()) prompt_.open();
+}
+
+void Desktop::check_dialog() {
+  std::optional<desktop::Answer> answer = dialog_.answer();
+  if (answer == desktop::Answer::quit) engine::director().end();
+  if (answer == desktop::Answer::unavailable) prompt_.open();
 }
 
 void Desktop::notice(const std::string& text) {
@@ -249,8 +249,22 @@ bool Desktop::prompt_takes(const SDL_Event& e) {
   }
 }
 
+namespace {
+
+// While the system dialog is up the game waits for its answer: no tap or key reaches it.
+bool waits_for_answer(const SDL_Event& e) {
+  static constexpr std::array<Uint32, 12> player{SDL_KEYDOWN, SDL_KEYUP, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP,
+                                                 SDL_MOUSEMOTION, SDL_FINGERDOWN, SDL_FINGERUP, SDL_FINGERMOTION,
+                                                 SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP,
+                                                 SDL_CONTROLLERAXISMOTION, SDL_MOUSEWHEEL};
+  return std::find(player.begin(), player.end(), e.type) != player.end();
+}
+
+}  // namespace
+
 void Desktop::handle(const SDL_Event& e, engine::Application& app) {
   engine::Input& input = engine::director().input();
+  if (dialog_.is_open() && waits_for_answer(e)) return;
   if (prompt_takes(e)) return;
   if (pointer_->handle(e)) return;
   switch (e.type) {
@@ -358,8 +372,9 @@ int Desktop::run(engine::Application& app) {
   while (running_) {
     if (options_.before_frame) options_.before_frame(frame);
     while (running_ && SDL_PollEvent(&event)) handle(event, app);
+    check_dialog();
     if (background_) {
-      while (running_ && background_) rest(app);
+      while (running_ && background_ && !engine::director().ended()) rest(app);
       deadline = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
     }
     if (!running_ || engine::director().ended()) break;
@@ -379,16 +394,20 @@ int Desktop::run(engine::Application& app) {
       deadline = now;
   }
   running_ = false;
+  dialog_.close();
   return 0;
 }
 
 // In the background no frame is run: the loop sleeps until the next event.
 void Desktop::rest(engine::Application& app) {
   SDL_Event event;
-  if (SDL_WaitEvent(&event))
+  // The dialog's answer comes as no event: while it is up the loop looks for it ten times a second.
+  bool woken = dialog_.is_open() ? SDL_WaitEventTimeout(&event, 100) : SDL_WaitEvent(&event);
+  if (woken)
     handle(event, app);
-  else
+  else if (!dialog_.is_open())
     SDL_Delay(100);  // the event queue failed: sleep rather than spin
+  check_dialog();
 }
 
 int run_desktop(engine::Application& app, DesktopOptions options) {

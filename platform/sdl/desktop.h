@@ -15,6 +15,7 @@
 #include "platform/sdl/border.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/pointer.h"
+#include "platform/sdl/quit_dialog.h"
 #include "platform/sdl/quit_prompt.h"
 
 namespace software {
@@ -40,6 +41,8 @@ struct DesktopOptions {
   std::function<void(std::uint64_t frame)> before_frame;
   // Called with each drawn frame before it is shown (tests read it back).
   std::function<void(engine::Renderer&)> after_draw;
+  // This program, run again to show the system quit dialog in a process of its own.
+  std::filesystem::path program = "/proc/self/exe";
   // The packaged font of the prompts and notices the program draws itself.
   std::string font = "Marker Felt.ttf";
   double notice_seconds = 12;
@@ -78,8 +81,10 @@ class Desktop {
   // True while the program rests in the background.
   bool resting() const { return background_; }
 
-  // Asks whether to quit: the system message box, else the prompt drawn over the frame.
+  // Asks whether to quit: the system message box, else the prompt drawn over the frame. The game waits
+  // for the answer, and closing the window meanwhile quits.
   void ask_to_quit();
+  const QuitDialog& dialog() const { return dialog_; }
   QuitPrompt& prompt() { return prompt_; }
   // Shows a line across the top of the window for a while (and writes it as an error).
   void notice(const std::string& text);
@@ -102,6 +107,7 @@ class Desktop {
   bool invisible_driver() const;
   void set_icon();
   bool prompt_takes(const SDL_Event& event);
+  void check_dialog();
   void draw();
   void rest(engine::Application& app);
 
@@ -122,6 +128,7 @@ class Desktop {
   int next_finger_ = 1;
   bool started_video_ = false;
   QuitPrompt prompt_;
+  QuitDialog dialog_;
   Notice notice_;
 };
 
