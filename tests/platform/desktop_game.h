@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdlib>
 #include <memory>
-#include <string>
 
 #include "engine/application.h"
 #include "engine/audio.h"
@@ -13,13 +11,7 @@
 #include "engine/store.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/desktop_host.h"
-
-// Runs under a display server (the ctest entries start one with xvfb-run); skipped without one.
-inline bool have_display() {
-  const char* display = std::getenv("DISPLAY");
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  return display && *display && !(driver && std::string(driver) == "dummy");
-}
+#include "tests/platform/sdl_events.h"
 
 // The real game in a desktop window, with its store in the data folder, as the program runs it.
 struct DesktopGame {

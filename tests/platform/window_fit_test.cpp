@@ -73,9 +73,7 @@ TEST_P(WindowFit, FullScreenKeepsTheTitleInProportionBetweenBorders) {
     auto screen = headless::Offscreen::create(1440, 1080);
     engine::director().draw(screen->renderer());
     expected = screen->pixels();
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    push_quit();
   };
   DesktopGame game(options);
   running = &game.desktop;
@@ -125,25 +123,6 @@ struct Touches : engine::Application {
   std::vector<engine::Vec2> began, ended;
 };
 
-void push_mouse(Uint32 type, int x, int y) {
-  SDL_Event e{};
-  e.type = type;
-  e.button.button = SDL_BUTTON_LEFT;
-  e.button.x = x;
-  e.button.y = y;
-  SDL_PushEvent(&e);
-}
-
-void push_finger(Uint32 type, float x, float y) {
-  SDL_Event e{};
-  e.type = type;
-  e.tfinger.touchId = 1;
-  e.tfinger.fingerId = 3;
-  e.tfinger.x = x;
-  e.tfinger.y = y;
-  SDL_PushEvent(&e);
-}
-
 TEST(WindowFit, AWideWindowMapsTapsThroughThePictureAndTheBorderTakesNone) {
   if (!have_display()) GTEST_SKIP() << "no display";
   engine::set_quiet(true);
@@ -170,11 +149,7 @@ TEST(WindowFit, AWideWindowMapsTapsThroughThePictureAndTheBorderTakesNone) {
     if (frame == 8) push_mouse(SDL_MOUSEBUTTONUP, area.x + area.w / 4, area.y + area.h / 2);
     if (frame == 9) push_finger(SDL_FINGERDOWN, 0.01f, 0.5f);
     if (frame == 10) push_finger(SDL_FINGERUP, 0.01f, 0.5f);
-    if (frame == 12) {
-      SDL_Event quit{};
-      quit.type = SDL_QUIT;
-      SDL_PushEvent(&quit);
-    }
+    if (frame == 12) push_quit();
   };
   Touches app;
   sdl::Desktop desktop(options);

@@ -32,13 +32,6 @@ bool group_running(pid_t group) {
   return false;
 }
 
-void push_key(Uint32 type, SDL_Keycode code) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.keysym.sym = code;
-  SDL_PushEvent(&e);
-}
-
 // Escape on the title opens the system quit dialog in a process of its own; closing the window while it
 // is up quits at once, takes the dialog away and keeps the progress.
 TEST(WindowRest, ClosingTheWindowWhileTheQuitDialogIsUpQuits) {
@@ -64,9 +57,7 @@ TEST(WindowRest, ClosingTheWindowWhileTheQuitDialogIsUpQuits) {
   auto close_window = [](Uint32, void* data) -> Uint32 {
     auto* c = static_cast<Closing*>(data);
     c->dialog = c->desktop->dialog().process();
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    push_quit();
     return 0;
   };
   options.before_frame = [&](std::uint64_t frame) {

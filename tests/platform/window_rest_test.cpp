@@ -62,11 +62,7 @@ TEST(WindowRest, MinimisedTheLoopSleepsWithTheSoundPausedAndEverythingResumesOnR
       SDL_MinimizeWindow(running->window());
       SDL_AddTimer(600, come_back, nullptr);
     }
-    if (frame == 20) {
-      SDL_Event quit{};
-      quit.type = SDL_QUIT;
-      SDL_PushEvent(&quit);
-    }
+    if (frame == 20) push_quit();
   };
   sdl::Desktop desktop(options);
   running = &desktop;
@@ -80,8 +76,8 @@ TEST(WindowRest, MinimisedTheLoopSleepsWithTheSoundPausedAndEverythingResumesOnR
   }
   EXPECT_GE(longest, 550u);  // asleep until the timer brought the window back
   EXPECT_EQ(ticks.size(), 21u);
-  EXPECT_EQ(app.backgrounds, 1);
-  EXPECT_EQ(app.foregrounds, 1);
+  EXPECT_GE(app.backgrounds, 1);  // the window manager may move the focus about as well
+  EXPECT_EQ(app.foregrounds, app.backgrounds);
   EXPECT_TRUE(app.paused_while_away);
   EXPECT_FALSE(desktop.audio().paused());
   engine::director().reset();

@@ -4,20 +4,10 @@ The window scales it to cover the whole window, centred, and shows its edges: tr
 and right for a wide window, sky above and flowers below for a tall one. The middle is hidden behind the
 picture, so it is left plain.
 """
-from scenery import bush, cloud, flower, grass_tufts, hills, pine_tree, round_tree, sky, sun
-from style import PALETTE, Picture, group, path, rect, shade
+from scenery import bush, cloud, fern, flower, grass_tufts, hills, pine_tree, round_tree, sky, sun
+from style import PALETTE, Picture, group, rect
 
 W, H = 1600, 1200
-
-
-def _fern(x, y, turn, scale):
-    def leaf(k, side):
-        reach = side * (46 - k * 5)
-        return path(f"M0 {-k * 24} q{reach * 0.5} -22 {reach} -10 q{-reach * 0.45} 16 {-reach} 10 Z",
-                    PALETTE["leaf"], width=4)
-    leaves = "".join(leaf(k, side) for k in range(1, 7) for side in (1, -1))
-    stem = path("M0 0 Q4 -90 0 -170", "none", stroke=shade(PALETTE["leaf"], 0.6), width=7)
-    return group(stem + leaves, f"translate({x} {y}) rotate({turn}) scale({scale})")
 
 
 def _side(mirror):
@@ -25,7 +15,7 @@ def _side(mirror):
     body = pine_tree(60, 760, 520, "#3d9b57") + round_tree(200, 820, 560, apples=4, seed=3)
     body += pine_tree(90, 1010, 460) + round_tree(230, 1130, 420, crown="#3aa655", seed=5)
     body += bush(120, 1190, 220, 90, "#4cbb3a", berries=4, seed=7)
-    body += _fern(40, 1200, 14, 1.3) + _fern(300, 1200, -18, 1.1)
+    body += fern(40, 1200, 14, 1.3) + fern(300, 1200, -18, 1.1)
     return group(body, f"translate({W} 0) scale(-1 1)") if mirror else body
 
 
