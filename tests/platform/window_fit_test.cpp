@@ -123,6 +123,7 @@ struct Touches : engine::Application {
   std::vector<engine::Vec2> began, ended;
 };
 
+// Space in the window taps where the hand points, through the same event handling.
 TEST(WindowFit, AWideWindowMapsTapsThroughThePictureAndTheBorderTakesNone) {
   if (!have_display()) GTEST_SKIP() << "no display";
   engine::set_quiet(true);
@@ -137,6 +138,7 @@ TEST(WindowFit, AWideWindowMapsTapsThroughThePictureAndTheBorderTakesNone) {
   options.frame_limit = 300;
   SDL_Rect area{};
   int w = 0, h = 0;
+  bool shown = false;
   sdl::Desktop* running = nullptr;
   options.before_frame = [&](std::uint64_t frame) {
     if (frame == 4) {
@@ -149,7 +151,10 @@ TEST(WindowFit, AWideWindowMapsTapsThroughThePictureAndTheBorderTakesNone) {
     if (frame == 8) push_mouse(SDL_MOUSEBUTTONUP, area.x + area.w / 4, area.y + area.h / 2);
     if (frame == 9) push_finger(SDL_FINGERDOWN, 0.01f, 0.5f);
     if (frame == 10) push_finger(SDL_FINGERUP, 0.01f, 0.5f);
-    if (frame == 12) push_quit();
+    if (frame == 11) push_key(SDL_KEYDOWN, SDLK_SPACE);  // the hand starts in the middle of the picture
+    if (frame == 12) push_key(SDL_KEYUP, SDLK_SPACE);
+    if (frame == 13) shown = running->pointer().shown();
+    if (frame == 14) push_quit();
   };
   Touches app;
   sdl::Desktop desktop(options);
@@ -160,10 +165,12 @@ TEST(WindowFit, AWideWindowMapsTapsThroughThePictureAndTheBorderTakesNone) {
   EXPECT_EQ(area.h, h);
   EXPECT_EQ(area.w, h * 4 / 3);
   EXPECT_EQ(area.x, (w - area.w) / 2);
-  ASSERT_EQ(app.began.size(), 1u);
+  ASSERT_EQ(app.began.size(), 2u);
   EXPECT_NEAR(app.began[0].x, 512, 2);
   EXPECT_NEAR(app.began[0].y, 576, 2);
-  ASSERT_EQ(app.ended.size(), 1u);
+  EXPECT_EQ(app.began[1], (engine::Vec2{512, 384}));
+  EXPECT_TRUE(shown);
+  ASSERT_EQ(app.ended.size(), 2u);
   EXPECT_NEAR(app.ended[0].x, 256, 2);
   EXPECT_NEAR(app.ended[0].y, 384, 2);
   engine::director().reset();
