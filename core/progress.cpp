@@ -22,6 +22,7 @@ void store_progress() { engine::store().set_int(level_open_key, Total_OpenLevel)
 bool is_hidden_slot(int slot) { return slot >= 0 && slot < slot_count && slot % 10 == 0; }
 
 void read_progress() {
+  engine::store().keep_growing(level_open_key);
   Total_OpenLevel = engine::store().get_int(level_open_key, 1);
   if (Total_OpenLevel < 0) {
     engine::error("stored " + std::string(level_open_key) + " " + std::to_string(Total_OpenLevel) +
@@ -43,7 +44,7 @@ bool apply_unlock_rule() {
 void reset_progress() {
   Total_OpenLevel = 1;
   engine::Store& store = engine::store();
-  store.set_int(level_open_key, Total_OpenLevel);
+  store.reset_int(level_open_key, Total_OpenLevel);
   store.set_bool(first_install_key, false);
   store.flush();
 }

@@ -13,7 +13,8 @@ bool is_hidden_slot(int slot);
 
 // Reads "LevelOpen" (1 when absent) into Total_OpenLevel. A stored hidden slot, as earlier versions left
 // after a won balloon level, moves on to the next playable slot and is stored; so does a negative value,
-// which no version writes, after one error line.
+// which no version writes, after one error line. From then on the store never writes a lower "LevelOpen"
+// than its file holds (another copy of the game may have raised it).
 void read_progress();
 
 // The unlock rule, applied when a level is won: when the level just finished (isSelected_Challehge) is

@@ -1,6 +1,7 @@
 #include "engine/director.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/draw.h"
 #include "engine/renderer.h"
@@ -29,14 +30,32 @@ void Director::reset() {
   frames_ = 0;
   design_ = {1024, 768};
   frame_ = {1024, 768};
+  keep_proportions_ = false;
+}
+
+Rect Director::picture_area() const {
+  if (!keep_proportions_ || design_.width <= 0 || design_.height <= 0) return {{0, 0}, frame_};
+  float scale = std::min(frame_.width / design_.width, frame_.height / design_.height);
+  float width = std::min(std::round(design_.width * scale), frame_.width);
+  float height = std::min(std::round(design_.height * scale), frame_.height);
+  return {{std::floor((frame_.width - width) / 2), std::floor((frame_.height - height) / 2)}, {width, height}};
+}
+
+bool Director::on_picture(Vec2 view) const {
+  Rect area = picture_area();
+  return view.x >= area.min_x() && view.x < area.max_x() && view.y >= area.min_y() && view.y < area.max_y();
 }
 
 Vec2 Director::to_canvas(Vec2 view) const {
-  return {view.x * design_.width / frame_.width, (frame_.height - view.y) * design_.height / frame_.height};
+  Rect area = picture_area();
+  return {(view.x - area.origin.x) * design_.width / area.size.width,
+          (area.max_y() - view.y) * design_.height / area.size.height};
 }
 
 Vec2 Director::to_view(Vec2 canvas) const {
-  return {canvas.x * frame_.width / design_.width, frame_.height - canvas.y * frame_.height / design_.height};
+  Rect area = picture_area();
+  return {area.origin.x + canvas.x * area.size.width / design_.width,
+          area.max_y() - canvas.y * area.size.height / design_.height};
 }
 
 void Director::run(std::shared_ptr<Scene> scene) {

@@ -25,6 +25,14 @@ class Director {
   // The device frame in pixels.
   void set_frame_size(Size pixels) { frame_ = pixels; }
   Size frame_size() const { return frame_; }
+  // Kept proportions: the canvas is shown whole in the largest area of its shape centred in the frame,
+  // instead of stretched over all of it (the desktop window; reset turns it off).
+  void set_keep_proportions(bool on) { keep_proportions_ = on; }
+  bool keeps_proportions() const { return keep_proportions_; }
+  // The part of the frame the canvas is shown in, in whole pixels (origin top-left, y down).
+  Rect picture_area() const;
+  // False for a view point on the border around the picture.
+  bool on_picture(Vec2 view) const;
   // A view point (pixels, origin top-left, y down) to canvas coordinates (origin bottom-left, y up).
   Vec2 to_canvas(Vec2 view) const;
   Vec2 to_view(Vec2 canvas) const;
@@ -94,6 +102,7 @@ class Director {
 
   Size design_{1024, 768};
   Size frame_{1024, 768};
+  bool keep_proportions_ = false;
   std::shared_ptr<Scene> scene_;
   Fade fade_;
   Pending pending_;

@@ -49,6 +49,7 @@ void Store::open(std::filesystem::path path) {
   failing_ = false;
   damaged_ = false;
   damaged_bytes_.reset();
+  lowered_.clear();
   remove_temporaries(path_);
   std::error_code error;
   std::optional<std::string> text = read_file(path_, error);
@@ -97,6 +98,29 @@ void Store::set(std::string_view key, Value value) {
   save();
 }
 
+void Store::keep_growing(std::string_view key) { growing_.emplace(key); }
+
+void Store::reset_int(std::string_view key, int value) {
+  lowered_.emplace(key);
+  set(key, value);
+}
+
+// Another writer may have raised a growing key in the file since it was read: that value is kept.
+void Store::keep_grown() {
+  if (growing_.empty()) return;
+  std::error_code error;
+  std::optional<std::string> text = read_file(path_, error);
+  Value::Dict on_disk;
+  if (!text || !parse_entries(*text, path_, on_disk).empty()) return;
+  for (const std::string& key : growing_) {
+    auto disk = on_disk.find(key);
+    if (lowered_.contains(key) || disk == on_disk.end() || !disk->second.is_int()) continue;
+    auto mine = entries_.find(key);
+    if (mine == entries_.end() || !mine->second.is_int() || mine->second.as_int() < disk->second.as_int())
+      entries_[key] = disk->second;
+  }
+}
+
 void Store::flush() {
   if (tracing()) trace("store_flush");
   save_unsaved();
@@ -124,8 +148,10 @@ void Store::save() {
     return;
   }
   std::string problem = keep_damaged();
+  if (problem.empty()) keep_grown();
   if (problem.empty())
     if (std::error_code error = write_file_durably(path_, *plist_text(Value(entries_)))) problem = error.message();
+  if (problem.empty()) lowered_.clear();
   if (!problem.empty() && !failing_)
     engine::error("store " + path_.string() + " not saved, values kept in memory: " + problem);
   failing_ = !problem.empty();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,11 @@ class Store {
   bool get_bool(std::string_view key, bool fallback = false) const;
   void set_int(std::string_view key, int value);
   void set_bool(std::string_view key, bool value);
+  // Marks an integer key that only grows (progress): every write keeps the larger of the value here and
+  // the value in the file, which another copy of the program on the same folder may have raised.
+  void keep_growing(std::string_view key);
+  // Sets a growing key below what is stored, on purpose (a reset of progress); the file takes it as it is.
+  void reset_int(std::string_view key, int value);
   // The game's flush (traced): writes any change that an earlier failed write left unsaved.
   void flush();
   // The same, untraced: the platform calls it when the program goes to the background or ends.
@@ -49,6 +55,7 @@ class Store {
  private:
   void set(std::string_view key, Value value);
   void save();
+  void keep_grown();
   std::string keep_damaged();
 
   std::filesystem::path path_;
@@ -58,6 +65,8 @@ class Store {
   // The file found at open was damaged or unreadable and has not been kept aside yet.
   bool damaged_ = false;
   std::optional<std::string> damaged_bytes_;
+  std::set<std::string, std::less<>> growing_;
+  std::set<std::string, std::less<>> lowered_;  // reset below the file's value, not yet written
 };
 
 }  // namespace engine

@@ -8,9 +8,11 @@
 #include "platform/headless/runner.h"
 #include "platform/headless/usage_error.h"
 #include "platform/sdl/desktop_run.h"
+#include "platform/sdl/quit_dialog.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  if (arguments.size() == 1 && arguments[0] == sdl::quit_dialog_option) return sdl::run_quit_dialog();
   engine::LaunchOptions options;
   try {
     options = engine::headless::parse_command_line(arguments);

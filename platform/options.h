@@ -24,6 +24,8 @@ struct LaunchOptions {
   bool version = false;
   // Prints the quieter diagnostics (host calls without a handler) on standard error as well.
   bool verbose = false;
+  // The window starts in full screen, whatever was remembered.
+  bool fullscreen = false;
   // "-" reads the script from standard input.
   std::optional<std::string> script;
   std::optional<std::filesystem::path> trace;

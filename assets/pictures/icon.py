@@ -4,20 +4,10 @@ The same drawing is the window icon (packaged as "fernhollow_icon.png") and, thr
 desktop icons in every hicolor size.
 """
 from animals import face
-from style import OUTLINE, PALETTE, Picture, group, path, rect, shade
+from scenery import fern
+from style import OUTLINE, PALETTE, Picture, group, path, rect
 
 SIZE = 256
-
-
-def _fern(x, y, turn, scale):
-    """One fern frond rising from (x, y), leaning by `turn` degrees."""
-    def leaf(k, side):
-        reach = side * (46 - k * 5)
-        return path(f"M0 {-k * 24} q{reach * 0.5} -22 {reach} -10 q{-reach * 0.45} 16 {-reach} 10 Z",
-                    PALETTE["leaf"], width=4)
-    leaves = "".join(leaf(k, side) for k in range(1, 7) for side in (1, -1))
-    stem = path("M0 0 Q4 -90 0 -170", "none", stroke=shade(PALETTE["leaf"], 0.6), width=7)
-    return group(stem + leaves, f"translate({x} {y}) rotate({turn}) scale({scale})")
 
 
 def icon():
@@ -25,7 +15,7 @@ def icon():
     inside = rect(0, 0, SIZE, SIZE, PALETTE["sky"], stroke=None)
     inside += path("M0 172 Q128 124 256 172 L256 256 L0 256 Z", PALETTE["grass"], width=5)
     inside += group(face(10, 156), "translate(128 126)")
-    inside += _fern(40, 262, -16, 0.95) + _fern(216, 262, 16, 0.95)
+    inside += fern(40, 262, -16, 0.95) + fern(216, 262, 16, 0.95)
     body = f'<defs><clipPath id="tile">{tile}</clipPath></defs><g clip-path="url(#tile)">{inside}</g>'
     body += rect(8, 8, SIZE - 16, SIZE - 16, "none", r=56, stroke=OUTLINE, width=10)
     return Picture(SIZE, SIZE, body)

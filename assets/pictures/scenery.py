@@ -140,5 +140,17 @@ def fence(x0, x1, ground, height, fill=PALETTE["wood"]):
     return body
 
 
+def fern(x, y, turn, scale):
+    """One fern frond rising from (x, y), leaning by `turn` degrees."""
+    def leaf(k, side):
+        reach = side * (46 - k * 5)
+        return path(f"M0 {-k * 24} q{reach * 0.5} -22 {reach} -10 q{-reach * 0.45} 16 {-reach} 10 Z",
+                    PALETTE["leaf"], width=4)
+    leaves = "".join(leaf(k, side) for k in range(1, 7) for side in (1, -1))
+    stem = path("M0 0 Q4 -90 0 -170", "none", stroke=shade(PALETTE["leaf"], 0.6), width=7)
+    return group(stem + leaves, f"translate({x} {y}) rotate({turn}) scale({scale})")
+
+
 __all__ = ["blob", "cloud", "hills", "round_tree", "pine_tree", "bush", "flower", "grass_tufts", "sky", "sun",
-           "stone", "fence", "group"]
+           "stone", "fence", "fern", "group"]
+

@@ -57,13 +57,14 @@ LaunchOptions::StoreEntry store_entry(std::string_view text) {
   return {key, static_cast<int>(*number)};
 }
 
-const std::array<Option, 15>& options() {
+const std::array<Option, 16>& options() {
   using O = LaunchOptions;
-  static const std::array<Option, 15> table{{
+  static const std::array<Option, 16> table{{
       {"--headless", false, nullptr, &O::headless},
       {"--help", false, nullptr, &O::help},
       {"--version", false, nullptr, &O::version},
       {"--verbose", false, nullptr, &O::verbose},
+      {"--fullscreen", false, nullptr, &O::fullscreen},
       {"--script", true, [](O& o, std::string_view v) { o.script = std::string(v); }},
       {"--trace", true, [](O& o, std::string_view v) { o.trace = std::filesystem::path(v); }},
       {"--seed", false,
@@ -130,6 +131,7 @@ LaunchOptions parse_command_line(std::span<const std::string_view> arguments) {
   }
   if (!result.headless && !headless_only.empty()) bad(headless_only.front(), "works only with --headless");
   if (result.animal && !result.play) bad("--animal", "works only with --play");
+  if (result.fullscreen && result.headless) bad("--fullscreen", "works only in the window, not with --headless");
   if (result.data_dir.empty()) result.data_dir = Files::default_writable_folder();
   if (result.assets.empty()) result.assets = Files::default_asset_folder();
   return result;
@@ -137,13 +139,14 @@ LaunchOptions parse_command_line(std::span<const std::string_view> arguments) {
 
 std::string_view usage() {
   return "usage: fernhollow [--data-dir DIR] [--assets DIR] [--seed N] [--play SLOT [--animal N]]\n"
-         "                  [--verbose] [--version] [--help]\n"
+         "                  [--fullscreen] [--verbose] [--version] [--help]\n"
          "       fernhollow --headless [--script FILE|-] [--trace FILE] [--seed N]\n"
          "                  [--data-dir DIR] [--assets DIR] [--frame WxH]\n"
          "                  [--host none|all] [--banner-height TEXT]\n"
          "                  [--store KEY=VALUE]... [--play SLOT [--animal N]]\n"
          "Without --headless the game opens in a window; see docs/headless.md for the runner.\n"
-         "--verbose also prints the host calls that have no handler on this platform.\n";
+         "--fullscreen starts the window in full screen (F11 or a gamepad's Start switches, and the choice is\n"
+         "remembered); --verbose also prints the host calls that have no handler on this platform.\n";
 }
 
 }  // namespace engine::headless

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -31,17 +32,24 @@ Desktop::Desktop(DesktopOptions options)
     : options_(std::move(options)),
       files_(options_.assets, data_folder(options_.data)),
       prompt_(desktop::quit_question, options_.font),
+      dialog_(options_.program),
       notice_(options_.font) {
   software::install_graphics(&files_);
+  border_ = std::make_unique<Border>(files_);
+  settings_.open(data_folder(options_.data) / window_settings_file);
   audio_ = std::make_unique<MixerAudio>(files_);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     engine::error(std::string("cannot start the window system: ") + SDL_GetError());
     return;
   }
   started_video_ = true;
+  started_controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  pointer_ = std::make_unique<Pointer>([this] { set_fullscreen(!fullscreen()); });
   if (invisible_driver()) return;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options_.fullscreen || settings_.get_bool(fullscreen_key)) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("Fernhollow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                             options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             options_.height, flags);
   if (!window_) {
     engine::error(std::string("cannot open the window: ") + SDL_GetError());
     return;
@@ -95,16 +103,14 @@ void Desktop::set_icon() {
 }
 
 void Desktop::ask_to_quit() {
-  switch (desktop::show_quit_dialog()) {
-    case desktop::Answer::quit:
-      engine::director().end();
-      break;
-    case desktop::Answer::unavailable:
-      prompt_.open();
-      break;
-    case desktop::Answer::stay:
-      break;
-  }
+  if (dialog_.is_open() || prompt_.is_open()) return;
+  if (!dialog_.open()) prompt_.open();
+}
+
+void Desktop::check_dialog() {
+  std::optional<desktop::Answer> answer = dialog_.answer();
+  if (answer == desktop::Answer::quit) engine::director().end();
+  if (answer == desktop::Answer::unavailable) prompt_.open();
 }
 
 void Desktop::notice(const std::string& text) {
@@ -116,6 +122,9 @@ Desktop::~Desktop() {
   engine::Renderer* mine = gpu_ ? static_cast<engine::Renderer*>(gpu_.get()) : software_.get();
   if (mine && engine::graphics().renderer() == mine) engine::graphics().set_renderer(nullptr);
   if (software_frame_) SDL_FreeSurface(software_frame_);
+  border_.reset();
+  pointer_.reset();
+  if (started_controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   gpu_.reset();
   if (device_) SDL_DestroyRenderer(device_);
   if (window_) SDL_DestroyWindow(window_);
@@ -135,16 +144,12 @@ void Desktop::update_frame_size() {
   else if (window_)
     SDL_GetWindowSize(window_, &w, &h);
   if (w <= 0 || h <= 0) return;
+  engine::director().set_keep_proportions(true);
   engine::director().set_frame_size({static_cast<float>(w), static_cast<float>(h)});
-  if (software_) software_->resize(w, h);
-}
-
-engine::Vec2 Desktop::canvas_point(float window_x, float window_y) const {
-  int ww = 1, wh = 1;
-  SDL_GetWindowSize(window_, &ww, &wh);
-  engine::Size frame = engine::director().frame_size();
-  return engine::director().to_canvas(
-      {window_x * frame.width / static_cast<float>(std::max(ww, 1)), window_y * frame.height / static_cast<float>(std::max(wh, 1))});
+  SDL_Rect area = picture_area();
+  if (software_) software_->resize(area.w, area.h);
+  if (gpu_) gpu_->set_area(area);
+  border_->fit(w, h, area);
 }
 
 int Desktop::finger(SDL_FingerID id, bool begin) {
@@ -160,20 +165,22 @@ void Desktop::set_background(bool on, engine::Application& app) {
   if (on) {
     // The release of a touch in progress may never reach a window without focus.
     engine::director().input().cancel_touches();
+    pointer_->let_go();
     mouse_down_ = false;
     fingers_.clear();
     app.on_background();
+    audio_->pause();
     engine::store().save_unsaved();  // a program in the background may be ended without warning
   } else {
     app.on_foreground();
+    audio_->resume();
   }
 }
 
 void Desktop::key(const SDL_KeyboardEvent& event) {
   SDL_Keycode code = event.keysym.sym;
   if (code == SDLK_F11 && event.type == SDL_KEYDOWN && !event.repeat) {
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    set_fullscreen(!fullscreen());
     return;
   }
   if (code != SDLK_ESCAPE && code != SDLK_AC_BACK) return;
@@ -187,6 +194,10 @@ void Desktop::window_event(const SDL_WindowEvent& event, engine::Application& ap
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       update_frame_size();
+      if (background_) draw();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      if (background_) draw();
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -204,6 +215,13 @@ void Desktop::window_event(const SDL_WindowEvent& event, engine::Application& ap
 // While the drawn quit prompt is open it takes every tap and key; window events still go through.
 bool Desktop::prompt_takes(const SDL_Event& e) {
   if (!prompt_.is_open()) return false;
+  bool released = e.type == SDL_KEYUP || e.type == SDL_CONTROLLERBUTTONUP;
+  if (Pointer::is_press(e) || Pointer::is_back(e)) {
+    if (released && Pointer::is_press(e)) prompt_.tap(pointer_->at());
+    if (released && Pointer::is_back(e)) prompt_.back();
+    return true;
+  }
+  if (pointer_->handle(e)) return true;  // the hand moves over the question
   switch (e.type) {
     case SDL_MOUSEBUTTONUP:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -231,9 +249,24 @@ bool Desktop::prompt_takes(const SDL_Event& e) {
   }
 }
 
+namespace {
+
+// While the system dialog is up the game waits for its answer: no tap or key reaches it.
+bool waits_for_answer(const SDL_Event& e) {
+  static constexpr std::array<Uint32, 12> player{SDL_KEYDOWN, SDL_KEYUP, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP,
+                                                 SDL_MOUSEMOTION, SDL_FINGERDOWN, SDL_FINGERUP, SDL_FINGERMOTION,
+                                                 SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP,
+                                                 SDL_CONTROLLERAXISMOTION, SDL_MOUSEWHEEL};
+  return std::find(player.begin(), player.end(), e.type) != player.end();
+}
+
+}  // namespace
+
 void Desktop::handle(const SDL_Event& e, engine::Application& app) {
   engine::Input& input = engine::director().input();
+  if (dialog_.is_open() && waits_for_answer(e)) return;
   if (prompt_takes(e)) return;
+  if (pointer_->handle(e)) return;
   switch (e.type) {
     case SDL_QUIT:
       running_ = false;
@@ -253,11 +286,15 @@ void Desktop::handle(const SDL_Event& e, engine::Application& app) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      pointer_->hide();
+      if (!on_picture(static_cast<float>(e.button.x), static_cast<float>(e.button.y))) break;
       mouse_down_ = true;
       input.touch_began(0, canvas_point(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) break;
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      pointer_->hide();
+      if (!mouse_down_) break;
       input.touch_moved(0, canvas_point(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       break;
     case SDL_MOUSEBUTTONUP:
@@ -269,11 +306,13 @@ void Desktop::handle(const SDL_Event& e, engine::Application& app) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-      int id = finger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
-      if (id < 0) break;
       int ww = 1, wh = 1;
       SDL_GetWindowSize(window_, &ww, &wh);
-      engine::Vec2 at = canvas_point(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
+      float x = e.tfinger.x * static_cast<float>(ww), y = e.tfinger.y * static_cast<float>(wh);
+      if (e.type == SDL_FINGERDOWN) pointer_->hide();
+      int id = finger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN && on_picture(x, y));
+      if (id < 0) break;
+      engine::Vec2 at = canvas_point(x, y);
       if (e.type == SDL_FINGERDOWN) input.touch_began(id, at);
       if (e.type == SDL_FINGERMOTION) input.touch_moved(id, at);
       if (e.type == SDL_FINGERUP) {
@@ -291,13 +330,15 @@ void Desktop::draw() {
   if (gpu_) gpu_->set_canvas(engine::director().window_size());
   if (software_) software_->set_canvas(engine::director().window_size());
   engine::director().draw(renderer());
-  if (prompt_.is_open() || notice_.showing()) {
+  if (prompt_.is_open() || notice_.showing() || pointer_->shown()) {
     notice_.draw(renderer());
     prompt_.draw(renderer());
+    pointer_->draw(renderer());
     renderer().end_frame();
   }
   if (options_.after_draw) options_.after_draw(renderer());
   if (device_) {
+    border_->draw(device_);
     SDL_RenderPresent(device_);
     return;
   }
@@ -312,7 +353,11 @@ void Desktop::draw() {
     // The frame is opaque: a plain copy, not a per-pixel alpha blend onto the window.
     if (software_frame_) SDL_SetSurfaceBlendMode(software_frame_, SDL_BLENDMODE_NONE);
   }
-  if (software_frame_) SDL_BlitSurface(software_frame_, nullptr, screen, nullptr);
+  if (software_frame_) {
+    SDL_Rect area = picture_area();
+    SDL_BlitSurface(software_frame_, nullptr, screen, &area);
+  }
+  border_->draw(screen);
   SDL_UpdateWindowSurface(window_);
 }
 
@@ -327,7 +372,13 @@ int Desktop::run(engine::Application& app) {
   while (running_) {
     if (options_.before_frame) options_.before_frame(frame);
     while (running_ && SDL_PollEvent(&event)) handle(event, app);
+    check_dialog();
+    if (background_) {
+      while (running_ && background_ && !engine::director().ended()) rest(app);
+      deadline = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+    }
     if (!running_ || engine::director().ended()) break;
+    pointer_->step(tick);
     engine::director().step(tick);
     notice_.step(tick);
     draw();
@@ -343,7 +394,20 @@ int Desktop::run(engine::Application& app) {
       deadline = now;
   }
   running_ = false;
+  dialog_.close();
   return 0;
+}
+
+// In the background no frame is run: the loop sleeps until the next event.
+void Desktop::rest(engine::Application& app) {
+  SDL_Event event;
+  // The dialog's answer comes as no event: while it is up the loop looks for it ten times a second.
+  bool woken = dialog_.is_open() ? SDL_WaitEventTimeout(&event, 100) : SDL_WaitEvent(&event);
+  if (woken)
+    handle(event, app);
+  else if (!dialog_.is_open())
+    SDL_Delay(100);  // the event queue failed: sleep rather than spin
+  check_dialog();
 }
 
 int run_desktop(engine::Application& app, DesktopOptions options) {

@@ -11,7 +11,9 @@
 
 namespace desktop {
 
-Answer show_quit_dialog() {
+Answer show_quit_dialog() { return show_quit_dialog(SDL_GetKeyboardFocus()); }
+
+Answer show_quit_dialog(SDL_Window* parent) {
   enum { stay = 0, quit = 1 };
   const std::array<SDL_MessageBoxButtonData, 2> buttons{{
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, stay, "No"},
@@ -19,7 +21,7 @@ Answer show_quit_dialog() {
   }};
   SDL_MessageBoxData box{};
   box.flags = SDL_MESSAGEBOX_INFORMATION;
-  box.window = SDL_GetKeyboardFocus();
+  box.window = parent;
   box.title = "Fernhollow";
   box.message = quit_question;
   box.numbuttons = static_cast<int>(buttons.size());

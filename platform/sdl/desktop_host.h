@@ -3,6 +3,8 @@
 #include <functional>
 #include <string_view>
 
+struct SDL_Window;
+
 namespace engine {
 class Host;
 }
@@ -19,7 +21,9 @@ enum class Answer { stay, quit, unavailable };
 void register_desktop_host(engine::Host& host, std::string_view activity_class,
                            std::function<void()> ask_to_quit = {});
 
-// Shows the system's quit dialog and waits for the answer; unavailable when it cannot open.
+// Shows the system's quit dialog over `parent` (none: the window with the keyboard focus) and waits for
+// the answer; unavailable when it cannot open.
+Answer show_quit_dialog(SDL_Window* parent);
 Answer show_quit_dialog();
 
 }  // namespace desktop

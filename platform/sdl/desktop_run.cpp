@@ -1,6 +1,9 @@
 #include "platform/sdl/desktop_run.h"
 
+#include <SDL.h>
+
 #include <cstdio>
+#include <string>
 #include <system_error>
 
 #include "engine/application.h"
@@ -14,6 +17,7 @@
 #include "engine/trace.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/desktop_host.h"
+#include "platform/sdl/folder_lock.h"
 
 namespace sdl {
 
@@ -28,6 +32,18 @@ bool folder_writable(const std::filesystem::path& folder) {
   return written;
 }
 
+namespace {
+
+// A second copy on the same folder would overwrite the first one's progress: it says so and ends.
+void refuse_second_copy(const std::filesystem::path& folder) {
+  std::string text = "Fernhollow is already open with the save folder " + folder.string() +
+                     ". Please go back to the open game, or close it first.";
+  engine::error(text);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Fernhollow", text.c_str(), nullptr);
+}
+
+}  // namespace
+
 int run_window(const engine::LaunchOptions& options) {
   const engine::GameHooks& hooks = engine::game_hooks();
   if (!hooks.make_application) {
@@ -36,6 +52,11 @@ int run_window(const engine::LaunchOptions& options) {
   }
   std::error_code ignored;
   std::filesystem::create_directories(options.data_dir, ignored);
+  FolderLock lock(options.data_dir);
+  if (lock.taken()) {
+    refuse_second_copy(options.data_dir);
+    return 1;
+  }
   const bool can_save = folder_writable(options.data_dir);
   engine::Store store(options.data_dir / engine::Store::file_name);
   for (const auto& entry : options.store) {
@@ -51,6 +72,7 @@ int run_window(const engine::LaunchOptions& options) {
   window.data = options.data_dir;
   window.width = static_cast<int>(options.frame.width);
   window.height = static_cast<int>(options.frame.height);
+  window.fullscreen = options.fullscreen;
   Desktop desktop(window);
   engine::Audio audio(desktop.audio());
   engine::Host host;

@@ -146,12 +146,14 @@ void MixerAudio::set_effects_volume(float volume) {
 }
 
 void MixerAudio::pause() {
+  paused_ = true;
   if (!open_) return;
   mix_->Pause(-1);
   mix_->PauseMusic();
 }
 
 void MixerAudio::resume() {
+  paused_ = false;
   if (!open_) return;
   mix_->Resume(-1);
   mix_->ResumeMusic();

@@ -45,6 +45,8 @@ class MixerAudio final : public engine::AudioDevice {
   void set_effects_volume(float volume) override;
   void pause() override;
   void resume() override;
+  // True between pause and resume.
+  bool paused() const { return paused_; }
 
  private:
   Mix_Chunk* effect(std::string_view file);
@@ -53,6 +55,7 @@ class MixerAudio final : public engine::AudioDevice {
   const engine::Files& files_;
   const MixerLibrary* mix_ = nullptr;
   bool open_ = false;
+  bool paused_ = false;
   Mix_Music* music_ = nullptr;
   bool silent_music_ = false;  // what music_playing() says when there is no device
   std::map<std::string, Mix_Chunk*, std::less<>> effects_;

@@ -46,7 +46,10 @@ Renderer::~Renderer() {
 
 void Renderer::update_output_size() {
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
+  if (area_) {
+    view_.width = area_->w;
+    view_.height = area_->h;
+  } else if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
     view_.width = w;
     view_.height = h;
   }
@@ -60,7 +63,10 @@ void Renderer::begin_frame(engine::Color4 clear) {
   batch_texture_ = nullptr;
   batch_device_texture_ = nullptr;
   draw_calls_ = 0;
-  if (!saved_view_) update_output_size();
+  if (!saved_view_) {
+    update_output_size();
+    SDL_RenderSetViewport(renderer_, area_ ? &*area_ : nullptr);
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);

@@ -25,6 +25,8 @@ class Renderer final : public engine::Renderer {
 
   // The design canvas that is stretched over the whole output (exact fit); 1024 x 768 by default.
   void set_canvas(engine::Size canvas) { canvas_ = canvas; }
+  // The part of the output the canvas is shown in (kept proportions); none: the whole output.
+  void set_area(std::optional<SDL_Rect> area) { area_ = area; }
   SDL_Renderer* device() const { return renderer_; }
 
   void begin_frame(engine::Color4 clear) override;
@@ -54,6 +56,7 @@ class Renderer final : public engine::Renderer {
   bool present_;
   std::uint64_t serial_;
   engine::Size canvas_{1024, 768};
+  std::optional<SDL_Rect> area_;
   View view_;
   std::optional<View> saved_view_;
   SDL_Texture* picture_ = nullptr;

@@ -6,6 +6,7 @@
 #include "core/selection.h"
 #include "engine/random.h"
 #include "tests/core/core_fixture.h"
+#include "tests/engine/temp_folder.h"
 
 namespace {
 
@@ -32,6 +33,22 @@ TEST_F(RulesTest, AStoredHiddenSlotMovesOnToTheNextPlayableOne) {
     EXPECT_EQ(Total_OpenLevel, c.expected) << c.stored;
     EXPECT_EQ(store.get_int("LevelOpen"), c.expected) << c.stored;
   }
+}
+
+// Progress read from a file is never written lower than the file holds; the parents' reset is.
+TEST_F(RulesTest, StoredProgressOnlyGrowsExceptByTheReset) {
+  TempFolder folder;
+  store.open(folder / "store.plist");
+  store.set_int("LevelOpen", 5);
+  core::read_progress();
+  engine::Store other(folder / "store.plist");
+  other.set_int("LevelOpen", 41);
+  isSelected_Challehge = 5;
+  EXPECT_TRUE(core::apply_unlock_rule());
+  EXPECT_EQ(engine::Store(folder / "store.plist").get_int("LevelOpen"), 41);
+  core::reset_progress();
+  EXPECT_EQ(Total_OpenLevel, 1);
+  EXPECT_EQ(engine::Store(folder / "store.plist").get_int("LevelOpen"), 1);
 }
 
 TEST_F(RulesTest, UnlockAdvancesOnlyFromTheHighestOpenLevel) {

@@ -124,4 +124,43 @@ TEST_F(Scenes, ViewToCanvasStretchesTheCanvasOverTheFrame) {
   EXPECT_EQ(d.window_size(), (engine::Size{1024, 768}));
 }
 
+// Kept proportions: the largest 4:3 area centred in the frame; the rest is border that no touch reaches.
+TEST_F(Scenes, KeptProportionsCentreTheCanvasAndLeaveTheBorderOut) {
+  struct Case {
+    engine::Size frame;
+    engine::Rect area;  // top-left origin, pixels
+  };
+  const Case cases[] = {
+      {{1920, 1080}, {{240, 0}, {1440, 1080}}},
+      {{1024, 768}, {{0, 0}, {1024, 768}}},
+      {{800, 1000}, {{0, 200}, {800, 600}}},
+      {{1001, 500}, {{167, 0}, {667, 500}}},
+  };
+  auto& d = engine::director();
+  d.set_keep_proportions(true);
+  for (const Case& c : cases) {
+    d.set_frame_size(c.frame);
+    engine::Rect area = d.picture_area();
+    EXPECT_EQ(area, c.area) << c.frame.width << " x " << c.frame.height;
+    EXPECT_NEAR(area.size.width / area.size.height, 4.0 / 3, 0.01);
+    engine::Vec2 top_left = d.to_canvas(area.origin);
+    EXPECT_NEAR(top_left.x, 0, 1e-3);
+    EXPECT_NEAR(top_left.y, 768, 1e-3);
+    engine::Vec2 middle = d.to_canvas({area.mid_x(), area.mid_y()});
+    EXPECT_NEAR(middle.x, 512, 1e-3);
+    EXPECT_NEAR(middle.y, 384, 1e-3);
+    engine::Vec2 back = d.to_canvas(d.to_view({300, 200}));
+    EXPECT_NEAR(back.x, 300, 1e-3);
+    EXPECT_NEAR(back.y, 200, 1e-3);
+    EXPECT_TRUE(d.on_picture({area.min_x(), area.min_y()}));
+    EXPECT_FALSE(d.on_picture({area.max_x(), area.mid_y()}));
+    EXPECT_FALSE(d.on_picture({area.mid_x(), area.max_y()}));
+    EXPECT_FALSE(d.on_picture({area.min_x() - 1, area.mid_y()}));
+    EXPECT_FALSE(d.on_picture({area.mid_x(), area.min_y() - 1}));
+  }
+  d.reset();
+  d.set_frame_size({1920, 1080});
+  EXPECT_EQ(d.picture_area(), (engine::Rect{{0, 0}, {1920, 1080}}));  // stretched again after a reset
+}
+
 }  // namespace

@@ -245,3 +245,37 @@ TEST_F(StoreTest, KilledWritersLoseNothingAlreadySet) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two copies of the program on one folder: whichever writes last, a growing key never goes down, while
+// other keys are simply the last writer's.
+TEST_F(StoreTest, TwoStoresOnOneFileNeverLowerAGrowingKeyUnlessReset) {
+  engine::Store(file).set_int("LevelOpen", 5);
+  engine::Store first(file), second(file);
+  first.keep_growing("LevelOpen");
+  second.keep_growing("LevelOpen");
+  second.set_int("LevelOpen", 41);
+  first.set_int("LevelOpen", 6);  // read 5, played one level, meanwhile the other copy reached 41
+  EXPECT_EQ(engine::Store(file).get_int("LevelOpen"), 41);
+  EXPECT_EQ(first.get_int("LevelOpen"), 41);
+  second.set_bool("FirstInstall", false);
+  first.set_bool("FirstInstall", true);
+  EXPECT_TRUE(engine::Store(file).get_bool("FirstInstall"));
+  second.set_int("LevelOpen", 42);
+  first.set_int("Other", 1);  // a write of any key keeps the file's larger progress
+  EXPECT_EQ(engine::Store(file).get_int("LevelOpen"), 42);
+
+  first.reset_int("LevelOpen", 1);
+  EXPECT_EQ(engine::Store(file).get_int("LevelOpen"), 1);
+  first.set_int("Other", 2);  // the reset stays after later writes
+  EXPECT_EQ(engine::Store(file).get_int("LevelOpen"), 1);
+  second.set_int("Other", 3);  // the other copy still holds 42 in memory, and writes it
+  EXPECT_EQ(engine::Store(file).get_int("LevelOpen"), 42);
+
+  engine::Store plain(file);  // without keep_growing the last writer wins
+  plain.set_int("LevelOpen", 2);
+  EXPECT_EQ(engine::Store(file).get_int("LevelOpen"), 2);
+}
+
+}  // namespace

@@ -14,15 +14,9 @@
 #include "platform/sdl/desktop.h"
 #include "platform/software/image_codec.h"
 #include "tests/engine/temp_folder.h"
+#include "tests/platform/sdl_events.h"
 
 namespace {
-
-// Runs under a display server (the ctest entry starts one with xvfb-run); skipped without one.
-bool have_display() {
-  const char* display = std::getenv("DISPLAY");
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  return display && *display && !(driver && std::string(driver) == "dummy");
-}
 
 // Blocks of 4 x 4 pixels in colours of their own.
 engine::Image blocks() {
@@ -64,49 +58,6 @@ struct Probe : engine::Application {
   std::vector<engine::TouchPhase> phases;
   int back_keys = 0, backgrounds = 0, foregrounds = 0;
 };
-
-void push_mouse(Uint32 type, int x, int y) {
-  SDL_Event e{};
-  e.type = type;
-  e.button.button = SDL_BUTTON_LEFT;
-  e.button.x = x;
-  e.button.y = y;
-  e.button.which = 0;
-  SDL_PushEvent(&e);
-}
-
-void push_motion(int x, int y) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.x = x;
-  e.motion.y = y;
-  e.motion.which = 0;
-  SDL_PushEvent(&e);
-}
-
-void push_finger(Uint32 type, float x, float y) {
-  SDL_Event e{};
-  e.type = type;
-  e.tfinger.touchId = 1;
-  e.tfinger.fingerId = 7;
-  e.tfinger.x = x;
-  e.tfinger.y = y;
-  SDL_PushEvent(&e);
-}
-
-void push_window(Uint8 what) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = what;
-  SDL_PushEvent(&e);
-}
-
-void push_key(Uint32 type, SDL_Keycode code) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.keysym.sym = code;
-  SDL_PushEvent(&e);
-}
 
 class WindowSmoke : public ::testing::TestWithParam<bool> {};
 
@@ -150,7 +101,7 @@ TEST_P(WindowSmoke, OpensRunsFramesTakesAClickAndTheBackKeyAndCloses) {
     if (frame == 12) push_mouse(SDL_MOUSEBUTTONDOWN, 256, 768 - 192);
     if (frame == 13) push_motion(262, 768 - 194);
     if (frame == 14) push_window(SDL_WINDOWEVENT_FOCUS_LOST);
-    if (frame == 15) push_window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    if (frame == 14) push_window(SDL_WINDOWEVENT_FOCUS_GAINED);  // no frame runs in the background
     if (frame == 15) push_mouse(SDL_MOUSEBUTTONUP, 262, 768 - 194);
     // Half the size: the canvas still covers the whole window.
     if (frame == 16) SDL_SetWindowSize(running->window(), 512, 384);

@@ -78,6 +78,8 @@ TEST(CommandLine, WithoutHeadlessOnlyTheStartOptions) {
   auto o = parse({"--data-dir", "d", "--seed", "0", "--play", "0", "--animal", "1"});
   EXPECT_FALSE(o.headless);
   EXPECT_EQ(o.play, 0);
+  EXPECT_FALSE(o.fullscreen);
+  EXPECT_TRUE(parse({"--fullscreen"}).fullscreen);
   std::pair<std::string_view, std::string_view> headless_only[] = {{"--script", "x"},        {"--trace", "x"},
                                                                    {"--frame", "10x10"},     {"--host", "all"},
                                                                    {"--banner-height", "9"}, {"--store", "A=1"}};
@@ -111,6 +113,7 @@ TEST(CommandLine, BadArgumentsNameTheProblem) {
       {{"--headless", "--play", "100"}, "--play: SLOT must be a whole number from 0 to 99, not '100'"},
       {{"--headless", "--play", "1", "--animal", "0"}, "--animal: N must be a whole number from 1 to 10, not '0'"},
       {{"--headless", "--animal", "3"}, "--animal: works only with --play"},
+      {{"--headless", "--fullscreen"}, "--fullscreen: works only in the window, not with --headless"},
       {{"--headless", "--assets", "/no/such/folder"}, "--assets: '/no/such/folder' is no folder"},
   };
   for (const auto& c : cases) EXPECT_EQ(problem(c.words), c.message) << c.words.back();
