@@ -1,0 +1,88 @@
+#include "platform/software/row_blend.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/software/row_blend_kernel.h"
+
+namespace software {
+
+// In row_blend_avx2.cpp, compiled for AVX2: whole blocks of eight pixels; returns the pixels done.
+int blend_eight(std::uint8_t* d, const std::uint8_t* s, int count, engine::Color4 tint, bool additive);
+#if !defined(__x86_64__) && !defined(__i386__)
+int blend_eight(std::uint8_t* d, const std::uint8_t* s, int count, engine::Color4 tint, bool additive) {
+  return blend_vectors<16>(d, s, count, tint, additive);
+}
+#endif
+
+namespace {
+
+constexpr engine::Color4 white{255, 255, 255, 255};
+
+int mul(int a, int b) { return (a * b + 127) / 255; }
+
+// One pixel at a time: the reference every vector width matches byte for byte.
+void blend_one(std::uint8_t* d, const std::uint8_t* s, engine::Color4 tint, engine::Blend mode) {
+  int r = mul(s[0], tint.r), g = mul(s[1], tint.g), b = mul(s[2], tint.b), a = mul(s[3], tint.a);
+  if (a == 0) return;
+  if (mode == engine::Blend::additive) {
+    d[0] = static_cast<std::uint8_t>(std::min(255, d[0] + mul(r, a)));
+    d[1] = static_cast<std::uint8_t>(std::min(255, d[1] + mul(g, a)));
+    d[2] = static_cast<std::uint8_t>(std::min(255, d[2] + mul(b, a)));
+    return;
+  }
+  int keep = 255 - a;
+  d[0] = static_cast<std::uint8_t>((r * a + d[0] * keep + 127) / 255);
+  d[1] = static_cast<std::uint8_t>((g * a + d[1] * keep + 127) / 255);
+  d[2] = static_cast<std::uint8_t>((b * a + d[2] * keep + 127) / 255);
+  d[3] = static_cast<std::uint8_t>(a + (d[3] * keep + 127) / 255);
+}
+
+void blend_ones(std::uint8_t* d, const std::uint8_t* s, int count, engine::Color4 tint, engine::Blend mode) {
+  for (int i = 0; i < count; ++i) blend_one(d + i * 4, s + i * 4, tint, mode);
+}
+
+// Whole blocks in vectors, the rest one pixel at a time.
+template <int (*blocks)(std::uint8_t*, const std::uint8_t*, int, engine::Color4, bool)>
+void blend_in_blocks(std::uint8_t* d, const std::uint8_t* s, int count, engine::Color4 tint, engine::Blend mode) {
+  int done = blocks(d, s, count, tint, mode == engine::Blend::additive);
+  blend_ones(d + done * 4, s + done * 4, count - done, tint, mode);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+bool has_eight() { return __builtin_cpu_supports("avx2"); }
+#else
+bool has_eight() { return false; }
+#endif
+
+using Blender = void (*)(std::uint8_t*, const std::uint8_t*, int, engine::Color4, engine::Blend);
+
+struct Choice {
+  Lanes lanes;
+  Blender blend;
+};
+
+Choice choose(Lanes lanes) {
+  static constexpr Blender by_lanes[] = {blend_ones, blend_in_blocks<blend_vectors<16>>, blend_in_blocks<blend_eight>};
+  if (lanes == Lanes::eight && !has_eight()) lanes = Lanes::four;
+  return {lanes, by_lanes[static_cast<int>(lanes)]};
+}
+
+Choice& chosen() {
+  static Choice choice = choose(widest_lanes());
+  return choice;
+}
+
+}  // namespace
+
+Lanes widest_lanes() { return has_eight() ? Lanes::eight : Lanes::four; }
+
+void use_lanes(Lanes lanes) { chosen() = choose(lanes); }
+
+Lanes lanes_in_use() { return chosen().lanes; }
+
+void blend_row(std::uint8_t* target, const std::uint8_t* source, int count, engine::Color4 tint, engine::Blend mode) {
+  chosen().blend(target, source, count, tint, mode);
+}
+
+}  // namespace software
