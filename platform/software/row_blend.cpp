@@ -17,8 +17,6 @@ int blend_eight(std::uint8_t* d, const std::uint8_t* s, int count, engine::Color
 
 namespace {
 
-constexpr engine::Color4 white{255, 255, 255, 255};
-
 int mul(int a, int b) { return (a * b + 127) / 255; }
 
 // One pixel at a time: the reference every vector width matches byte for byte.

@@ -7,7 +7,11 @@
 #include <cstring>
 
 #include "engine/geometry.h"
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC target("avx2")
+#endif
 #include "platform/software/row_blend_kernel.h"
 
 namespace software {
@@ -17,4 +21,7 @@ int blend_eight(std::uint8_t* d, const std::uint8_t* s, int count, engine::Color
 }
 
 }  // namespace software
+#if defined(__clang__)
+#pragma clang attribute pop
+#endif
 #endif

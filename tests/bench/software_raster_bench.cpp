@@ -51,8 +51,10 @@ void draw_screen(benchmark::State& state, std::optional<int> play, double settle
 
 void SoftwareMapFrame(benchmark::State& state) { draw_screen(state, std::nullopt, 4.5); }
 void SoftwareDressupFrame(benchmark::State& state) { draw_screen(state, 1, 9.0); }
+void SoftwareDanceFrame(benchmark::State& state) { draw_screen(state, 7, 9.0); }
 
 BENCHMARK(SoftwareMapFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(SoftwareDressupFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(SoftwareDanceFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
