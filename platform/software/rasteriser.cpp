@@ -252,7 +252,22 @@ const std::uint8_t* fetch_row(std::int64_t count, TexelStep t, const engine::Ima
     texel_row += (clamped ? std::clamp<std::int64_t>(t.v >> 32, 0, th - 1) : t.v >> 32) * stride;
     if (!clamped && t.du == one_texel) return texel_row + (t.u >> 32) * 4;
   }
-  for (std::uint8_t *d = out, *end = out + count * 4; d != end; d += 4, t.u += t.du) {
+  std::uint8_t* d = out;
+  if constexpr (!clamped) {
+    // Four texels a turn, each from its own multiple of the step (the same sums as stepping one by one).
+    const std::int64_t du2 = 2 * t.du, du3 = 3 * t.du, du4 = 4 * t.du, dv2 = 2 * t.dv, dv3 = 3 * t.dv, dv4 = 4 * t.dv;
+    auto texel = [&](std::int64_t u, std::int64_t v) {
+      if constexpr (upright) return texel_row + (u >> 32) * 4;
+      return pixels + (v >> 32) * stride + (u >> 32) * 4;
+    };
+    for (std::uint8_t* end4 = out + (count & ~std::int64_t{3}) * 4; d != end4; d += 16, t.u += du4, t.v += dv4) {
+      std::memcpy(d, texel(t.u, t.v), 4);
+      std::memcpy(d + 4, texel(t.u + t.du, t.v + t.dv), 4);
+      std::memcpy(d + 8, texel(t.u + du2, t.v + dv2), 4);
+      std::memcpy(d + 12, texel(t.u + du3, t.v + dv3), 4);
+    }
+  }
+  for (std::uint8_t* end = out + count * 4; d != end; d += 4, t.u += t.du) {
     std::int64_t tx = t.u >> 32;
     if constexpr (clamped) tx = std::clamp<std::int64_t>(tx, 0, tw - 1);
     const std::uint8_t* texel;
