@@ -241,42 +241,30 @@ TexelStep texel_step(const Setup& s, const double weight[3], const engine::Image
 
 // The texels a row reads, one per pixel, gathered into `out`; or, for an upright row at one texel per
 // pixel, a pointer straight into the picture, where they already lie side by side. Rows of upright quads
-// read a single texel row.
+// read a single texel row; rows reaching past the picture's edge take its edge texels.
 template <bool clamped, bool upright>
 const std::uint8_t* fetch_row(std::int64_t count, TexelStep t, const engine::Image& picture, std::uint8_t* out) {
   const std::int64_t tw = picture.width, th = picture.height;
   const std::uint8_t* pixels = picture.pixels.data();
   const std::int64_t stride = tw * 4;
   const std::uint8_t* texel_row = pixels;
-  if constexpr (upright) {
-    texel_row += (clamped ? std::clamp<std::int64_t>(t.v >> 32, 0, th - 1) : t.v >> 32) * stride;
-    if (!clamped && t.du == one_texel) return texel_row + (t.u >> 32) * 4;
-  }
-  std::uint8_t* d = out;
+  if constexpr (upright) texel_row += (clamped ? std::clamp<std::int64_t>(t.v >> 32, 0, th - 1) : t.v >> 32) * stride;
   if constexpr (!clamped) {
-    // Four texels a turn, each from its own multiple of the step (the same sums as stepping one by one).
-    const std::int64_t du2 = 2 * t.du, du3 = 3 * t.du, du4 = 4 * t.du, dv2 = 2 * t.dv, dv3 = 3 * t.dv, dv4 = 4 * t.dv;
-    auto texel = [&](std::int64_t u, std::int64_t v) {
-      if constexpr (upright) return texel_row + (u >> 32) * 4;
-      return pixels + (v >> 32) * stride + (u >> 32) * 4;
-    };
-    for (std::uint8_t* end4 = out + (count & ~std::int64_t{3}) * 4; d != end4; d += 16, t.u += du4, t.v += dv4) {
-      std::memcpy(d, texel(t.u, t.v), 4);
-      std::memcpy(d + 4, texel(t.u + t.du, t.v + t.dv), 4);
-      std::memcpy(d + 8, texel(t.u + du2, t.v + dv2), 4);
-      std::memcpy(d + 12, texel(t.u + du3, t.v + dv3), 4);
+    if constexpr (upright) {
+      if (t.du == one_texel) return texel_row + (t.u >> 32) * 4;
+      gather_row(out, texel_row, t.u, t.du, static_cast<int>(count), picture.width);
+    } else {
+      gather_turned_row(out, pixels, picture.width, t.u, t.v, t.du, t.dv, static_cast<int>(count));
     }
+    return out;
   }
-  for (std::uint8_t* end = out + count * 4; d != end; d += 4, t.u += t.du) {
-    std::int64_t tx = t.u >> 32;
-    if constexpr (clamped) tx = std::clamp<std::int64_t>(tx, 0, tw - 1);
+  for (std::uint8_t *d = out, *end = out + count * 4; d != end; d += 4, t.u += t.du) {
+    const std::int64_t tx = std::clamp<std::int64_t>(t.u >> 32, 0, tw - 1);
     const std::uint8_t* texel;
     if constexpr (upright) {
       texel = texel_row + tx * 4;
     } else {
-      std::int64_t ty = t.v >> 32;
-      if constexpr (clamped) ty = std::clamp<std::int64_t>(ty, 0, th - 1);
-      texel = pixels + ty * stride + tx * 4;
+      texel = pixels + std::clamp<std::int64_t>(t.v >> 32, 0, th - 1) * stride + tx * 4;
       t.v += t.dv;
     }
     std::memcpy(d, texel, 4);

@@ -9,10 +9,18 @@ namespace software {
 
 // In row_blend_avx2.cpp, compiled for AVX2: whole blocks of eight pixels; returns the pixels done.
 int blend_eight(std::uint8_t* d, const std::uint8_t* s, int count, engine::Color4 tint, bool additive);
+// Also there: texels of an upright row, eight at a time where they lie close; returns the pixels done.
+int gather_eight(std::uint8_t* out, const std::uint8_t* texel_row, std::int64_t u, std::int64_t du, int count,
+                 int width);
+void gather_turned_eight(std::uint8_t* out, const std::uint8_t* pixels, int width, std::int64_t u, std::int64_t v,
+                         std::int64_t du, std::int64_t dv, int count);
 #if !defined(__x86_64__) && !defined(__i386__)
 int blend_eight(std::uint8_t* d, const std::uint8_t* s, int count, engine::Color4 tint, bool additive) {
   return blend_vectors<16>(d, s, count, tint, additive);
 }
+int gather_eight(std::uint8_t*, const std::uint8_t*, std::int64_t, std::int64_t, int, int) { return 0; }
+void gather_turned_eight(std::uint8_t*, const std::uint8_t*, int, std::int64_t, std::int64_t, std::int64_t,
+                         std::int64_t, int) {}
 #endif
 
 namespace {
@@ -78,6 +86,38 @@ Lanes widest_lanes() { return has_eight() ? Lanes::eight : Lanes::four; }
 void use_lanes(Lanes lanes) { chosen() = choose(lanes); }
 
 Lanes lanes_in_use() { return chosen().lanes; }
+
+void gather_row(std::uint8_t* out, const std::uint8_t* texel_row, std::int64_t u, std::int64_t du, int count,
+                int width) {
+  int done = chosen().lanes == Lanes::eight ? gather_eight(out, texel_row, u, du, count, width) : 0;
+  out += done * 4;
+  u += done * du;
+  // Four a turn, each from its own multiple of the step (the same sums as stepping one by one).
+  const std::int64_t du2 = 2 * du, du3 = 3 * du, du4 = 4 * du;
+  for (; done + 4 <= count; done += 4, out += 16, u += du4) {
+    std::memcpy(out, texel_row + (u >> 32) * 4, 4);
+    std::memcpy(out + 4, texel_row + ((u + du) >> 32) * 4, 4);
+    std::memcpy(out + 8, texel_row + ((u + du2) >> 32) * 4, 4);
+    std::memcpy(out + 12, texel_row + ((u + du3) >> 32) * 4, 4);
+  }
+  for (; done < count; ++done, out += 4, u += du) std::memcpy(out, texel_row + (u >> 32) * 4, 4);
+}
+
+void gather_turned_row(std::uint8_t* out, const std::uint8_t* pixels, int width, std::int64_t u, std::int64_t v,
+                       std::int64_t du, std::int64_t dv, int count) {
+  if (chosen().lanes == Lanes::eight) return gather_turned_eight(out, pixels, width, u, v, du, dv, count);
+  const std::size_t stride = static_cast<std::size_t>(width) * 4;
+  const std::int64_t du2 = 2 * du, du3 = 3 * du, du4 = 4 * du, dv2 = 2 * dv, dv3 = 3 * dv, dv4 = 4 * dv;
+  auto texel = [&](std::int64_t tu, std::int64_t tv) { return pixels + (tv >> 32) * stride + (tu >> 32) * 4; };
+  int done = 0;
+  for (; done + 4 <= count; done += 4, out += 16, u += du4, v += dv4) {
+    std::memcpy(out, texel(u, v), 4);
+    std::memcpy(out + 4, texel(u + du, v + dv), 4);
+    std::memcpy(out + 8, texel(u + du2, v + dv2), 4);
+    std::memcpy(out + 12, texel(u + du3, v + dv3), 4);
+  }
+  for (; done < count; ++done, out += 4, u += du, v += dv) std::memcpy(out, texel(u, v), 4);
+}
 
 void blend_row(std::uint8_t* target, const std::uint8_t* source, int count, engine::Color4 tint, engine::Blend mode) {
   chosen().blend(target, source, count, tint, mode);

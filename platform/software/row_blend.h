@@ -22,4 +22,13 @@ Lanes lanes_in_use();
 // constant colour row carries its alpha in every pixel.
 void blend_row(std::uint8_t* target, const std::uint8_t* source, int count, engine::Color4 tint, engine::Blend mode);
 
+// Gathers `count` pixels of one texel row of `width` texels: pixel k is texel (u + k * du) >> 32 (32.32
+// fixed point), each inside the row.
+void gather_row(std::uint8_t* out, const std::uint8_t* texel_row, std::int64_t u, std::int64_t du, int count, int width);
+
+// Gathers `count` pixels of a picture `width` texels wide along a turned row: pixel k is texel
+// (u + k * du) >> 32 of texel row (v + k * dv) >> 32, each inside the picture.
+void gather_turned_row(std::uint8_t* out, const std::uint8_t* pixels, int width, std::int64_t u, std::int64_t v,
+                       std::int64_t du, std::int64_t dv, int count);
+
 }  // namespace software

@@ -78,3 +78,70 @@ TEST(RowBlend, ReferenceMatchesSdlBlendModes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Texels gathered at steps below, at and above one texel a pixel, backwards too (flipped sprites), up to
+// the row's last texel: the same at every width, and each the texel its fixed-point position names.
+TEST(RowBlend, GatheredTexelsAreTheSameAtEveryWidth) {
+  constexpr int width = 64;
+  std::vector<std::uint8_t> texels(width * 4);
+  for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  const software::Lanes before = software::lanes_in_use();
+  const std::int64_t one = std::int64_t{1} << 32;
+  struct Case {
+    std::int64_t u, du;
+    int count;
+  };
+  const Case cases[] = {{0, one / 2 + 77, 120},     {one / 2, one - 1, 64},        {63 * one + 5, -one, 64},
+                        {3, 2 * one, 32},          {10 * one, -one / 5, 49},       {0, 0, 9},
+                        {5 * one, one + 12345, 50}, {63 * one + one / 2, -2 * one, 32}, {40 * one, one / 3, 70},
+                        {0, 2 * one + 1, 31},      {7 * one, 17 * one / 16, 1}};
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> expected(static_cast<std::size_t>(c.count) * 4), got(expected.size());
+    software::use_lanes(Lanes::one);
+    software::gather_row(expected.data(), texels.data(), c.u, c.du, c.count, width);
+    software::use_lanes(software::widest_lanes());
+    software::gather_row(got.data(), texels.data(), c.u, c.du, c.count, width);
+    EXPECT_EQ(got, expected) << "u " << c.u << " du " << c.du;
+    for (int k = 0; k < c.count; ++k)
+      EXPECT_EQ(expected[k * 4], texels[static_cast<std::size_t>((c.u + k * c.du) >> 32) * 4]) << "pixel " << k;
+  }
+  software::use_lanes(before);
+}
+
+}  // namespace
+
+namespace {
+
+// Turned rows: slightly (blocks of eight that share a texel row), steeply, backwards, and stepping more
+// than two texels a pixel.
+TEST(RowBlend, TurnedRowsGatherTheSameTexelsAtEveryWidth) {
+  constexpr int width = 64, height = 16;
+  std::vector<std::uint8_t> texels(width * height * 4);
+  for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<std::uint8_t>(i * 13 + i / 256);
+  const std::int64_t one = std::int64_t{1} << 32;
+  struct Case {
+    std::int64_t u, v, du, dv;
+    int count;
+  };
+  const Case cases[] = {{0, 2 * one, one - 99, one / 20, 60},  {one / 3, 15 * one + 7, one, -one / 5, 63},
+                        {63 * one, 0, -one, one / 7, 61},      {0, 0, 3 * one, one / 9, 21},
+                        {10 * one, 8 * one, one / 2, -one, 8}, {9 * one, 3 * one, -one / 4, one / 3, 33}};
+  const software::Lanes before = software::lanes_in_use();
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> expected(static_cast<std::size_t>(c.count) * 4), got(expected.size());
+    software::use_lanes(Lanes::one);
+    software::gather_turned_row(expected.data(), texels.data(), width, c.u, c.v, c.du, c.dv, c.count);
+    software::use_lanes(software::widest_lanes());
+    software::gather_turned_row(got.data(), texels.data(), width, c.u, c.v, c.du, c.dv, c.count);
+    EXPECT_EQ(got, expected) << "u " << c.u << " v " << c.v;
+    for (int k = 0; k < c.count; ++k) {
+      std::size_t x = static_cast<std::size_t>((c.u + k * c.du) >> 32), y = static_cast<std::size_t>((c.v + k * c.dv) >> 32);
+      EXPECT_EQ(expected[k * 4], texels[(y * width + x) * 4]) << "pixel " << k;
+    }
+  }
+  software::use_lanes(before);
+}
+
+}  // namespace
