@@ -29,6 +29,12 @@ std::int64_t edge(Point a, Point b, Point q) { return (b.x - a.x) * (q.y - a.y) 
 // Of two triangles sharing an edge, exactly one owns the pixels on it: the one that runs it this way.
 bool owns_edge(Point a, Point b) { return b.y > a.y || (b.y == a.y && b.x < a.x); }
 
+// floor(x) as an integer without a call into the maths library (x well within the 64-bit range).
+inline std::int64_t floor_int(double x) {
+  const auto t = static_cast<std::int64_t>(x);
+  return t - (static_cast<double>(t) > x);
+}
+
 inline std::uint8_t mul(int a, int b) { return static_cast<std::uint8_t>((a * b + 127) / 255); }
 
 // SDL's blend modes in 8-bit integers: source over with straight alpha, or source times alpha added.
@@ -205,8 +211,8 @@ void shade_blended_colours(const Setup& s, std::uint8_t* row, std::int64_t first
     if (picture) {
       double u = weight[0] * a.uv.x + weight[1] * b.uv.x + weight[2] * c.uv.x;
       double t = weight[0] * a.uv.y + weight[1] * b.uv.y + weight[2] * c.uv.y;
-      int tx = std::clamp(static_cast<int>(std::floor(u * tw)), 0, tw - 1);
-      int ty = std::clamp(static_cast<int>(std::floor(t * th)), 0, th - 1);
+      int tx = static_cast<int>(std::clamp<std::int64_t>(floor_int(u * tw), 0, tw - 1));
+      int ty = static_cast<int>(std::clamp<std::int64_t>(floor_int(t * th), 0, th - 1));
       const std::uint8_t* texel = picture->row(ty) + tx * 4;
       r = mul(texel[0], r), g = mul(texel[1], g), bl = mul(texel[2], bl), al = mul(texel[3], al);
     }
@@ -235,7 +241,7 @@ TexelStep texel_step(const Setup& s, const double weight[3], const engine::Image
   const engine::Vertex &a = *s.corner[0], &b = *s.corner[1], &c = *s.corner[2];
   double u = (weight[0] * a.uv.x + weight[1] * b.uv.x + weight[2] * c.uv.x) * picture.width;
   double v = (weight[0] * a.uv.y + weight[1] * b.uv.y + weight[2] * c.uv.y) * picture.height;
-  return {static_cast<std::int64_t>(std::floor(u * fixed_one)), static_cast<std::int64_t>(std::floor(v * fixed_one)),
+  return {floor_int(u * fixed_one), floor_int(v * fixed_one),
           s.du, s.dv};
 }
 

@@ -119,7 +119,9 @@ template <int N, bool tinted, bool additive>
 template <int N>
 int blend_vectors(std::uint8_t* d, const std::uint8_t* s, int count, engine::Color4 tint, bool additive) {
   if (additive) return blend_blocks<N, true, true>(d, s, count, tint);
-  if (tint == engine::Color4{255, 255, 255, 255}) return blend_blocks<N, false, false>(d, s, count, tint);
+  std::uint32_t bits;
+  std::memcpy(&bits, &tint, 4);
+  if (bits == 0xffffffffu) return blend_blocks<N, false, false>(d, s, count, tint);
   return blend_blocks<N, true, false>(d, s, count, tint);
 }
 
