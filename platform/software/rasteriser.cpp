@@ -1,10 +1,13 @@
 #include "platform/software/rasteriser.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/software/row_blend.h"
 
@@ -125,6 +128,8 @@ struct Setup {
   double inv_step[3];      // 1 / |step_x|, for a guess at where each edge crosses a row
   double inv_area;
   std::int64_t du = 0, dv = 0;  // texel steps along a row, 32.32 fixed point
+  double inv_du = 0;            // 1 / |du|
+  const struct Opaque* opaque = nullptr;
   const engine::Vertex* corner[3];
 };
 
@@ -235,6 +240,35 @@ void set_texel_steps(Setup& s, const engine::Image& picture) {
   double dv = (s.step_x[0] * a.uv.y + s.step_x[1] * b.uv.y + s.step_x[2] * c.uv.y) * s.inv_area * picture.height;
   s.du = std::llround(du * fixed_one);
   s.dv = std::llround(dv * fixed_one);
+  s.inv_du = s.du == 0 ? 0.0 : 1.0 / static_cast<double>(s.du < 0 ? -s.du : s.du);
+}
+
+// Of each texel row, the first and the last texel that is not wholly transparent (first > last: none).
+// It depends on the pixels alone, so every software rasteriser shares it, in the texture's upload slot
+// under an owner number no renderer has.
+struct Opaque final : engine::TextureUpload {
+  std::vector<std::array<std::int32_t, 2>> rows;
+};
+constexpr std::uint64_t software_owner = ~std::uint64_t{0};
+
+const Opaque& opaque_rows(const engine::Texture& texture) {
+  engine::Texture::Upload& slot = texture.upload;
+  if (slot.owner == software_owner && slot.version == texture.version() && slot.data)
+    return static_cast<const Opaque&>(*slot.data);
+  // A replaced picture keeps its table, refilled (no allocation when the size stays).
+  std::shared_ptr<engine::TextureUpload> kept = slot.owner == software_owner && slot.data ? slot.data : nullptr;
+  std::shared_ptr<Opaque> opaque = kept ? std::static_pointer_cast<Opaque>(kept) : std::make_shared<Opaque>();
+  const engine::Image& image = texture.image();
+  opaque->rows.resize(static_cast<std::size_t>(image.height));
+  for (int y = 0; y < image.height; ++y) {
+    const std::uint8_t* alpha = image.row(y) + 3;
+    int first = 0, last = image.width - 1;
+    while (first <= last && alpha[first * 4] == 0) ++first;
+    while (last > first && alpha[last * 4] == 0) --last;
+    opaque->rows[static_cast<std::size_t>(y)] = {first, last};
+  }
+  slot = {opaque, software_owner, texture.version()};
+  return *opaque;
 }
 
 TexelStep texel_step(const Setup& s, const double weight[3], const engine::Image& picture) {
@@ -288,6 +322,33 @@ bool inside(const TexelStep& t, std::int64_t count, const engine::Image& picture
   return within(t.u, u_end, picture.width) && within(t.v, v_end, picture.height);
 }
 
+// Narrows an upright row [first, last] to the pixels whose texels are not wholly transparent (the others
+// would change nothing, in either blend mode, whatever the tint), moving t to the new first pixel; false
+// when none is left. The bounds are guessed in floating point and settled in integers, as for edges.
+bool trim_to_opaque(const Setup& s, TexelStep& t, std::int64_t& first, std::int64_t& last) {
+  const std::array<std::int32_t, 2> reach = s.opaque->rows[static_cast<std::size_t>(t.v >> 32)];
+  if (reach[0] > reach[1]) return false;
+  const std::int64_t limit = last - first;
+  // Pixel k reads texel (t.u + k * du) >> 32: at or after the first kept texel, and at or before the last.
+  const std::int64_t after_first = t.u - (std::int64_t{reach[0]} << 32);
+  const std::int64_t before_last = (std::int64_t{reach[1] + 1} << 32) - 1 - t.u;
+  std::int64_t from = 0, to = limit;
+  if (t.du > 0) {
+    from = first_inside(after_first, t.du, s.inv_du, limit + 1);
+    to = last_inside(before_last, -t.du, s.inv_du, limit);
+  } else if (t.du < 0) {
+    from = first_inside(before_last, -t.du, s.inv_du, limit + 1);
+    to = last_inside(after_first, t.du, s.inv_du, limit);
+  } else if (after_first < 0 || before_last < 0) {
+    return false;
+  }
+  if (from > to) return false;
+  t.u += from * t.du;
+  last = first + to;
+  first += from;
+  return true;
+}
+
 // One colour for the whole triangle (the usual sprite): the row's texels, or the colour alone, blended
 // with the colour as tint a whole row at a time. `scratch` holds a row of pixels.
 void shade_flat(const Setup& s, std::uint8_t* row, std::int64_t first, std::int64_t last, const double weight[3],
@@ -302,12 +363,14 @@ void shade_flat(const Setup& s, std::uint8_t* row, std::int64_t first, std::int6
   }
   TexelStep t = texel_step(s, weight, *picture);
   const bool clamp = !inside(t, count, *picture);
+  if (!clamp && t.dv == 0 && s.opaque && !trim_to_opaque(s, t, first, last)) return;
+  const std::int64_t kept = last - first + 1;
   using Fetch = const std::uint8_t* (*)(std::int64_t, TexelStep, const engine::Image&, std::uint8_t*);
   // By clamping and uprightness.
   static constexpr Fetch fetches[2][2] = {{fetch_row<false, false>, fetch_row<false, true>},
                                           {fetch_row<true, false>, fetch_row<true, true>}};
-  const std::uint8_t* source = fetches[clamp][t.dv == 0](count, t, *picture, scratch);
-  blend_row(row + first * 4, source, static_cast<int>(count), tint, mode);
+  const std::uint8_t* source = fetches[clamp][t.dv == 0](kept, t, *picture, scratch);
+  blend_row(row + first * 4, source, static_cast<int>(kept), tint, mode);
 }
 
 void shade(const Setup& s, std::uint8_t* row, std::int64_t first, std::int64_t last, double weight[3],
@@ -337,7 +400,10 @@ void Rasteriser::triangle(const engine::Texture* texture, engine::Blend mode, co
   std::optional<Setup> setup = prepare(v, fx, fy);
   if (!setup) return;
   const engine::Image* picture = texture ? &texture->image() : nullptr;
-  if (picture) set_texel_steps(*setup, *picture);
+  if (picture) {
+    set_texel_steps(*setup, *picture);
+    setup->opaque = &opaque_rows(*texture);
+  }
   if (scratch_.size() < static_cast<std::size_t>(out.width) * 4) scratch_.resize(static_cast<std::size_t>(out.width) * 4);
   int x_lo = std::max(clip_.x0, static_cast<int>(std::floor(min_x)));
   int x_hi = std::min(clip_.x1, static_cast<int>(std::ceil(max_x)));
