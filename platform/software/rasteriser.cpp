@@ -1,7 +1,6 @@
 #include "platform/software/rasteriser.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -243,11 +242,15 @@ void set_texel_steps(Setup& s, const engine::Image& picture) {
   s.inv_du = s.du == 0 ? 0.0 : 1.0 / static_cast<double>(s.du < 0 ? -s.du : s.du);
 }
 
-// Of each texel row, the first and the last texel that is not wholly transparent (first > last: none).
-// It depends on the pixels alone, so every software rasteriser shares it, in the texture's upload slot
-// under an owner number no renderer has.
+// Of each texel row, the first and the last texel that is not wholly transparent (first > last: none),
+// and whether every texel is wholly opaque. It depends on the pixels alone, so every software rasteriser
+// shares it, in the texture's upload slot under an owner number no renderer has.
 struct Opaque final : engine::TextureUpload {
-  std::vector<std::array<std::int32_t, 2>> rows;
+  struct Row {
+    std::int32_t first, last;
+    bool solid;
+  };
+  std::vector<Row> rows;
 };
 constexpr std::uint64_t software_owner = ~std::uint64_t{0};
 
@@ -265,7 +268,9 @@ const Opaque& opaque_rows(const engine::Texture& texture) {
     int first = 0, last = image.width - 1;
     while (first <= last && alpha[first * 4] == 0) ++first;
     while (last > first && alpha[last * 4] == 0) --last;
-    opaque->rows[static_cast<std::size_t>(y)] = {first, last};
+    bool solid = first == 0 && last == image.width - 1;
+    for (int x = 0; solid && x < image.width; ++x) solid = alpha[x * 4] == 255;
+    opaque->rows[static_cast<std::size_t>(y)] = {first, last, solid};
   }
   slot = {opaque, software_owner, texture.version()};
   return *opaque;
@@ -326,12 +331,12 @@ bool inside(const TexelStep& t, std::int64_t count, const engine::Image& picture
 // would change nothing, in either blend mode, whatever the tint), moving t to the new first pixel; false
 // when none is left. The bounds are guessed in floating point and settled in integers, as for edges.
 bool trim_to_opaque(const Setup& s, TexelStep& t, std::int64_t& first, std::int64_t& last) {
-  const std::array<std::int32_t, 2> reach = s.opaque->rows[static_cast<std::size_t>(t.v >> 32)];
-  if (reach[0] > reach[1]) return false;
+  const Opaque::Row& reach = s.opaque->rows[static_cast<std::size_t>(t.v >> 32)];
+  if (reach.first > reach.last) return false;
   const std::int64_t limit = last - first;
   // Pixel k reads texel (t.u + k * du) >> 32: at or after the first kept texel, and at or before the last.
-  const std::int64_t after_first = t.u - (std::int64_t{reach[0]} << 32);
-  const std::int64_t before_last = (std::int64_t{reach[1] + 1} << 32) - 1 - t.u;
+  const std::int64_t after_first = t.u - (std::int64_t{reach.first} << 32);
+  const std::int64_t before_last = (std::int64_t{reach.last + 1} << 32) - 1 - t.u;
   std::int64_t from = 0, to = limit;
   if (t.du > 0) {
     from = first_inside(after_first, t.du, s.inv_du, limit + 1);
@@ -363,8 +368,17 @@ void shade_flat(const Setup& s, std::uint8_t* row, std::int64_t first, std::int6
   }
   TexelStep t = texel_step(s, weight, *picture);
   const bool clamp = !inside(t, count, *picture);
-  if (!clamp && t.dv == 0 && s.opaque && !trim_to_opaque(s, t, first, last)) return;
+  const bool upright = t.dv == 0;
+  if (!clamp && upright && s.opaque && !trim_to_opaque(s, t, first, last)) return;
   const std::int64_t kept = last - first + 1;
+  if (!clamp && upright && s.opaque && mode == engine::Blend::normal && tint == engine::Color4{255, 255, 255, 255} &&
+      s.opaque->rows[static_cast<std::size_t>(t.v >> 32)].solid) {
+    // Wholly opaque texels under source over replace what is there: gathered straight into the row.
+    std::uint8_t* target = row + first * 4;
+    const std::uint8_t* source = fetch_row<false, true>(kept, t, *picture, target);
+    if (source != target) std::memcpy(target, source, static_cast<std::size_t>(kept) * 4);
+    return;
+  }
   using Fetch = const std::uint8_t* (*)(std::int64_t, TexelStep, const engine::Image&, std::uint8_t*);
   // By clamping and uprightness.
   static constexpr Fetch fetches[2][2] = {{fetch_row<false, false>, fetch_row<false, true>},
