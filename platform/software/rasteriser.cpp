@@ -158,7 +158,7 @@ std::optional<Setup> prepare(const engine::Vertex* v[3], const float fx[3], cons
 
 // The smallest k in [0, limit] with need + k * step >= 0 for a rising edge (step > 0), else limit. The
 // quotient is guessed in floating point and settled exactly in integers: no division per row.
-std::int64_t first_inside(std::int64_t need, std::int64_t step, double inv_step, std::int64_t limit) {
+inline std::int64_t first_inside(std::int64_t need, std::int64_t step, double inv_step, std::int64_t limit) {
   if (need >= 0) return 0;
   double guess = static_cast<double>(-need) * inv_step;
   if (guess > static_cast<double>(limit) + 2) return limit;
@@ -169,7 +169,7 @@ std::int64_t first_inside(std::int64_t need, std::int64_t step, double inv_step,
 }
 
 // The largest k in [-1, limit] with need + k * step >= 0 for a falling edge (step < 0).
-std::int64_t last_inside(std::int64_t need, std::int64_t step, double inv_step, std::int64_t limit) {
+inline std::int64_t last_inside(std::int64_t need, std::int64_t step, double inv_step, std::int64_t limit) {
   if (need < 0) return -1;
   double guess = static_cast<double>(need) * inv_step;
   if (guess > static_cast<double>(limit) + 2) return limit;

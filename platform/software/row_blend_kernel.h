@@ -107,11 +107,20 @@ template <int N, bool tinted, bool additive>
   if (i == count) return count;
   // The last few pixels as a block padded with transparent ones, which change nothing.
   std::uint8_t source[N] = {}, target[N] = {};
-  const std::size_t rest = static_cast<std::size_t>(count - i) * 4;
-  std::memcpy(source, s + i * 4, rest);
-  std::memcpy(target, d + i * 4, rest);
+  const int rest = count - i;
+#if FERNHOLLOW_X86_BLOCKS
+  if constexpr (N == 32) {
+    const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(source), _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i * 4), lanes));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i * 4), lanes));
+    blend_block<N, tinted, additive>(target, source, tint_rb, tint_ga);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i * 4), lanes, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target)));
+    return count;
+  }
+#endif
+  for (int k = 0; k < rest; ++k) std::memcpy(source + k * 4, s + (i + k) * 4, 4), std::memcpy(target + k * 4, d + (i + k) * 4, 4);
   blend_block<N, tinted, additive>(target, source, tint_rb, tint_ga);
-  std::memcpy(d + i * 4, target, rest);
+  for (int k = 0; k < rest; ++k) std::memcpy(d + (i + k) * 4, target + k * 4, 4);
   return count;
 }
 
