@@ -269,7 +269,14 @@ const Opaque& opaque_rows(const engine::Texture& texture) {
     while (first <= last && alpha[first * 4] == 0) ++first;
     while (last > first && alpha[last * 4] == 0) --last;
     bool solid = first == 0 && last == image.width - 1;
-    for (int x = 0; solid && x < image.width; ++x) solid = alpha[x * 4] == 255;
+    const std::uint8_t* texels = image.row(y);
+    int x = 0;
+    for (; solid && x + 2 <= image.width; x += 2) {  // two texels a word
+      std::uint64_t pair;
+      std::memcpy(&pair, texels + x * 4, 8);
+      solid = (pair & 0xff000000ff000000u) == 0xff000000ff000000u;
+    }
+    if (solid && x < image.width) solid = alpha[x * 4] == 255;
     opaque->rows[static_cast<std::size_t>(y)] = {first, last, solid};
   }
   slot = {opaque, software_owner, texture.version()};
