@@ -39,22 +39,6 @@ inline std::int64_t floor_int(double x) {
 
 inline std::uint8_t mul(int a, int b) { return static_cast<std::uint8_t>((a * b + 127) / 255); }
 
-// SDL's blend modes in 8-bit integers: source over with straight alpha, or source times alpha added.
-inline void blend(std::uint8_t* d, int r, int g, int b, int a, engine::Blend mode) {
-  if (a == 0) return;
-  if (mode == engine::Blend::additive) {
-    d[0] = static_cast<std::uint8_t>(std::min(255, d[0] + mul(r, a)));
-    d[1] = static_cast<std::uint8_t>(std::min(255, d[1] + mul(g, a)));
-    d[2] = static_cast<std::uint8_t>(std::min(255, d[2] + mul(b, a)));
-    return;
-  }
-  int keep = 255 - a;
-  d[0] = static_cast<std::uint8_t>((r * a + d[0] * keep + 127) / 255);
-  d[1] = static_cast<std::uint8_t>((g * a + d[1] * keep + 127) / 255);
-  d[2] = static_cast<std::uint8_t>((b * a + d[2] * keep + 127) / 255);
-  d[3] = static_cast<std::uint8_t>(a + (d[3] * keep + 127) / 255);
-}
-
 }  // namespace
 
 Rasteriser::Rasteriser(int width, int height) { resize(width, height); }
@@ -220,7 +204,9 @@ void shade_blended_colours(const Setup& s, std::uint8_t* row, std::int64_t first
       const std::uint8_t* texel = picture->row(ty) + tx * 4;
       r = mul(texel[0], r), g = mul(texel[1], g), bl = mul(texel[2], bl), al = mul(texel[3], al);
     }
-    blend(row + x * 4, r, g, bl, al, mode);
+    const std::uint8_t source[4] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                    static_cast<std::uint8_t>(bl), static_cast<std::uint8_t>(al)};
+    blend_pixel(row + x * 4, source, engine::Color4{255, 255, 255, 255}, mode);
   }
 }
 

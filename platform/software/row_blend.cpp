@@ -119,6 +119,10 @@ void gather_turned_row(std::uint8_t* out, const std::uint8_t* pixels, int width,
   for (; done < count; ++done, out += 4, u += du, v += dv) std::memcpy(out, texel(u, v), 4);
 }
 
+void blend_pixel(std::uint8_t* target, const std::uint8_t* source, engine::Color4 tint, engine::Blend mode) {
+  blend_one(target, source, tint, mode);
+}
+
 void blend_row(std::uint8_t* target, const std::uint8_t* source, int count, engine::Color4 tint, engine::Blend mode) {
   chosen().blend(target, source, count, tint, mode);
 }

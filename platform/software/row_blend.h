@@ -22,6 +22,9 @@ Lanes lanes_in_use();
 // constant colour row carries its alpha in every pixel.
 void blend_row(std::uint8_t* target, const std::uint8_t* source, int count, engine::Color4 tint, engine::Blend mode);
 
+// One pixel of blend_row, one channel at a time: the reference every vector width matches.
+void blend_pixel(std::uint8_t* target, const std::uint8_t* source, engine::Color4 tint, engine::Blend mode);
+
 // Gathers `count` pixels of one texel row of `width` texels: pixel k is texel (u + k * du) >> 32 (32.32
 // fixed point), each inside the row.
 void gather_row(std::uint8_t* out, const std::uint8_t* texel_row, std::int64_t u, std::int64_t du, int count, int width);
