@@ -54,6 +54,9 @@ Desktop::Desktop(DesktopOptions options)
     engine::error(std::string("cannot open the window: ") + SDL_GetError());
     return;
   }
+  // Drawn in software, the window's surface goes out as a plain copy, not through (software) OpenGL; SDL
+  // decides this once, at the first surface, which SDL's own software renderer would already ask for.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!options_.software) device_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   SDL_RendererInfo info{};
   if (device_ && SDL_GetRendererInfo(device_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE)) {

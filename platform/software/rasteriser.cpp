@@ -4,7 +4,11 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <vector>
+
+#include "platform/software/row_blend.h"
 
 namespace software {
 namespace {
@@ -27,48 +31,13 @@ std::int64_t edge(Point a, Point b, Point q) { return (b.x - a.x) * (q.y - a.y) 
 // Of two triangles sharing an edge, exactly one owns the pixels on it: the one that runs it this way.
 bool owns_edge(Point a, Point b) { return b.y > a.y || (b.y == a.y && b.x < a.x); }
 
-std::int64_t floor_div(std::int64_t n, std::int64_t d) {
-  std::int64_t q = n / d;
-  return (n % d != 0 && ((n < 0) != (d < 0))) ? q - 1 : q;
+// floor(x) as an integer without a call into the maths library (x well within the 64-bit range).
+inline std::int64_t floor_int(double x) {
+  const auto t = static_cast<std::int64_t>(x);
+  return t - (static_cast<double>(t) > x);
 }
 
 inline std::uint8_t mul(int a, int b) { return static_cast<std::uint8_t>((a * b + 127) / 255); }
-
-// Each 16-bit lane of x (two lanes at bits 0 and 16) divided by 255 and rounded: exact for lane values up
-// to 255 * 255, the same result as (v + 127) / 255.
-inline std::uint32_t lanes_div255(std::uint32_t x) {
-  x += 0x00800080u;
-  return ((x + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-}
-
-// Source over with straight alpha on a whole RGBA pixel, two channels per multiply; the same bytes as
-// blend() below. The source's alpha byte is taken as 255, so that its lane gives a + d.a * (255 - a) / 255.
-inline void blend_over(std::uint8_t* d, std::uint32_t source, std::uint32_t a) {
-  std::uint32_t target;
-  std::memcpy(&target, d, 4);
-  const std::uint32_t keep = 255 - a;
-  source |= 0xff000000u;
-  std::uint32_t rb = (source & 0x00ff00ffu) * a + (target & 0x00ff00ffu) * keep;
-  std::uint32_t ga = ((source >> 8) & 0x00ff00ffu) * a + ((target >> 8) & 0x00ff00ffu) * keep;
-  std::uint32_t out = lanes_div255(rb) | (lanes_div255(ga) << 8);
-  std::memcpy(d, &out, 4);
-}
-
-// SDL's blend modes in 8-bit integers: source over with straight alpha, or source times alpha added.
-inline void blend(std::uint8_t* d, int r, int g, int b, int a, engine::Blend mode) {
-  if (a == 0) return;
-  if (mode == engine::Blend::additive) {
-    d[0] = static_cast<std::uint8_t>(std::min(255, d[0] + mul(r, a)));
-    d[1] = static_cast<std::uint8_t>(std::min(255, d[1] + mul(g, a)));
-    d[2] = static_cast<std::uint8_t>(std::min(255, d[2] + mul(b, a)));
-    return;
-  }
-  int keep = 255 - a;
-  d[0] = static_cast<std::uint8_t>((r * a + d[0] * keep + 127) / 255);
-  d[1] = static_cast<std::uint8_t>((g * a + d[1] * keep + 127) / 255);
-  d[2] = static_cast<std::uint8_t>((b * a + d[2] * keep + 127) / 255);
-  d[3] = static_cast<std::uint8_t>(a + (d[3] * keep + 127) / 255);
-}
 
 }  // namespace
 
@@ -139,7 +108,11 @@ struct Setup {
   Point from[3], to[3];
   std::int64_t step_x[3];  // change of each edge value from one pixel to the next in a row
   std::int64_t bias[3];    // pixels need value + bias >= 0
+  double inv_step[3];      // 1 / |step_x|, for a guess at where each edge crosses a row
   double inv_area;
+  std::int64_t du = 0, dv = 0;  // texel steps along a row, 32.32 fixed point
+  double inv_du = 0;            // 1 / |du|
+  const struct Opaque* opaque = nullptr;
   const engine::Vertex* corner[3];
 };
 
@@ -161,9 +134,33 @@ std::optional<Setup> prepare(const engine::Vertex* v[3], const float fx[3], cons
     s.to[e] = to[e];
     s.step_x[e] = -(to[e].y - from[e].y) * sub;
     s.bias[e] = owns_edge(from[e], to[e]) ? 0 : -1;
+    s.inv_step[e] = s.step_x[e] == 0 ? 0.0 : 1.0 / static_cast<double>(s.step_x[e] < 0 ? -s.step_x[e] : s.step_x[e]);
   }
   s.inv_area = 1.0 / static_cast<double>(area);
   return s;
+}
+
+// The smallest k in [0, limit] with need + k * step >= 0 for a rising edge (step > 0), else limit. The
+// quotient is guessed in floating point and settled exactly in integers: no division per row.
+inline std::int64_t first_inside(std::int64_t need, std::int64_t step, double inv_step, std::int64_t limit) {
+  if (need >= 0) return 0;
+  double guess = static_cast<double>(-need) * inv_step;
+  if (guess > static_cast<double>(limit) + 2) return limit;
+  std::int64_t k = static_cast<std::int64_t>(guess);
+  while (need + k * step < 0) ++k;
+  while (k > 0 && need + (k - 1) * step >= 0) --k;
+  return std::min(k, limit);
+}
+
+// The largest k in [-1, limit] with need + k * step >= 0 for a falling edge (step < 0).
+inline std::int64_t last_inside(std::int64_t need, std::int64_t step, double inv_step, std::int64_t limit) {
+  if (need < 0) return -1;
+  double guess = static_cast<double>(need) * inv_step;
+  if (guess > static_cast<double>(limit) + 2) return limit;
+  std::int64_t k = static_cast<std::int64_t>(guess);
+  while (k >= 0 && need + k * step < 0) --k;
+  while (need + (k + 1) * step >= 0) ++k;
+  return std::min(k, limit);
 }
 
 // The pixels [first, last] of row y within [x_lo, x_hi) that the triangle covers, and the edge values
@@ -178,9 +175,9 @@ bool span(const Setup& s, int y, int x_lo, int x_hi, std::int64_t& first, std::i
     if (step == 0) {
       if (need < 0) return false;
     } else if (step > 0) {
-      first = std::max(first, x_lo + floor_div(-need + step - 1, step));
+      first = std::max(first, x_lo + first_inside(need, step, s.inv_step[e], x_hi - x_lo));
     } else {
-      last = std::min(last, x_lo + floor_div(need, -step));
+      last = std::min(last, x_lo + last_inside(need, step, s.inv_step[e], x_hi - x_lo));
     }
   }
   return first <= last;
@@ -195,19 +192,21 @@ void shade_blended_colours(const Setup& s, std::uint8_t* row, std::int64_t first
   int tw = picture ? picture->width : 0, th = picture ? picture->height : 0;
   for (std::int64_t x = first; x <= last; ++x, weight[0] += d[0], weight[1] += d[1], weight[2] += d[2]) {
     auto mix = [&](std::uint8_t ca, std::uint8_t cb, std::uint8_t cc) {
-      return static_cast<int>(std::clamp(std::lround(weight[0] * ca + weight[1] * cb + weight[2] * cc), 0L, 255L));
+      return static_cast<int>(std::clamp(weight[0] * ca + weight[1] * cb + weight[2] * cc, 0.0, 255.0) + 0.5);
     };
     int r = mix(a.color.r, b.color.r, c.color.r), g = mix(a.color.g, b.color.g, c.color.g);
     int bl = mix(a.color.b, b.color.b, c.color.b), al = mix(a.color.a, b.color.a, c.color.a);
     if (picture) {
       double u = weight[0] * a.uv.x + weight[1] * b.uv.x + weight[2] * c.uv.x;
       double t = weight[0] * a.uv.y + weight[1] * b.uv.y + weight[2] * c.uv.y;
-      int tx = std::clamp(static_cast<int>(std::floor(u * tw)), 0, tw - 1);
-      int ty = std::clamp(static_cast<int>(std::floor(t * th)), 0, th - 1);
+      int tx = static_cast<int>(std::clamp<std::int64_t>(floor_int(u * tw), 0, tw - 1));
+      int ty = static_cast<int>(std::clamp<std::int64_t>(floor_int(t * th), 0, th - 1));
       const std::uint8_t* texel = picture->row(ty) + tx * 4;
       r = mul(texel[0], r), g = mul(texel[1], g), bl = mul(texel[2], bl), al = mul(texel[3], al);
     }
-    blend(row + x * 4, r, g, bl, al, mode);
+    const std::uint8_t source[4] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                    static_cast<std::uint8_t>(bl), static_cast<std::uint8_t>(al)};
+    blend_pixel(row + x * 4, source, engine::Color4{255, 255, 255, 255}, mode);
   }
 }
 
@@ -217,63 +216,98 @@ struct TexelStep {
 };
 
 constexpr double fixed_one = 4294967296.0;
+constexpr std::int64_t one_texel = std::int64_t{1} << 32;
+
+// The texel steps along a row, the same for every row of the triangle.
+void set_texel_steps(Setup& s, const engine::Image& picture) {
+  const engine::Vertex &a = *s.corner[0], &b = *s.corner[1], &c = *s.corner[2];
+  double du = (s.step_x[0] * a.uv.x + s.step_x[1] * b.uv.x + s.step_x[2] * c.uv.x) * s.inv_area * picture.width;
+  double dv = (s.step_x[0] * a.uv.y + s.step_x[1] * b.uv.y + s.step_x[2] * c.uv.y) * s.inv_area * picture.height;
+  s.du = std::llround(du * fixed_one);
+  s.dv = std::llround(dv * fixed_one);
+  s.inv_du = s.du == 0 ? 0.0 : 1.0 / static_cast<double>(s.du < 0 ? -s.du : s.du);
+}
+
+// Of each texel row, the first and the last texel that is not wholly transparent (first > last: none),
+// and whether every texel is wholly opaque. It depends on the pixels alone, so every software rasteriser
+// shares it, in the texture's upload slot under an owner number no renderer has.
+struct Opaque final : engine::TextureUpload {
+  struct Row {
+    std::int32_t first, last;
+    bool solid;
+  };
+  std::vector<Row> rows;
+};
+constexpr std::uint64_t software_owner = ~std::uint64_t{0};
+
+const Opaque& opaque_rows(const engine::Texture& texture) {
+  engine::Texture::Upload& slot = texture.upload;
+  if (slot.owner == software_owner && slot.version == texture.version() && slot.data)
+    return static_cast<const Opaque&>(*slot.data);
+  // A replaced picture keeps its table, refilled (no allocation when the size stays).
+  std::shared_ptr<engine::TextureUpload> kept = slot.owner == software_owner && slot.data ? slot.data : nullptr;
+  std::shared_ptr<Opaque> opaque = kept ? std::static_pointer_cast<Opaque>(kept) : std::make_shared<Opaque>();
+  const engine::Image& image = texture.image();
+  opaque->rows.resize(static_cast<std::size_t>(image.height));
+  for (int y = 0; y < image.height; ++y) {
+    const std::uint8_t* alpha = image.row(y) + 3;
+    int first = 0, last = image.width - 1;
+    while (first <= last && alpha[first * 4] == 0) ++first;
+    while (last > first && alpha[last * 4] == 0) --last;
+    bool solid = first == 0 && last == image.width - 1;
+    const std::uint8_t* texels = image.row(y);
+    int x = 0;
+    for (; solid && x + 2 <= image.width; x += 2) {  // two texels a word
+      std::uint64_t pair;
+      std::memcpy(&pair, texels + x * 4, 8);
+      solid = (pair & 0xff000000ff000000u) == 0xff000000ff000000u;
+    }
+    if (solid && x < image.width) solid = alpha[x * 4] == 255;
+    opaque->rows[static_cast<std::size_t>(y)] = {first, last, solid};
+  }
+  slot = {opaque, software_owner, texture.version()};
+  return *opaque;
+}
 
 TexelStep texel_step(const Setup& s, const double weight[3], const engine::Image& picture) {
   const engine::Vertex &a = *s.corner[0], &b = *s.corner[1], &c = *s.corner[2];
   double u = (weight[0] * a.uv.x + weight[1] * b.uv.x + weight[2] * c.uv.x) * picture.width;
   double v = (weight[0] * a.uv.y + weight[1] * b.uv.y + weight[2] * c.uv.y) * picture.height;
-  double du = (s.step_x[0] * a.uv.x + s.step_x[1] * b.uv.x + s.step_x[2] * c.uv.x) * s.inv_area * picture.width;
-  double dv = (s.step_x[0] * a.uv.y + s.step_x[1] * b.uv.y + s.step_x[2] * c.uv.y) * s.inv_area * picture.height;
-  return {static_cast<std::int64_t>(std::floor(u * fixed_one)), static_cast<std::int64_t>(std::floor(v * fixed_one)),
-          static_cast<std::int64_t>(std::llround(du * fixed_one)), static_cast<std::int64_t>(std::llround(dv * fixed_one))};
+  return {floor_int(u * fixed_one), floor_int(v * fixed_one),
+          s.du, s.dv};
 }
 
-// One colour for the whole triangle (the usual sprite): texels stepped in fixed point, integer blending,
-// transparent texels skipped and opaque ones over an untinted source written straight through. Rows of
-// upright quads read a single texel row.
-template <bool clamped, bool tinted, bool upright>
-void shade_row(std::uint8_t* row, std::int64_t first, std::int64_t last, TexelStep t, const engine::Image& picture,
-               engine::Color4 tint, engine::Blend mode) {
+// The texels a row reads, one per pixel, gathered into `out`; or, for an upright row at one texel per
+// pixel, a pointer straight into the picture, where they already lie side by side. Rows of upright quads
+// read a single texel row; rows reaching past the picture's edge take its edge texels.
+template <bool clamped, bool upright>
+const std::uint8_t* fetch_row(std::int64_t count, TexelStep t, const engine::Image& picture, std::uint8_t* out) {
   const std::int64_t tw = picture.width, th = picture.height;
   const std::uint8_t* pixels = picture.pixels.data();
   const std::int64_t stride = tw * 4;
-  const bool normal = mode == engine::Blend::normal;
   const std::uint8_t* texel_row = pixels;
   if constexpr (upright) texel_row += (clamped ? std::clamp<std::int64_t>(t.v >> 32, 0, th - 1) : t.v >> 32) * stride;
-  for (std::uint8_t *d = row + first * 4, *end = row + (last + 1) * 4; d != end; d += 4, t.u += t.du) {
-    std::int64_t tx = t.u >> 32;
-    if constexpr (clamped) tx = std::clamp<std::int64_t>(tx, 0, tw - 1);
+  if constexpr (!clamped) {
+    if constexpr (upright) {
+      if (t.du == one_texel) return texel_row + (t.u >> 32) * 4;
+      gather_row(out, texel_row, t.u, t.du, static_cast<int>(count), picture.width);
+    } else {
+      gather_turned_row(out, pixels, picture.width, t.u, t.v, t.du, t.dv, static_cast<int>(count));
+    }
+    return out;
+  }
+  for (std::uint8_t *d = out, *end = out + count * 4; d != end; d += 4, t.u += t.du) {
+    const std::int64_t tx = std::clamp<std::int64_t>(t.u >> 32, 0, tw - 1);
     const std::uint8_t* texel;
     if constexpr (upright) {
       texel = texel_row + tx * 4;
     } else {
-      std::int64_t ty = t.v >> 32;
-      if constexpr (clamped) ty = std::clamp<std::int64_t>(ty, 0, th - 1);
-      texel = pixels + ty * stride + tx * 4;
+      texel = pixels + std::clamp<std::int64_t>(t.v >> 32, 0, th - 1) * stride + tx * 4;
       t.v += t.dv;
     }
-    std::uint32_t al = texel[3];
-    if constexpr (tinted) al = mul(static_cast<int>(al), tint.a);
-    if (al == 0) continue;
-    if constexpr (!tinted) {
-      if (normal) {
-        if (al == 255)
-          std::memcpy(d, texel, 4);
-        else {
-          std::uint32_t source;
-          std::memcpy(&source, texel, 4);
-          blend_over(d, source, al);
-        }
-        continue;
-      }
-    }
-    int r = texel[0], g = texel[1], bl = texel[2];
-    if constexpr (tinted) r = mul(r, tint.r), g = mul(g, tint.g), bl = mul(bl, tint.b);
-    if (normal)
-      blend_over(d, static_cast<std::uint32_t>(r | g << 8 | bl << 16), al);
-    else
-      blend(d, r, g, bl, static_cast<int>(al), mode);
+    std::memcpy(d, texel, 4);
   }
+  return out;
 }
 
 // True when every texel the row reads lies inside the picture, so the row needs no clamping. The texel
@@ -286,33 +320,71 @@ bool inside(const TexelStep& t, std::int64_t count, const engine::Image& picture
   return within(t.u, u_end, picture.width) && within(t.v, v_end, picture.height);
 }
 
+// Narrows an upright row [first, last] to the pixels whose texels are not wholly transparent (the others
+// would change nothing, in either blend mode, whatever the tint), moving t to the new first pixel; false
+// when none is left. The bounds are guessed in floating point and settled in integers, as for edges.
+bool trim_to_opaque(const Setup& s, TexelStep& t, std::int64_t& first, std::int64_t& last) {
+  const Opaque::Row& reach = s.opaque->rows[static_cast<std::size_t>(t.v >> 32)];
+  if (reach.first > reach.last) return false;
+  const std::int64_t limit = last - first;
+  // Pixel k reads texel (t.u + k * du) >> 32: at or after the first kept texel, and at or before the last.
+  const std::int64_t after_first = t.u - (std::int64_t{reach.first} << 32);
+  const std::int64_t before_last = (std::int64_t{reach.last + 1} << 32) - 1 - t.u;
+  std::int64_t from = 0, to = limit;
+  if (t.du > 0) {
+    from = first_inside(after_first, t.du, s.inv_du, limit + 1);
+    to = last_inside(before_last, -t.du, s.inv_du, limit);
+  } else if (t.du < 0) {
+    from = first_inside(before_last, -t.du, s.inv_du, limit + 1);
+    to = last_inside(after_first, t.du, s.inv_du, limit);
+  } else if (after_first < 0 || before_last < 0) {
+    return false;
+  }
+  if (from > to) return false;
+  t.u += from * t.du;
+  last = first + to;
+  first += from;
+  return true;
+}
+
+// One colour for the whole triangle (the usual sprite): the row's texels, or the colour alone, blended
+// with the colour as tint a whole row at a time. `scratch` holds a row of pixels.
 void shade_flat(const Setup& s, std::uint8_t* row, std::int64_t first, std::int64_t last, const double weight[3],
-                const engine::Image* picture, engine::Blend mode) {
+                const engine::Image* picture, engine::Blend mode, std::uint8_t* scratch) {
   const engine::Color4 tint = s.corner[0]->color;
+  const std::int64_t count = last - first + 1;
   if (!picture) {
-    for (std::int64_t x = first; x <= last; ++x) blend(row + x * 4, tint.r, tint.g, tint.b, tint.a, mode);
+    const std::uint8_t colour[4] = {tint.r, tint.g, tint.b, tint.a};
+    for (std::int64_t i = 0; i < count; ++i) std::memcpy(scratch + i * 4, colour, 4);
+    blend_row(row + first * 4, scratch, static_cast<int>(count), engine::Color4{255, 255, 255, 255}, mode);
     return;
   }
   TexelStep t = texel_step(s, weight, *picture);
-  const bool tinted = !(tint == engine::Color4{255, 255, 255, 255});
-  const bool clamp = !inside(t, last - first + 1, *picture);
-  using Row = void (*)(std::uint8_t*, std::int64_t, std::int64_t, TexelStep, const engine::Image&, engine::Color4,
-                       engine::Blend);
-  // By clamping, tint and uprightness.
-  static constexpr Row rows[2][2][2] = {
-      {{shade_row<false, false, false>, shade_row<false, false, true>},
-       {shade_row<false, true, false>, shade_row<false, true, true>}},
-      {{shade_row<true, false, false>, shade_row<true, false, true>},
-       {shade_row<true, true, false>, shade_row<true, true, true>}},
-  };
-  rows[clamp][tinted][t.dv == 0](row, first, last, t, *picture, tint, mode);
+  const bool clamp = !inside(t, count, *picture);
+  const bool upright = t.dv == 0;
+  if (!clamp && upright && s.opaque && !trim_to_opaque(s, t, first, last)) return;
+  const std::int64_t kept = last - first + 1;
+  if (!clamp && upright && s.opaque && mode == engine::Blend::normal && tint == engine::Color4{255, 255, 255, 255} &&
+      s.opaque->rows[static_cast<std::size_t>(t.v >> 32)].solid) {
+    // Wholly opaque texels under source over replace what is there: gathered straight into the row.
+    std::uint8_t* target = row + first * 4;
+    const std::uint8_t* source = fetch_row<false, true>(kept, t, *picture, target);
+    if (source != target) std::memcpy(target, source, static_cast<std::size_t>(kept) * 4);
+    return;
+  }
+  using Fetch = const std::uint8_t* (*)(std::int64_t, TexelStep, const engine::Image&, std::uint8_t*);
+  // By clamping and uprightness.
+  static constexpr Fetch fetches[2][2] = {{fetch_row<false, false>, fetch_row<false, true>},
+                                          {fetch_row<true, false>, fetch_row<true, true>}};
+  const std::uint8_t* source = fetches[clamp][t.dv == 0](kept, t, *picture, scratch);
+  blend_row(row + first * 4, source, static_cast<int>(kept), tint, mode);
 }
 
 void shade(const Setup& s, std::uint8_t* row, std::int64_t first, std::int64_t last, double weight[3],
-           const engine::Image* picture, engine::Blend mode) {
+           const engine::Image* picture, engine::Blend mode, std::uint8_t* scratch) {
   const engine::Vertex &a = *s.corner[0], &b = *s.corner[1], &c = *s.corner[2];
   if (a.color == b.color && b.color == c.color)
-    shade_flat(s, row, first, last, weight, picture, mode);
+    shade_flat(s, row, first, last, weight, picture, mode, scratch);
   else
     shade_blended_colours(s, row, first, last, weight, picture, mode);
 }
@@ -335,6 +407,11 @@ void Rasteriser::triangle(const engine::Texture* texture, engine::Blend mode, co
   std::optional<Setup> setup = prepare(v, fx, fy);
   if (!setup) return;
   const engine::Image* picture = texture ? &texture->image() : nullptr;
+  if (picture) {
+    set_texel_steps(*setup, *picture);
+    setup->opaque = &opaque_rows(*texture);
+  }
+  if (scratch_.size() < static_cast<std::size_t>(out.width) * 4) scratch_.resize(static_cast<std::size_t>(out.width) * 4);
   int x_lo = std::max(clip_.x0, static_cast<int>(std::floor(min_x)));
   int x_hi = std::min(clip_.x1, static_cast<int>(std::ceil(max_x)));
   int y_lo = std::max(clip_.y0, static_cast<int>(std::floor(min_y)));
@@ -346,7 +423,7 @@ void Rasteriser::triangle(const engine::Texture* texture, engine::Blend mode, co
     std::int64_t k = first - x_lo;
     double weight[3];
     for (int e = 0; e < 3; ++e) weight[e] = static_cast<double>(w[e] + k * setup->step_x[e]) * setup->inv_area;
-    shade(*setup, out.row(y), first, last, weight, picture, mode);
+    shade(*setup, out.row(y), first, last, weight, picture, mode, scratch_.data());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/image.h"
 #include "engine/renderer.h"
@@ -60,6 +61,7 @@ class Rasteriser final : public engine::Renderer {
   const engine::Texture* last_texture_ = nullptr;
   engine::Blend last_blend_ = engine::Blend::normal;
   bool batch_open_ = false;
+  std::vector<std::uint8_t> scratch_;  // a row of source pixels; grows with the widest target only
 };
 
 }  // namespace software

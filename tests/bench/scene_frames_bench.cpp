@@ -4,61 +4,20 @@
 #include <memory>
 
 #include "core/globals.h"
-#include "core/game_registry.h"
-#include "core/play.h"
-#include "core/selection.h"
 #include "engine/director.h"
 #include "engine/scene.h"
 #include "engine/trace.h"
 #include "platform/sdl/renderer.h"
-#include "screens/Level_Screen.h"
-#include "screens/loading_add.h"
-#include "screens/main_screen.h"
 #include "tests/bench/allocation_count.h"
+#include "tests/bench/screens.h"
 #include "tests/bench/stage.h"
 
 namespace {
 
 using bench::Stage;
+using bench::Screen;
+using bench::loading, bench::title, bench::map, bench::screens, bench::open, bench::settle;
 using engine::Vec2;
-
-// The three screens, then game index 1..10 as screen 2 + index.
-enum Screen : int { loading, title, map };
-constexpr int screens = 13;
-
-// The first slot of game index 1..10.
-int slot_of_game(int game_index) {
-  for (int slot = 0; slot < core::slot_count; ++slot)
-    if (core::game_index_of_slot(slot) == game_index) return slot;
-  return -1;
-}
-
-// Puts the globals where the real game has them on arrival and opens the screen.
-bool open(Screen screen) {
-  core::reset_globals();
-  std::shared_ptr<engine::Scene> scene;
-  switch (screen) {
-    case loading:  // a later loading screen, between a game and the map
-      IsSplace = isFirstTimeLoad = true;
-      scene = loading_add::createScene();
-      break;
-    case title:
-      IsSplace = isFirstTimeLoad = true;
-      scene = main_screen::createScene();
-      break;
-    case map:
-      IsSplace = isFirstTimeLoad = FirstLoading = isLevelHint = true;
-      scene = Level_Screen::createScene();
-      break;
-    default:  // a mini-game, as if its slot had just been tapped on the map
-      if (!core::has_game(screen - map)) return false;
-      scene = core::play_slot(slot_of_game(screen - map), std::nullopt);
-      break;
-  }
-  if (!scene) return false;
-  engine::director().run(std::move(scene));
-  return true;
-}
 
 // Frames are drawn by the software rasteriser (headless and the window without a GPU) or through the
 // SDL backend, as on a GPU (here on SDL's software renderer: the calls and our allocations are the same).
@@ -90,11 +49,7 @@ struct Frames {
   std::unique_ptr<sdl::Renderer> backend;
 };
 
-// How many frames each screen settles before it is measured, and how many frames a drag runs first
-// (the loading screen leaves at 2 s). Pictures are decoded when first drawn: the warm-up lets every
-// picture the screen or the drag brings into view come in first, so that what is counted is the steady
-// frame (first sights belong to the first-frame figure).
-int settle(Screen s) { return s == loading ? 10 : s == title ? 300 : 180; }
+// How many frames a drag runs first (the loading screen leaves at 2 s); see bench::settle.
 int drag_warm_up(Screen s) { return s == loading ? 10 : 120; }
 
 // A finger going to and fro across the middle of the canvas, one move a frame.

@@ -9,12 +9,13 @@
 #include "platform/headless/session.h"
 #include "platform/software/graphics_services.h"
 #include "platform/software/rasteriser.h"
+#include "tests/bench/counted.h"
 
 namespace {
 
-// A frame of a real screen drawn by the software renderer, as a window without a GPU draws it. The
-// instruction count per touched pixel comes from running this under callgrind (see the README); here
-// the counters give the pixels each frame touches.
+// A frame of a real screen drawn by the software renderer, as a window without a GPU draws it. Under
+// callgrind only the drawing of the frames after the first is counted (tools/bench_counts.py gives the
+// instructions a frame); the counters give the pixels each frame touches.
 void draw_screen(benchmark::State& state, std::optional<int> play, double settle) {
   engine::set_quiet(true);
   engine::LaunchOptions options;
@@ -37,7 +38,10 @@ void draw_screen(benchmark::State& state, std::optional<int> play, double settle
     }
     session.wait(settle);
     engine::director().draw(raster);  // decodes what the first frame needs
-    for (auto _ : state) engine::director().draw(raster);
+    for (auto _ : state) {
+      bench::Counted counted;
+      engine::director().draw(raster);
+    }
     state.counters["touched_pixels"] = static_cast<double>(raster.touched_pixels());
     state.counters["pixels_per_second"] =
         benchmark::Counter(static_cast<double>(raster.touched_pixels()), benchmark::Counter::kIsIterationInvariantRate);
@@ -51,8 +55,11 @@ void draw_screen(benchmark::State& state, std::optional<int> play, double settle
 
 void SoftwareMapFrame(benchmark::State& state) { draw_screen(state, std::nullopt, 4.5); }
 void SoftwareDressupFrame(benchmark::State& state) { draw_screen(state, 1, 9.0); }
+void SoftwareDanceFrame(benchmark::State& state) { draw_screen(state, 7, 9.0); }
 
-BENCHMARK(SoftwareMapFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(SoftwareDressupFrame)->Unit(benchmark::kMillisecond);
+void counted(benchmark::internal::Benchmark* b) { bench::counted_iterations(b, 4); }
+BENCHMARK(SoftwareMapFrame)->Apply(counted)->Unit(benchmark::kMillisecond);
+BENCHMARK(SoftwareDressupFrame)->Apply(counted)->Unit(benchmark::kMillisecond);
+BENCHMARK(SoftwareDanceFrame)->Apply(counted)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -51,6 +51,45 @@ TEST_F(SoftwareDrawing, UprightQuadsShowEveryTexelWhereItBelongs) {
       }
 }
 
+// Rows are cut to their texels that are not wholly transparent: a diamond with clear corners, shrunk,
+// enlarged, flipped and a quarter pixel off the grid (no pixel centre on a texel's edge), shows every texel
+// where it belongs and leaves the rest as it was; new pixels in the same texture are cut by their own margins.
+TEST_F(SoftwareDrawing, SpritesWithClearMarginsShowEveryTexelWhereItBelongs) {
+  auto diamond = [](int grow) {
+    engine::Image image(8, 8);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x)
+        if (std::abs(2 * x - 7) + std::abs(2 * y - 7) <= 8 + grow) image.set(x, y, texel(x, y));
+    return image;
+  };
+  write_png("diamond.png", diamond(0));
+  for (int grow : {0, 6})
+    for (float scale : {0.5f, 1.0f, 2.0f, 3.0f})
+      for (bool flip : {false, true}) {
+        scene->remove_all_children();
+        auto* s = scene->add(engine::make<engine::Sprite>("diamond.png"));
+        if (grow) s->texture()->replace(diamond(grow));
+        s->set_position(100.25f, 100.25f);
+        s->set_scale(scale);
+        s->set_flipped_x(flip);
+        draw();
+        const engine::Image drawn = diamond(grow);
+        int wrong = 0;
+        for (int y = 70; y < 130; ++y)
+          for (int x = 70; x < 130; ++x) {
+            Vec2 local = s->to_node({x + 0.5f, y + 0.5f});
+            Color4 expected = black;
+            if (local.x >= 0 && local.y >= 0 && local.x < 8 && local.y < 8) {
+              int tx = static_cast<int>(local.x), ty = 7 - static_cast<int>(local.y);
+              if (flip) tx = 7 - tx;
+              if (drawn.at(tx, ty).a) expected = drawn.at(tx, ty);
+            }
+            wrong += at(x + 0.5f, y + 0.5f) != expected;
+          }
+        EXPECT_EQ(wrong, 0) << "grown " << grow << " scale " << scale << " flipped " << flip;
+      }
+}
+
 TEST_F(SoftwareDrawing, NormalAndAdditiveBlending) {
   out().begin_frame({100, 100, 100, 255});
   out().fill({{0, 0}, {10, 10}}, {200, 0, 0, 128});

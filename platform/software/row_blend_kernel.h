@@ -1,0 +1,138 @@
+#pragma once
+
+// The vector blend, written once in generic vectors and compiled into each translation unit that includes
+// it for that unit's instruction set (row_blend_avx2.cpp: AVX2, by a pragma after its other headers).
+// Everything here has internal linkage, so the differently compiled copies never meet.
+
+#include <cstdint>
+#include <cstring>
+
+#include "engine/geometry.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#define FERNHOLLOW_X86_BLOCKS 1
+#include <immintrin.h>
+#endif
+
+namespace software {
+namespace {
+
+// A block of N bytes (N / 4 pixels) seen as bytes, 16-bit halves or 32-bit pixels.
+template <int N>
+struct Block {
+  typedef std::uint8_t Bytes __attribute__((vector_size(N)));
+  typedef std::uint16_t Halves __attribute__((vector_size(N)));
+  typedef std::uint32_t Words __attribute__((vector_size(N)));
+};
+
+// True when every lane of a comparison's result is set. (Vectors pass by reference: by value their
+// calling convention would depend on the instruction set.)
+template <int N, typename Mask>
+[[gnu::always_inline]] inline bool all_set(const Mask& mask) {
+#if FERNHOLLOW_X86_BLOCKS
+  if constexpr (N == 32)
+    return _mm256_movemask_epi8(reinterpret_cast<__m256i>(mask)) == -1;
+  else if constexpr (N == 16)
+    return _mm_movemask_epi8(reinterpret_cast<__m128i>(mask)) == 0xffff;
+#endif
+  bool all = true;
+  for (int i = 0; i < N / 4; ++i) all = all && mask[i] != 0;
+  return all;
+}
+
+// v = (v + 127) / 255 in every 16-bit lane, exact for v up to 255 * 255.
+template <typename Halves>
+[[gnu::always_inline]] inline void div255(Halves& v) {
+  v += 128;
+  v = (v + (v >> 8)) >> 8;
+}
+
+// Source over, or source times alpha added, on a block: red and blue in one set of 16-bit lanes, green
+// and alpha in another, so each multiply works two channels of every pixel. Blocks wholly transparent are
+// left alone, and wholly opaque untinted ones under source over are copied.
+template <int N, bool tinted, bool additive>
+[[gnu::always_inline]] inline void blend_block(std::uint8_t* d, const std::uint8_t* s, const typename Block<N>::Halves& tint_rb,
+                                               const typename Block<N>::Halves& tint_ga) {
+  using Words = typename Block<N>::Words;
+  using Halves = typename Block<N>::Halves;
+  using Bytes = typename Block<N>::Bytes;
+  Words source, target;
+  std::memcpy(&source, s, N);
+  const Words alpha_bits = source & 0xff000000u;
+  if (all_set<N>(alpha_bits == 0u)) return;
+  if (!tinted && !additive && all_set<N>(alpha_bits == 0xff000000u)) {
+    std::memcpy(d, s, N);
+    return;
+  }
+  std::memcpy(&target, d, N);
+  Halves rb = reinterpret_cast<Halves>(source & 0x00ff00ffu), ga = reinterpret_cast<Halves>((source >> 8) & 0x00ff00ffu);
+  if (tinted) {
+    rb *= tint_rb;
+    ga *= tint_ga;
+    div255(rb);
+    div255(ga);
+  }
+  const Words alpha = reinterpret_cast<Words>(ga) >> 16;
+  const Halves a = reinterpret_cast<Halves>(alpha | (alpha << 16));
+  if (additive) {
+    rb *= a;
+    ga = reinterpret_cast<Halves>(reinterpret_cast<Words>(ga) & 0xffu) * a;
+    div255(rb);
+    div255(ga);
+    const Bytes add = reinterpret_cast<Bytes>(reinterpret_cast<Words>(rb) | (reinterpret_cast<Words>(ga) << 8));
+    const Bytes before = reinterpret_cast<Bytes>(target);
+    const Bytes sum = before + add;
+    const Bytes out = sum < before ? 255 : sum;
+    std::memcpy(d, &out, N);
+    return;
+  }
+  const Halves keep = 255 - a;
+  ga = reinterpret_cast<Halves>(reinterpret_cast<Words>(ga) | 0x00ff0000u);  // a + d.a * (255 - a) / 255
+  rb = rb * a + reinterpret_cast<Halves>(target & 0x00ff00ffu) * keep;
+  ga = ga * a + reinterpret_cast<Halves>((target >> 8) & 0x00ff00ffu) * keep;
+  div255(rb);
+  div255(ga);
+  const Words out = reinterpret_cast<Words>(rb) | (reinterpret_cast<Words>(ga) << 8);
+  std::memcpy(d, &out, N);
+}
+
+// A row in blocks; returns the pixels done (all of them).
+template <int N, bool tinted, bool additive>
+[[gnu::always_inline]] inline int blend_blocks(std::uint8_t* d, const std::uint8_t* s, int count, engine::Color4 tint) {
+  typename Block<N>::Halves tint_rb, tint_ga;
+  for (int i = 0; i < N / 2; i += 2) tint_rb[i] = tint.r, tint_rb[i + 1] = tint.b, tint_ga[i] = tint.g, tint_ga[i + 1] = tint.a;
+  constexpr int per = N / 4;
+  int i = 0;
+  for (; i + per <= count; i += per) blend_block<N, tinted, additive>(d + i * 4, s + i * 4, tint_rb, tint_ga);
+  if (i == count) return count;
+  // The last few pixels as a block padded with transparent ones, which change nothing.
+  std::uint8_t source[N] = {}, target[N] = {};
+  const int rest = count - i;
+#if FERNHOLLOW_X86_BLOCKS
+  if constexpr (N == 32) {
+    const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(source), _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i * 4), lanes));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i * 4), lanes));
+    blend_block<N, tinted, additive>(target, source, tint_rb, tint_ga);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i * 4), lanes, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target)));
+    return count;
+  }
+#endif
+  for (int k = 0; k < rest; ++k) std::memcpy(source + k * 4, s + (i + k) * 4, 4), std::memcpy(target + k * 4, d + (i + k) * 4, 4);
+  blend_block<N, tinted, additive>(target, source, tint_rb, tint_ga);
+  for (int k = 0; k < rest; ++k) std::memcpy(d + (i + k) * 4, target + k * 4, 4);
+  return count;
+}
+
+// A row in blocks of N bytes; returns the pixels done.
+template <int N>
+int blend_vectors(std::uint8_t* d, const std::uint8_t* s, int count, engine::Color4 tint, bool additive) {
+  if (additive) return blend_blocks<N, true, true>(d, s, count, tint);
+  std::uint32_t bits;
+  std::memcpy(&bits, &tint, 4);
+  if (bits == 0xffffffffu) return blend_blocks<N, false, false>(d, s, count, tint);
+  return blend_blocks<N, true, false>(d, s, count, tint);
+}
+
+}  // namespace
+}  // namespace software
