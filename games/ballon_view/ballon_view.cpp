@@ -179,20 +179,18 @@ void ballon_view::call_idel_effect(float) {
 }
 
 bool ballon_view::onTouchBegan(const engine::Touch& touch) {
-  point_ = touch.location;
-  if (popup_.touch_began(point_)) return true;
-  if (!(point_.y > DesignY(50) && point_.y > 90)) return true;
+  record_touch(touch);
+  engine::Vec2 p = touch_point();
+  if (popup_.touch_began(p)) return true;
+  if (!(p.y > DesignY(50) && p.y > 90)) return true;
   for (int k = balloon_counter_; k >= 1; --k) {
-    if (engine::box_holds(*balloon(k), point_) && right_count_ <= balloon::balloons_to_win) {
+    if (engine::box_holds(*balloon(k), p) && right_count_ <= balloon::balloons_to_win) {
       hit_balloon(k);
       break;
     }
   }
   return true;
 }
-
-void ballon_view::onTouchesMoved(const engine::Touch& touch) { point_ = touch.location; }
-void ballon_view::onTouchesEnded(const engine::Touch& touch) { point_ = touch.location; }
 
 void ballon_view::hit_balloon(int k) {
   selected_ = k;
@@ -211,7 +209,7 @@ void ballon_view::hit_balloon(int k) {
 
 void ballon_view::pop(int k) {
   later_action(0);
-  burst_->set_position(point_);
+  burst_->set_position(touch_point());
   burst_->set_visible(true);
   burst_->clear_track(0);
   burst_->add_animation(0, balloon::burst_animation(balloon::balloon_colour(balloon(k)->name())), false, 0);
