@@ -74,6 +74,8 @@ class ballon_view : public GameView {
   int balloon_counter_ = 0;
   int selected_ = 0;
   int right_count_ = 0;
+  int rights_made_ = 0;  // right balloons made so far
+  bool can_draw_right_ = false;
   int ticks_left_ = 180;
   bool lost_ = false;
 

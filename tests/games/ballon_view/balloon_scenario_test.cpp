@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/design.h"
 #include "core/globals.h"
 #include "engine/director.h"
 #include "engine/label.h"
@@ -356,6 +358,44 @@ TEST_F(BalloonScenario, UnderABannerTheDrawnReplayButtonReplays) {
   ASSERT_FALSE(events("scene").empty());
   EXPECT_EQ(events("scene").back()["transition"], "fade");
   EXPECT_EQ(scene(), "ballon_view");
+}
+
+// Perfect play always wins: a child who pops every right balloon as soon as it is wholly in view, above
+// the strip, wins every game with at least five seconds of the time bar to spare.
+TEST_F(BalloonScenario, PerfectPlayWinsEveryGameWithTimeToSpare) {
+  constexpr double lost_at = 80.5, spare = 5.0;
+  for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+    SCOPED_TRACE(seed);
+    options.seed = seed;
+    open(9, 1);
+    auto* v = view();
+    const float floor = v->to_world({0, std::max(DesignY(50), 90.0f)}).y;
+    const auto& clock = engine::director();
+    while (v->right_count() < 10 && clock.time() < lost_at) {
+      wait(1.0 / 60);
+      if (!v->listening()) continue;
+      for (int k = v->balloon_count(); k >= 1; --k) {
+        auto* b = v->balloon(k);
+        auto box = b->world_box();
+        bool in_view = box.min_x() >= 0 && box.max_x() <= 1024 && box.min_y() > floor && box.max_y() <= 768;
+        if (b->opacity() != 255 || b->running_actions() == 0 || b->scale_y() < 0.99f || !in_view) continue;
+        std::optional<Vec2> open_point;
+        for (float fy : {0.5f, 0.7f, 0.3f, 0.9f, 0.1f})
+          for (float fx : {0.5f, 0.25f, 0.75f}) {
+            Vec2 p{box.min_x() + fx * box.size.width, box.min_y() + fy * box.size.height};
+            bool covered = false;
+            for (int newer = k + 1; newer <= v->balloon_count(); ++newer)
+              covered = covered || v->balloon(newer)->world_box().contains(p);
+            if (!covered && !open_point) open_point = p;
+          }
+        if (!open_point) continue;
+        session->tap(*open_point);
+        break;
+      }
+    }
+    EXPECT_EQ(v->right_count(), 10);
+    EXPECT_LE(clock.time(), lost_at - spare);
+  }
 }
 
 }  // namespace
