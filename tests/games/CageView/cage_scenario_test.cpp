@@ -182,9 +182,7 @@ TEST_F(CageTest, AWinIsKeptWhenTheChildQuitsFromTheBoard) {
   }
   ASSERT_TRUE(won_title());
   wait(0.5);
-  options.play.reset();
-  options.store.clear();
-  start();
+  quit_and_start_again();
   EXPECT_EQ(total_open(), slot + 1);
   EXPECT_EQ(level_open_stored(), slot + 1);
 }

@@ -166,9 +166,7 @@ TEST_F(EatingResult, AWinIsKeptWhenTheChildQuitsFromTheBoard) {
   open(slot);
   win_contest();
   wait(0.5);
-  options.play.reset();
-  options.store.clear();
-  start();
+  quit_and_start_again();
   EXPECT_EQ(total_open(), slot + 1);
   EXPECT_EQ(level_open_stored(), slot + 1);
 }
