@@ -54,6 +54,21 @@ Finder image(std::string file, int nth = 0) {
   return [file, nth](const Node& layer) { return showing(layer, file, nth); };
 }
 
+// The first shown sprite of `file` anywhere under the layer (the game panel's buttons are its children).
+Finder deep(std::string file) {
+  return [file](const Node& layer) -> const Node* {
+    std::function<const Node*(const Node&)> walk = [&](const Node& n) -> const Node* {
+      if (!n.visible()) return nullptr;
+      if (auto* s = dynamic_cast<const engine::Sprite*>(&n); s && s->image() == file && !s->world_box().empty())
+        return s;
+      for (const auto& child : n.children())
+        if (const Node* found = walk(*child)) return found;
+      return nullptr;
+    };
+    return walk(layer);
+  };
+}
+
 // Puzzle thumbnail j, top to bottom, once it has slid in.
 Finder thumb(int j) {
   return [j](const Node& layer) -> const Node* {
@@ -136,6 +151,9 @@ std::vector<Item> items() {
   for (int j = 0; j < 4; ++j) out.push_back({"puzzle_thumb" + std::to_string(j + 1), 4, thumb(j)});
   for (int d = 1; d <= dance::directions; ++d)
     out.push_back({"dance_arrow" + std::to_string(d), 7, image(std::string(dance::direction(d).button))});
+  for (int slot = 0; slot <= 9; ++slot)
+    out.push_back({"panel_settings_of_slot" + std::to_string(slot), slot, deep("Btn_setting.png"), nullptr,
+                   slot == 0 ? 9.0 : 8.1});
   return out;
 }
 
@@ -168,9 +186,9 @@ class HitBoxes : public PlayTest, public ::testing::WithParamInterface<Item> {
     const size_t sounds = events("effect").size();
     session->down(at[edge]);
     session->frames(1);
-    bool reached = item.reached ? item.reached(*layer<Node>(), *node, at[edge]) : events("effect").size() > sounds;
-    session->up(at[edge]);
-    return reached;
+    session->up(at[edge]);  // buttons answer as the finger lifts
+    session->frames(1);
+    return item.reached ? item.reached(*layer<Node>(), *node, at[edge]) : events("effect").size() > sounds;
   }
 };
 
