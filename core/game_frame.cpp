@@ -46,10 +46,43 @@ void GameView::start_intro() {
 
 void GameView::listen_to_touches() {
   listener_ = std::make_shared<engine::TouchListener>();
-  listener_->began = [this](const engine::Touch& t) { return onTouchesBegan(t); };
-  listener_->moved = [this](const engine::Touch& t) { onTouchesMoved(t); };
-  listener_->ended = [this](const engine::Touch& t) { onTouchesEnded(t); };
+  listener_->began = [this](const engine::Touch& t) { return began(t); };
+  listener_->moved = [this](const engine::Touch& t) { moved(t); };
+  listener_->ended = [this](const engine::Touch& t) { ended(t); };
+  // A cancelled touch (the window lost focus mid-drag) ends like a lifted one.
+  listener_->cancelled = [this](const engine::Touch& t) { ended(t); };
   engine::director().input().add(listener_, this);
+}
+
+// A game that drags follows one touch: a second finger is ignored while the first is down. A touch that
+// begins with the held one's id, or after input was off, means the held one ended unseen: it ends first,
+// where it was last, so that nothing it carried is left behind.
+bool GameView::began(const engine::Touch& touch) {
+  if (!row_.one_touch) return onTouchesBegan(touch);
+  const uint64_t mark = engine::director().input().off_since();
+  if (held_ && *held_ != touch.id && held_since_ == mark) return false;
+  if (held_) {
+    engine::Touch lost{*held_, held_at_, held_at_, held_at_};
+    held_.reset();
+    onTouchesEnded(lost);
+  }
+  if (!onTouchesBegan(touch)) return false;
+  held_ = touch.id;
+  held_at_ = touch.location;
+  held_since_ = mark;
+  return true;
+}
+
+void GameView::moved(const engine::Touch& touch) {
+  if (row_.one_touch && held_ != touch.id) return;
+  held_at_ = touch.location;
+  onTouchesMoved(touch);
+}
+
+void GameView::ended(const engine::Touch& touch) {
+  if (row_.one_touch && held_ != touch.id) return;
+  held_.reset();
+  onTouchesEnded(touch);
 }
 
 void GameView::record_touch(const engine::Touch& touch) { touch_point_ = to_node(touch.location); }

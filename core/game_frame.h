@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -72,12 +73,20 @@ class GameView : public engine::Layer {
  private:
   void start_intro();
   void listen_to_touches();
+  bool began(const engine::Touch& touch);
+  void moved(const engine::Touch& touch);
+  void ended(const engine::Touch& touch);
 
   const core::Game& game_;
   const FrameRow& row_;
   GamePanel* panel_ = nullptr;
   engine::Vec2 touch_point_;
   std::shared_ptr<engine::TouchListener> listener_;
+  // With one_touch: the touch the layer follows, where it was last, and the input switch's mark when it
+  // began (a touch that ends while input is off is never reported).
+  std::optional<int> held_;
+  engine::Vec2 held_at_;
+  uint64_t held_since_ = 0;
 };
 
 // A scene holding one new layer of View set up by init(); without a layer when init() fails.

@@ -31,6 +31,7 @@ struct FrameRow {
   Replay replay = Replay::none;
   std::optional<int> animal = std::nullopt;  // the cage game always shows animal 5
   bool release_textures = false;             // the dance game first drops unused textures
+  bool one_touch = false;                    // the games that drag: the layer follows one touch at a time
 };
 
 // What the intro popup says for one mini-game.

@@ -95,6 +95,9 @@ void ResultPopup::end(bool won) {
   using namespace engine;
   if (over()) return;
   if (won) view_.won = true;
+  // A won level is kept even when the child never touches the board (the window closes, the tablet
+  // sleeps); the buttons and the back key find it unlocked already.
+  result_popup::unlock(view_);
   ViewComplete_Popup();
   (won ? win_title_ : loss_title_)->set_visible(true);
   view_.panel()->Hide_Panal();

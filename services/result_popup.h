@@ -39,9 +39,9 @@ class ResultPopup {
   // Builds the popup layer (z 50 in the view) above the screen at (0, 1500); with the won flag set, the
   // stars pop in at 2.0, 2.2 and 2.4 s and the celebration starts at 1.5 s. Shows no title, moves nothing.
   void ViewComplete_Popup();
-  // The game end: sets the won flag on a win, builds the popup, shows the win or loss title, hides the
-  // game panel, slides the board to (0, 0) after the row's delay and starts the button guard. Only the
-  // first call of a scene acts; the game is over from then on.
+  // The game end: sets the won flag and applies the unlock rule on a win, builds the popup, shows the win
+  // or loss title, hides the game panel, slides the board to (0, 0) after the row's delay and starts the
+  // button guard. Only the first call of a scene acts; the game is over from then on.
   void end(bool won);
   // The popup buttons: the touch point in the coordinates the game tests its own touches in. True while
   // the popup exists: the touch belongs to the popup and the game below must not react.

@@ -11,7 +11,7 @@ const core::Game game{
     .create = &BathView::createScene,
     .panel_name = "setting_Bath",
     .panel = &setting_Bath,
-    .frame = {.how_open = 2, .intro_hidden_at = 7.0f, .input_enabled_at = 1.0f},
+    .frame = {.how_open = 2, .intro_hidden_at = 7.0f, .input_enabled_at = 1.0f, .one_touch = true},
     .instruction = {.text = "Give the animal bath using different tools.",
                     .font_size = 40,
                     .voice = "Give the animal bath using different tools..mp3",

@@ -167,10 +167,14 @@ void Dance_View::accept(int d) {
   buttons_[static_cast<size_t>(d - 1)]->run(
       sequence(scale_to(0.1, DesignX(0.9f), DesignY(0.9f)), scale_to(0.2, DesignX(1), DesignY(1))));
   requested_ = dance::answered;
-  // The cycle starts after the answer is marked, so that its first request can be answered.
   if (!cycle_started_) {
     cycle_started_ = true;
     Button2_action(strip_a_);
+    // The cycle's first request opens once its strip stands in the middle: a quick second tap on the
+    // arrow just answered answers nothing.
+    int first = requested_;
+    requested_ = dance::answered;
+    schedule_once("first_request", dance::strip_slide, [this, first] { requested_ = first; });
   }
   animal_->clear_track(0);
   animal_->add_animation(0, dir.dance, true, 0);

@@ -151,7 +151,8 @@ bool EatingView::onTouchesBegan(const engine::Touch& touch) {
     schedule("ComputerPlayer", [this](float) { ComputerPlayer(); }, move_every);
   }
   engine::Vec2 p = touch_point();
-  if (engine::box_holds(*child_basket_front_, {p.x, p.y - 30})) pick_fruit();
+  // The basket answers where it is drawn, not 30 points above it.
+  if (engine::box_holds(*child_basket_front_, p)) pick_fruit();
   if (engine::box_holds(*plate_fruit_, p) && plate_fruit_->visible()) cut_fruit();
   return true;
 }

@@ -15,7 +15,8 @@ const core::Game game{
               .intro_hidden_at = 8.0f,
               .input_enabled_at = 1.0f,
               .back_key_unlocks = true,
-              .replay = Replay::replace_scene},
+              .replay = Replay::replace_scene,
+              .one_touch = true},
     .instruction = {.text = "Compete yourself with this animal and raise \n the bar before the red bar gets complete.",
                     .font_size = 36,
                     .voice =

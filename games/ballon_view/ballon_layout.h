@@ -25,6 +25,10 @@ inline constexpr int right_tag = 255;
 inline constexpr int balloons_to_win = 10;
 inline constexpr float lost_below = 22;  // time bar percentage
 inline constexpr unsigned spawn_repeats = 179;
+// The last balloon a child can still pop with time to spare: balloon 20 is made at 8 + 3 * 19 = 65 s and
+// stands wholly above the strip about 5.5 s later, ten seconds before the time bar runs out at 80.5 s.
+// Among balloons 1..20 at least ten are right.
+inline constexpr int last_winning_balloon = 20;
 
 // "BallonView_Ballon_%d.png" and back: the colour 1..4 of a balloon's file name, 0 for any other name.
 std::string balloon_file(int colour);

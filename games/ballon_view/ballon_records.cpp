@@ -130,4 +130,13 @@ int draw_index(int max_image) {
   return i;
 }
 
+bool can_draw(const Record& record, int tag) {
+  for (int first = 0; first <= record.max_image; ++first) {
+    int last = first % 3 == 1 ? 4 : first;
+    for (int i = first % 3 == 1 ? 0 : first; i <= last; ++i)
+      if (record.tag.at(static_cast<size_t>(i)) == tag) return true;
+  }
+  return false;
+}
+
 }  // namespace balloon

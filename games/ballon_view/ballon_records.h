@@ -52,5 +52,7 @@ std::optional<Record> load_record(int number);
 
 // The balloon's index: drawn from 0..max_image, and drawn again from 0..4 when it is 1 modulo 3.
 int draw_index(int max_image);
+// True when the index rule can give an index whose tag is `tag`.
+bool can_draw(const Record& record, int tag);
 
 }  // namespace balloon

@@ -53,6 +53,7 @@ void ballon_view::build() {
   int drawn = static_cast<int>(engine::random_int(1, balloon::record_count));
   record_ = balloon::load_record(drawn);
   record_key_ = record_ ? record_->key : balloon::record_key(drawn);
+  can_draw_right_ = record_ && balloon::can_draw(*record_, balloon::right_tag);
   build_scenery();
   build_time_bar();
   build_strip();
@@ -139,6 +140,12 @@ void ballon_view::create_ballon() {
   int n = ++balloon_counter_;
   int c = static_cast<int>(engine::random_int(1, balloon::colours));
   auto i = static_cast<size_t>(balloon::draw_index(r.max_image));
+  // When the balloons left up to the last winning one are only just enough, this one is right: the index
+  // is drawn again by the same rule until it names the answer.
+  bool must_be_right = balloon::balloons_to_win - rights_made_ > balloon::last_winning_balloon - n;
+  if (must_be_right && can_draw_right_)
+    while (r.tag[i] != balloon::right_tag) i = static_cast<size_t>(balloon::draw_index(r.max_image));
+  if (r.tag[i] == balloon::right_tag) ++rights_made_;
   std::string file = balloon::balloon_file(c);
   auto body = engine::make<engine::Sprite>(file);
   float x0 = static_cast<float>(engine::random_int(100, 950));
@@ -179,20 +186,18 @@ void ballon_view::call_idel_effect(float) {
 }
 
 bool ballon_view::onTouchBegan(const engine::Touch& touch) {
-  point_ = touch.location;
-  if (popup_.touch_began(point_)) return true;
-  if (!(point_.y > DesignY(50) && point_.y > 90)) return true;
+  record_touch(touch);
+  engine::Vec2 p = touch_point();
+  if (popup_.touch_began(p)) return true;
+  if (!(p.y > DesignY(50) && p.y > 90)) return true;
   for (int k = balloon_counter_; k >= 1; --k) {
-    if (engine::box_holds(*balloon(k), point_) && right_count_ <= balloon::balloons_to_win) {
+    if (engine::box_holds(*balloon(k), p) && right_count_ <= balloon::balloons_to_win) {
       hit_balloon(k);
       break;
     }
   }
   return true;
 }
-
-void ballon_view::onTouchesMoved(const engine::Touch& touch) { point_ = touch.location; }
-void ballon_view::onTouchesEnded(const engine::Touch& touch) { point_ = touch.location; }
 
 void ballon_view::hit_balloon(int k) {
   selected_ = k;
@@ -211,7 +216,7 @@ void ballon_view::hit_balloon(int k) {
 
 void ballon_view::pop(int k) {
   later_action(0);
-  burst_->set_position(point_);
+  burst_->set_position(touch_point());
   burst_->set_visible(true);
   burst_->clear_track(0);
   burst_->add_animation(0, balloon::burst_animation(balloon::balloon_colour(balloon(k)->name())), false, 0);

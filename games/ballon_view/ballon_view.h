@@ -23,11 +23,9 @@ class ballon_view : public GameView {
   ballon_view();
   static std::shared_ptr<engine::Scene> createScene();
 
-  // Taps are tested in scene coordinates, not in the layer's own space.
+  // Taps are tested in the layer's own space, where the balloons and the popup are drawn.
   bool onTouchesBegan(const engine::Touch& touch) override { return onTouchBegan(touch); }
   bool onTouchBegan(const engine::Touch& touch);
-  void onTouchesMoved(const engine::Touch& touch) override;
-  void onTouchesEnded(const engine::Touch& touch) override;
 
   void create_ballon();
   void call_idel_effect(float dt);
@@ -76,9 +74,10 @@ class ballon_view : public GameView {
   int balloon_counter_ = 0;
   int selected_ = 0;
   int right_count_ = 0;
+  int rights_made_ = 0;  // right balloons made so far
+  bool can_draw_right_ = false;
   int ticks_left_ = 180;
   bool lost_ = false;
-  engine::Vec2 point_;
 
   engine::Sprite* sky_ = nullptr;
   engine::Sprite* meadow_ = nullptr;

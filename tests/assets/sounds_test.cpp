@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_registry.h"
 #include "engine/sound_file.h"
 #include "tests/assets/decoded_sound.h"
 #include "tests/engine/temp_folder.h"
@@ -180,6 +181,17 @@ TEST_F(Sounds, InstructionVoicesEndBeforeThePopupHides) {
     const DecodedSound* s = sound(n->name);
     ASSERT_NE(s, nullptr) << n->name;
     EXPECT_LE(s->seconds(), longest_instruction) << n->name;
+  }
+}
+
+// The character of the intro popup talks until its game's end of voice: the voice ends by then.
+TEST_F(Sounds, InstructionVoicesEndWhileTheCharacterTalks) {
+  ASSERT_EQ(core::cycle_games().size(), 10u);
+  for (const core::Game* game : core::cycle_games()) {
+    const Instruction& line = game->instruction;
+    const DecodedSound* s = sound(std::string(line.voice));
+    ASSERT_NE(s, nullptr) << line.voice;
+    EXPECT_LE(s->seconds(), line.voice_ends_at) << line.voice;
   }
 }
 

@@ -16,6 +16,12 @@ class TimedGameTest : public ShellTest {
     if (options.store.empty()) options.store.push_back({"LevelOpen", slot});
     start();
   }
+  // The child closes the game where it stands; a new process starts on the same data folder.
+  void quit_and_start_again() {
+    options.play.reset();
+    options.store.clear();
+    start();
+  }
   // A tap on the instruction popup once it listens (1.5 s after it opened at 1.0 s) closes it.
   void close_intro() {
     wait_until(2.6);

@@ -225,9 +225,9 @@ TEST_F(TimedGame, MenuThenNoInTheExitPopupThenReplayLeadsToTheLoadingScreen) {
   EXPECT_EQ(scene(), "loading_add");
 }
 
-// Menu, replay and the back key each unlock the next level once after a win at the highest open level,
-// and never after a loss or at an older level.
-TEST_F(TimedGame, EachWayOutUnlocksOnceAfterAWinAtTheHighestOpenLevelOnly) {
+// A win at the highest open level unlocks the next one at once, and menu, replay or the back key then
+// unlock nothing more; a loss or an older level never unlocks.
+TEST_F(TimedGame, AWinAtTheHighestOpenLevelUnlocksOnceAndEveryWayOutKeepsIt) {
   enum class Way { menu, replay, back };
   const struct {
     Way way;
@@ -248,7 +248,7 @@ TEST_F(TimedGame, EachWayOutUnlocksOnceAfterAWinAtTheHighestOpenLevelOnly) {
     else
       lose();
     wait(1.1);
-    EXPECT_EQ(level_open(), c.open_level);  // the end itself unlocks nothing
+    EXPECT_EQ(level_open(), c.expected);  // kept even if the child never touches the board
     if (c.way == Way::menu) tap(view().popup.menu_button());
     if (c.way == Way::replay) tap(view().popup.replay_button());
     if (c.way == Way::back) session->back();
@@ -273,7 +273,7 @@ TEST_F(TimedGame, AnInstalledMenuStepTakesThePlaceOfTheUnlockRule) {
   win();
   tap(view().popup.menu_button());
   EXPECT_EQ(steps, 1);
-  EXPECT_EQ(level_open(), 2);
+  EXPECT_EQ(level_open(), 3);  // the win itself unlocked
   EXPECT_TRUE(view().leave);
 }
 

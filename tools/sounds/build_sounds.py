@@ -23,6 +23,7 @@ import render_voice  # noqa: E402
 
 VOICE_LEAD = 0.03   # seconds of silence before a spoken line
 VOICE_TAIL = 0.06   # and after it
+FIT_MARGIN = 0.15   # the MP3 adds its encoder delay and pads to whole frames, about 0.08 s
 LONGEST_INSTRUCTION = 4.95
 FASTEST_WPM = 195
 # lame's own defaults apart from these; no ID3 tag, so the bytes depend on the samples alone
@@ -31,7 +32,8 @@ LAME = ["lame", "--quiet", "--noreplaygain", "-q", "2", "--cbr"]
 
 def _voice(job, work):
     line = job.recipe["line"]
-    spoken = render_voice.render(line, job.recipe["voice"], job.recipe["policy"], work)
+    spoken = render_voice.render(line, job.recipe["voice"], job.recipe["policy"], work,
+                                 padding=VOICE_LEAD + VOICE_TAIL + FIT_MARGIN)
     # the silence trim cuts mid-wave: short fades keep the cut from clicking
     spoken = [pcm.fade(ch, 0.008, 0.03) for ch in spoken]
     spoken = pcm.fit_level(spoken, catalog.KINDS["voice"]["loudness"])

@@ -1,7 +1,8 @@
 """Speaks a line of assets/sounds/voices.json with espeak-ng and shapes it with sox.
 
 An instruction line is fitted to a target length: the time the character talks when the sentence fits a
-child's pace, longer when it does not, never past the longest length the popup allows.
+child's pace, longer when it does not, never past the longest length the popup allows, and never, with its
+padding of silence, past the moment the character stops talking.
 """
 import subprocess
 from pathlib import Path
@@ -19,11 +20,11 @@ def words(text):
     return len(text.split())
 
 
-def target_seconds(line, policy):
-    """How long the spoken part of an instruction lasts."""
+def target_seconds(line, policy, padding=0.0):
+    """How long the spoken part of an instruction lasts; `padding` is the silence the file adds to it."""
     talking = line["end_of_voice"] - policy["start_delay"]
     child = words(line["text"]) * 60 / policy["child_wpm"]
-    return min(max(talking, child), policy["longest"])
+    return min(max(talking, child), policy["longest"], line["end_of_voice"] - padding)
 
 
 def _speak(line, voice, speed, work, tempo=None):
@@ -39,13 +40,13 @@ def _speak(line, voice, speed, work, tempo=None):
     return channels
 
 
-def render(line, voice, policy, work):
+def render(line, voice, policy, work, padding=0.0):
     """The spoken line as a mono sound, without leading or trailing silence."""
     speed = line.get("speed", voice["speed"])
     channels = _speak(line, voice, speed, work)
     if "end_of_voice" not in line:
         return channels
-    target = target_seconds(line, policy)
+    target = target_seconds(line, policy, padding)
     speed = round(speed * len(channels[0]) / RATE / target)
     channels = _speak(line, voice, speed, work)
     factor = len(channels[0]) / RATE / target

@@ -74,7 +74,7 @@ TEST_F(AppleScenario, TwentyApplesWinWithStarsAndAFullBar) {
   wait(5.0);
   EXPECT_EQ(view()->tosses(), tosses);
   EXPECT_EQ(countdown_text(), left);
-  EXPECT_EQ(stored_level(), 6);
+  EXPECT_EQ(stored_level(), 7);
 }
 
 // A won level unlocks the next one once, whichever way the child leaves first, and never twice.
@@ -204,6 +204,18 @@ TEST_F(AppleScenario, EveryFourthTossIsAnAppleAndTheOthersAreMixed) {
       ++others[o->name()];
   }
   for (int kind : {apple::bomb, apple::apple, apple::ice}) EXPECT_GT(others[apple::object_file(kind)], 15) << kind;
+}
+
+// A child who wins and then closes the window, never touching the board, keeps the level.
+TEST_F(AppleScenario, AWinIsKeptWhenTheChildQuitsFromTheBoard) {
+  hit_apples(20);
+  ASSERT_TRUE(view()->won);
+  wait(0.5);
+  options.play.reset();
+  options.store.clear();
+  start();
+  EXPECT_EQ(Total_OpenLevel, 7);
+  EXPECT_EQ(stored_level(), 7);
 }
 
 }  // namespace

@@ -265,7 +265,7 @@ TEST_F(BathScenario, TheShowerStaysBelowTheLineAndItsSoundLoopsOnlyInHand) {
   let_go();
 }
 
-// A second finger landing on the shower while the first holds it must not leave a loop playing.
+// A second finger landing on the shower while the first holds it is ignored and leaves no loop playing.
 TEST_F(BathScenario, TwoFingersOnTheShowerLeaveNoSoundBehind) {
   open(7);
   bathe_up_to(2);
@@ -276,7 +276,7 @@ TEST_F(BathScenario, TwoFingersOnTheShowerLeaveNoSoundBehind) {
   engine::director().input().touch_ended(1, at);
   let_go();
   auto loops = effects("shower.mp3");
-  ASSERT_EQ(loops.size(), 2u);
+  ASSERT_EQ(loops.size(), 1u);
   std::vector<Json> stopped = events("effect_stop");
   for (const auto& loop : loops)
     EXPECT_TRUE(std::any_of(stopped.begin(), stopped.end(), [&](const Json& e) { return e["id"] == loop["id"]; }))

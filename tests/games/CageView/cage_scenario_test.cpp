@@ -172,4 +172,19 @@ TEST_F(CageTest, AFoundAnimalReactsAndAnIdleGestureLaterTakesItBackToItsIdleLoop
   EXPECT_EQ(hippo(1)["position"][0].get<double>(), x - 200);
 }
 
+// A child who wins and then closes the window, never touching the board, keeps the level.
+TEST_F(CageTest, AWinIsKeptWhenTheChildQuitsFromTheBoard) {
+  open(slot);
+  close_intro();
+  for (int i = 0; i < 5; ++i) {
+    tap_hippo(i);
+    wait(frame);
+  }
+  ASSERT_TRUE(won_title());
+  wait(0.5);
+  quit_and_start_again();
+  EXPECT_EQ(total_open(), slot + 1);
+  EXPECT_EQ(level_open_stored(), slot + 1);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -197,6 +198,28 @@ TEST_F(DanceScenario, TheBackKeyRestartsTheBackgroundMusicAndAsksToLeave) {
   EXPECT_EQ(events("music").back()["loop"], true);
   wait(0.5);
   EXPECT_TRUE(isExitPopupVisible);
+}
+
+// The tap that starts the cycle answered its request; a quick second one on any arrow, while the first
+// new strip slides in, neither buzzes nor dances.
+TEST_F(DanceScenario, AQuickDoubleTapOnTheFirstDanceAnswersOnce) {
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    options.seed = seed;
+    open(7, 1);
+    first_dance();
+    wait(0.1);
+    double t = now();
+    for (int d : {2, 1, 3, 4}) tap(*arm(d));
+    EXPECT_TRUE(played_since(t).empty());
+    EXPECT_TRUE(played_since(t, "music").empty());
+    EXPECT_EQ(view()->accepted(), 1);
+    EXPECT_EQ(dance(), "Dance_2");
+    // Once the strip stands in the middle, its arrow dances.
+    int d = next_request();
+    tap(*arm(d));
+    EXPECT_EQ(view()->accepted(), 2);
+  }
 }
 
 }  // namespace

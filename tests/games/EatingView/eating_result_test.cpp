@@ -160,4 +160,15 @@ TEST_F(EatingResult, AFruitHeldAtTheEndLeavesThePanelHidden) {
   EXPECT_FALSE(node("image", "Btn_setting.png")["visible"].get<bool>());
 }
 
+// A child who wins and then closes the window, never touching the board, keeps the level.
+TEST_F(EatingResult, AWinIsKeptWhenTheChildQuitsFromTheBoard) {
+  options.store = {{"LevelOpen", slot}};
+  open(slot);
+  win_contest();
+  wait(0.5);
+  quit_and_start_again();
+  EXPECT_EQ(total_open(), slot + 1);
+  EXPECT_EQ(level_open_stored(), slot + 1);
+}
+
 }  // namespace

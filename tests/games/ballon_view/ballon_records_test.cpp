@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/plist.h"
 #include "engine/random.h"
@@ -108,6 +109,26 @@ TEST_F(BallonRecordReading, TheIndexRuleRedrawsOneModuloThree) {
   EXPECT_EQ(balloon::reachable_entries(0), 1);
   EXPECT_EQ(balloon::reachable_entries(2), 5);
   EXPECT_EQ(balloon::reachable_entries(8), 9);
+}
+
+// A right answer only the redraw of the index rule reaches still counts; one no draw reaches does not.
+TEST_F(BallonRecordReading, ARightAnswerCountsOnlyWhereTheIndexRuleCanDrawIt) {
+  struct Case {
+    int max_image;
+    std::vector<int> tag;
+    bool right;
+  } cases[] = {
+      {0, {255}, true},
+      {0, {254, 255, 255, 255, 255}, false},
+      {2, {254, 254, 254, 254, 255}, true},
+      {10, {254, 254, 254, 254, 254, 254, 254, 255, 254, 254, 254}, false},
+  };
+  for (const Case& c : cases) {
+    balloon::Record r;
+    r.max_image = c.max_image;
+    r.tag = c.tag;
+    EXPECT_EQ(balloon::can_draw(r, 255), c.right) << c.max_image;
+  }
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class BalloonPins : public ShellTest {
   }
   ballon_view& game() { return *dynamic_cast<ballon_view*>(engine::director().running_scene()->children().at(0).get()); }
   static engine::Vec2 middle(const engine::Node& node) {
-    engine::Rect box = node.bounding_box();
+    engine::Rect box = node.world_box();
     return {box.mid_x(), box.mid_y()};
   }
   // The middle of a full-grown balloon of the kind, well inside the sky and in front of the others.
@@ -37,7 +37,7 @@ class BalloonPins : public ShellTest {
       bool clear = p.x > 80 && p.x < 940 && p.y > 140 && p.y < 680 && b.scale_y() >= 0.9f && b.running_actions() > 0;
       if (!kind || !clear) continue;
       bool hidden = false;
-      for (int front = k + 1; front <= g.balloon_count(); ++front) hidden |= g.balloon(front)->bounding_box().contains(p);
+      for (int front = k + 1; front <= g.balloon_count(); ++front) hidden |= g.balloon(front)->world_box().contains(p);
       if (!hidden) return p;
     }
     return std::nullopt;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/design.h"
 #include "core/globals.h"
 #include "engine/director.h"
 #include "engine/label.h"
@@ -36,9 +38,9 @@ class BalloonScenario : public ShellTest {
     return scene && !scene->children().empty() ? dynamic_cast<ballon_view*>(scene->children()[0].get()) : nullptr;
   }
   double now() { return session->dump()["time"].get<double>(); }
-  // Taps are compared with the balloons' boxes in scene coordinates as they stand.
+  // The middle of a node as it is drawn on the canvas.
   Vec2 middle(const engine::Node* node) {
-    auto box = node->bounding_box();
+    auto box = node->world_box();
     return {box.mid_x(), box.mid_y()};
   }
   // The newest grown balloon of the wanted kind whose middle is on the screen above the strip and not
@@ -49,10 +51,11 @@ class BalloonScenario : public ShellTest {
       auto* b = v->balloon(k);
       Vec2 p = middle(b);
       if ((b->opacity() == 255) != right || b->running_actions() == 0 || b->scale_y() < 0.9f) continue;
-      if (p.y < 120 || p.y > 700 || p.x < 60 || p.x > 960) continue;
+      // Above the strip as it is drawn: under a banner the layer shrinks towards the top of the screen.
+      if (p.y < v->to_world({0, 120}).y || p.y > 700 || p.x < 60 || p.x > 960) continue;
       bool covered = false;
       for (int newer = k + 1; newer <= v->balloon_count(); ++newer)
-        if (v->balloon(newer)->bounding_box().contains(p)) covered = true;
+        if (v->balloon(newer)->world_box().contains(p)) covered = true;
       if (!covered) return k;
     }
     return std::nullopt;
@@ -187,12 +190,12 @@ TEST_F(BalloonScenario, NothingAnswersATapAtNinetyOrBelow) {
   for (int i = 0; i < 600 && !b; ++i) {
     wait(1.0 / 60);
     for (int k = 1; k <= view()->balloon_count(); ++k) {
-      auto box = view()->balloon(k)->bounding_box();
+      auto box = view()->balloon(k)->world_box();
       if (view()->balloon(k)->scale_y() > 0.9f && box.min_y() < 60 && box.max_y() > 150) b = view()->balloon(k);
     }
   }
   ASSERT_TRUE(b);
-  float x = b->bounding_box().mid_x();
+  float x = b->world_box().mid_x();
   session->tap({x, 90});
   session->tap({x, 60});
   EXPECT_EQ(played("Wrong error 3.mp3") + played("Balloon Blast.mp3"), 0);
@@ -311,6 +314,88 @@ TEST_F(BalloonScenario, AStoreHoldingAHiddenSlotOpensTheNextDecadeAtStartUp) {
   options.store = {{"LevelOpen", 10}};
   reach_map();
   expect_slot_eleven_open();
+}
+
+// What the child sees is what the finger hits: the layer is squeezed in x and, under a banner, shrunk in
+// y, and a tap 10 % inside the left or right edge of a drawn right balloon pops it.
+TEST_F(BalloonScenario, ATapNearTheDrawnEdgeOfARightBalloonPopsIt) {
+  struct Case {
+    engine::Size frame;
+    const char* banner;
+  } cases[] = {{{1024, 768}, "0"}, {{1024, 768}, "90"}, {{1136, 640}, "90"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.banner);
+    options.frame = c.frame;
+    options.host_all = true;
+    options.banner_height = c.banner;
+    open(9, 1);
+    wait(8.0);
+    for (int n = 0; n < 4; ++n) {
+      int k = 0;
+      for (int i = 0; i < 3600 && !k; ++i, wait(1.0 / 60))
+        if (auto found = tappable(true)) k = *found;
+      ASSERT_GT(k, 0);
+      auto box = view()->balloon(k)->world_box();
+      float inset = box.size.width * 0.1f;
+      float x = n % 2 ? box.max_x() - inset : box.min_x() + inset;
+      int before = view()->right_count();
+      session->tap({x, box.mid_y()});
+      EXPECT_EQ(view()->right_count(), before + 1) << "balloon " << k << " tapped at x " << x;
+      wait(0.55);
+    }
+  }
+}
+
+// The result board's replay button answers where it is drawn, under a banner too.
+TEST_F(BalloonScenario, UnderABannerTheDrawnReplayButtonReplays) {
+  options.host_all = true;
+  options.banner_height = "90";
+  open(19, 19);
+  wait(82.0);
+  ASSERT_TRUE(view()->popup().over());
+  tap_sprite(view()->popup().replay_button());
+  wait(1.1);
+  ASSERT_FALSE(events("scene").empty());
+  EXPECT_EQ(events("scene").back()["transition"], "fade");
+  EXPECT_EQ(scene(), "ballon_view");
+}
+
+// Perfect play always wins: a child who pops every right balloon as soon as it is wholly in view, above
+// the strip, wins every game with at least five seconds of the time bar to spare.
+TEST_F(BalloonScenario, PerfectPlayWinsEveryGameWithTimeToSpare) {
+  constexpr double lost_at = 80.5, spare = 5.0;
+  for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+    SCOPED_TRACE(seed);
+    options.seed = seed;
+    open(9, 1);
+    auto* v = view();
+    const float floor = v->to_world({0, std::max(DesignY(50), 90.0f)}).y;
+    const auto& clock = engine::director();
+    while (v->right_count() < 10 && clock.time() < lost_at) {
+      wait(1.0 / 60);
+      if (!v->listening()) continue;
+      for (int k = v->balloon_count(); k >= 1; --k) {
+        auto* b = v->balloon(k);
+        auto box = b->world_box();
+        bool in_view = box.min_x() >= 0 && box.max_x() <= 1024 && box.min_y() > floor && box.max_y() <= 768;
+        if (b->opacity() != 255 || b->running_actions() == 0 || b->scale_y() < 0.99f || !in_view) continue;
+        std::optional<Vec2> open_point;
+        for (float fy : {0.5f, 0.7f, 0.3f, 0.9f, 0.1f})
+          for (float fx : {0.5f, 0.25f, 0.75f}) {
+            Vec2 p{box.min_x() + fx * box.size.width, box.min_y() + fy * box.size.height};
+            bool covered = false;
+            for (int newer = k + 1; newer <= v->balloon_count(); ++newer)
+              covered = covered || v->balloon(newer)->world_box().contains(p);
+            if (!covered && !open_point) open_point = p;
+          }
+        if (!open_point) continue;
+        session->tap(*open_point);
+        break;
+      }
+    }
+    EXPECT_EQ(v->right_count(), 10);
+    EXPECT_LE(clock.time(), lost_at - spare);
+  }
 }
 
 }  // namespace
