@@ -17,7 +17,7 @@ import math
 
 import animal_items as items
 import animals
-from games import art, clinic
+from games import art, clinic, dressup
 from games.art import group
 
 import animal_layout
@@ -109,8 +109,8 @@ class ClinicRig:
             self.body.spot_bone(f"Dressup/{kind}/1", a[anchor].part, a[anchor].x, a[anchor].y)
         width = animals.head_width(n)
         gap = 2 * h["eye"][0]
-        caps = {k: self._region(f"cap_{k}", items.cap(k, width, self.line), (-width * 0.75, -width * 0.8,
-                                                                          width * 0.75, width * 0.15))
+        caps = {k: self._region(f"cap_{k}", items.cap(k, width, self.line),
+                                (-width * 0.75, -width * (dressup.CAP_HEIGHT[k] + 8) / 350, width * 0.75, width * 0.15))
                 for k in range(1, 6)}
         goggles = {k: self._region(f"goggles_{k}", items.goggles(k, gap, self.line),
                                    (-gap * 1.25, -gap * 0.62, gap * 1.25, gap * 0.62)) for k in range(1, 6)}
