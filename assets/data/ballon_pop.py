@@ -7,6 +7,11 @@ so that six balloons in ten, on average, are right: enough to pop ten in the 80 
 Display types: 0 shows animal faces, 1 words, 2 both. The faces are the balloon game's animal pictures;
 the words name packaged pictures too (the same faces under the word), because the game makes a picture
 sprite of every entry, hidden or not. The answer label stays empty: the strip already names the animal.
+
+For a child who cannot read, each record also names the asked animal's face, which the strip shows beside
+the words ("Face", a key of our own), and its spoken question ("Sound"), which the game plays as the
+question starts. The question voices are lines of assets/sounds/voices.json, "Tap the face of the lion.mp3"
+and so on, named by their English sentence.
 """
 import math
 import pathlib
@@ -20,6 +25,7 @@ RIGHT, WRONG = 255, 254
 STRIP_FONT = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"  # "Marker Felt.ttf"
 WORD_FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"    # "cars.ttf"
 WORD_WIDTH = 150  # a word fits inside the balloon
+LOW_WORD_WIDTH = 130  # under a face (display type 2) the word sits lower, where the balloon is narrower
 
 # (record, animal asked, display type, max_image, the animal shown at each index: 0 is the one asked)
 RECORDS = [
@@ -42,6 +48,11 @@ def face(animal):
 
 def word(animal):
     return ANIMALS[animal - 1]
+
+
+def question(animal):
+    """The file of the spoken question, named by its English sentence."""
+    return f"Tap the face of the {ANIMALS[animal - 1].lower()}.mp3"
 
 
 def index_chances(max_image, count):
@@ -69,7 +80,8 @@ def record(number, animal, kind, max_image, shown):
     if len(shown) < max(max_image + 1, 5 if max_image >= 1 else 1):
         raise SystemExit(f"record {number}: too few entries for max_image {max_image}")
     names = [face(a) if kind == 0 else word(a) for a in shown]
-    sizes = [float(min(44, math.floor(lettering.fit_size(word(a), WORD_WIDTH, 44, WORD_FONT)))) for a in shown]
+    width = LOW_WORD_WIDTH if kind not in (0, 1) else WORD_WIDTH
+    sizes = [float(min(44, math.floor(lettering.fit_size(word(a), width, 44, WORD_FONT)))) for a in shown]
     tags = [RIGHT if a == animal else WRONG for a in shown]
     right = sum(c for c, t in zip(index_chances(max_image, len(shown)), tags) if t == RIGHT)
     if not 0.5 <= right <= 0.7:
@@ -83,7 +95,8 @@ def record(number, animal, kind, max_image, shown):
         "tag": tags,
         "Final_ans": ["", 40.0],
         "Label_Name": padded_name(word(animal), centre),
-        "Sound": "Tap on the balloon of the animal asked in the instruction.mp3",
+        "Sound": question(animal),
+        "Face": face(animal),
     }
 
 

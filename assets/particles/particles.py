@@ -67,7 +67,7 @@ def plists():
         # Drops of water streaming down out of the shower head while it is held.
         "shower_view1_particle1.plist": emitter(
             "Particle_Drop.png", max_particles=140, duration=-1, emission_rate=90, lifetime=0.9,
-            lifetime_variance=0.2, angle=290, angle_variance=12, speed=280, speed_variance=60, gravity_y=-500,
+            lifetime_variance=0.2, angle=2, angle_variance=8, speed=330, speed_variance=40, gravity_y=-250,
             position_variance_x=26, position_variance_y=4, start_size=18, start_size_variance=6, end_size=14,
             start_color=rgba(0.55, 0.82, 1, 0.95), start_color_variance=rgba(0.1, 0.1, 0, 0),
             end_color=rgba(0.7, 0.9, 1, 0.2)),

@@ -159,12 +159,12 @@ def cap(k, width=350, line=6):
                 + rect(-160, -30, 320, 44, "#74c0fc", line, r=20)
                 + path(art.blob(0, -142, 34, 30, 9, 0.16), "#ffffff", line))
     elif k == 3:
-        body = (path("M-110 0 L0 -230 L110 0 Z", "#b197fc", line)
-                + path("M-76 -70 L-40 -146 L40 -146 L76 -70 Z", "#ffd43b", 0, opacity=0.9)
-                + path("M-110 0 L0 -230 L110 0 Z", "none", line)
+        body = (path("M-110 0 L0 -190 L110 0 Z", "#b197fc", line)
+                + path("M-68 -70 L-36 -126 L36 -126 L68 -70 Z", "#ffd43b", 0, opacity=0.9)
+                + path("M-110 0 L0 -190 L110 0 Z", "none", line)
                 + "".join(circle(x, y, 9, c, 0) for x, y, c in ((-40, -30, "#ff5a5f"), (30, -36, "#51cf66"),
-                                                                  (-4, -110, "#ff5a5f"), (16, -180, "#339af0")))
-                + path(art.blob(0, -236, 26, 24, 8, 0.18), "#ff5a5f", line)
+                                                                  (-4, -100, "#ff5a5f"), (10, -150, "#339af0")))
+                + path(art.blob(0, -196, 26, 24, 8, 0.18), "#ff5a5f", line)
                 + ellipse(0, 0, 120, 16, "#ffe066", line))
     elif k == 4:
         body = (ellipse(0, -6, 230, 44, "#f2c46d", line)

@@ -17,7 +17,7 @@ Whole pictures
 
 Parts, for the skeleton rigs
     parts(n, line=6, eyes="open", mouth="smile") -> list of Part in draw order (back to front)
-    Part.name    "tail", "leg_left", "leg_right", "torso", "arm_left", "arm_right", "neck" (giraffe only),
+    Part.name    "tail", "leg_left", "leg_right", "torso", "arm_left", "arm_right", "neck" (giraffe, zebra),
                  "mane" (lion, zebra), "ear_left", "ear_right", "head", "eye_left", "eye_right",
                  "mouth", "trunk" (elephant only); left and right as the viewer sees them
     Part.parent  the part it moves with ("torso" is the root; eyes, ears, mouth, mane, trunk follow "head")
@@ -507,6 +507,14 @@ def _head(n, line):
     return body
 
 
+def _zebra_neck(line):
+    c = COLOURS[9]
+    shape = _p("M-104 -320 C-84 -380 -68 -420 -60 -480 L60 -480 C68 -420 84 -380 104 -320 Z")
+    stripes = "".join(path(_wedge(side * 80, y, side * 20, y + 12, 22), c["stripe"], 0)
+                      for side in (-1, 1) for y in (-440, -395, -350))
+    return _patterned(shape, c["fur"], stripes, line)
+
+
 def _neck(line):
     c = COLOURS[8]
     shape = _p("M-66 -380 C-62 -470 -56 -540 -54 -620 L54 -620 C56 -540 62 -470 66 -380 Z")
@@ -574,6 +582,8 @@ def parts(n, line=6, eyes="open", mouth="smile"):
     ]
     if n == 8:
         ps.append(_part("neck", "torso", (0, -385), _neck(line), line))
+    if n == 9:
+        ps.append(_part("neck", "torso", (0, -385), _zebra_neck(line), line))
     if n in (2, 9):
         ps.append(_part("mane", "head", (0, h["cy"]), _mane(n, line), line))
     ear_y = {3: -548, 4: -548, 8: -770}.get(n, h["cy"] - h["ry"] * 0.75)

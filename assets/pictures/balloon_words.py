@@ -1,6 +1,6 @@
 """The pictures that the balloon game's word records name: each word shows its animal's face in the upper
-part of the picture, so that on a balloon that shows both (display type 2) the word sits below the face
-instead of across its eyes."""
+part of the picture, so that on a balloon that shows both (display type 2) the word, which the game puts
+low on such a balloon, sits below the face instead of across it."""
 import importlib.util
 import pathlib
 
@@ -13,8 +13,8 @@ _spec = importlib.util.spec_from_file_location("ballon_pop_records", _source)
 _records = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(_records)
 
-SIZE = 150  # as the balloon faces: the game shows every picture at 0.8
-FACE = 92   # the face's box, at the top of the picture
+SIZE = 150  # as the balloon faces, shown at their full size
+FACE = 104  # the face's box, at the top of the picture
 NUMBERS = {name: n for n, name in enumerate(_records.ANIMALS, start=1)}
 
 

@@ -20,10 +20,10 @@ CLINIC_BRUISE_AREA = {1: (401, 561), 2: (579, 619), 3: (519, 583), 4: (449, 686)
 
 # Drawing scale and the bruise's spot on the head (body units): on a cheek or the forehead, clear of the
 # eyes and the muzzle and with the whole bruise inside the head's outline, at the place that keeps the
-# animal standing on the clinic's mat with its head on screen (the zebra's tall ears reach past the top).
-CLINIC_FIT = {1: (0.95, (-122, -510)), 2: (0.85, (52, -628)), 3: (0.88, (-105, -505)), 4: (0.86, (-22, -640)),
+# animal standing on the clinic's mat with its head, ears and mane on screen.
+CLINIC_FIT = {1: (0.95, (-122, -510)), 2: (0.84, (52, -628)), 3: (0.88, (-105, -505)), 4: (0.84, (-22, -640)),
               5: (0.89, (-90, -516)), 6: (0.84, (94, -610)), 7: (0.88, (52, -635)), 8: (0.76, (24, -801)),
-              9: (0.95, (16, -705)), 10: (0.77, (14, -644))}
+              9: (0.74, (-6, -700)), 10: (0.77, (14, -644))}
 
 BATH_STAND = {1: (146, 73), 2: (222, 67), 3: (258, 60), 4: (251, 81), 5: (334, 176), 6: (288, 122), 7: (227, 61),
               8: (313, 129), 9: (282, 109), 10: (274, 125)}

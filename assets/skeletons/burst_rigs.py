@@ -3,8 +3,9 @@ the pop of a balloon, with "Animation_1".."Animation_4" for the balloon colours 
 green), the shreds in the colour of the balloon picture they burst from.
 
 Each piece is a slot on its own bone; the animations move the bones and key the slots' colours. The
-celebration loops: every piece flies out from the middle and fades on a cycle of its own phase, hidden
-while it jumps back. The balloon pop plays once and ends with every piece faded out; in the setup pose
+celebration loops: every piece flies outwards and up from beside the result board (its middle is the
+skeleton's origin), so the board's title, stars and buttons stay in view, and fades on a cycle of its own
+phase, hidden while it jumps back. The balloon pop plays once and ends with every piece faded out; in the setup pose
 nothing of either is drawn.
 """
 import math
@@ -16,6 +17,7 @@ from games.art import circle, path, polygon, star_points
 from rig import Motion, Rig
 
 LINE = 4
+BOARD_HALF_WIDTH = 300  # skeleton units from the middle to just past the result board's side, its pieces' size included
 CONFETTI = ("#ff5a5f", "#ffd43b", "#339af0", "#51cf66", "#b197fc", "#ff922b", "#f783ac")
 BALLOON_COLOURS = {c: colour.lstrip("#") for c, colour in balloon.BALLOON_COLOURS.items()}
 
@@ -63,15 +65,18 @@ def celebration():
         rig.bone(name, "root")
         kind = "star" if i % 3 == 0 else "paper"
         rig.slot(name, name, regions[(kind, i % len(CONFETTI))], alpha=0)
-        angle = 2 * math.pi * (i + rnd.uniform(-0.3, 0.3)) / pieces
-        reach = rnd.uniform(260, 480)
+        side = -1 if i % 2 else 1
+        origin = (side * BOARD_HALF_WIDTH, rnd.uniform(-200, 60))
+        angle = math.radians(rnd.uniform(-45, 75))
+        reach = rnd.uniform(110, 250)
         spin = rnd.choice((-1, 1)) * rnd.uniform(180, 540)
         phase = (i * 7 % pieces) / pieces
 
-        def place(u, angle=angle, reach=reach):
+        def place(u, angle=angle, reach=reach, side=side, origin=origin):
             out = 1 - (1 - min(u / 0.55, 1)) ** 2
             fall = 160 * max(0.0, u - 0.35) ** 2
-            return (math.cos(angle) * reach * out, math.sin(angle) * reach * out * 0.75 - fall)
+            return (origin[0] + side * math.cos(angle) * reach * out,
+                    origin[1] + math.sin(angle) * reach * out * 0.75 - fall)
 
         def alpha(u):
             return min(1.0, u / 0.08) * min(1.0, (1 - u) / 0.25)

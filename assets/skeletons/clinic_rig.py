@@ -17,7 +17,7 @@ import math
 
 import animal_items as items
 import animals
-from games import art, clinic
+from games import art, clinic, dressup
 from games.art import group
 
 import animal_layout
@@ -29,6 +29,9 @@ from rig import Rig
 # Degrees the upper body leans to the right, about the hips, for animals whose bruise (fixed by the
 # clinic's layout far up on the right) would otherwise leave them standing at the end of the mat.
 LEAN = {6: 14, 9: 22}
+# Degrees each ear turns outwards in the setup pose, so that tall ears above a bruise high on the head
+# stay under the top edge of the clinic.
+EAR_TILT = {9: 48}
 HIP = (0, animals.HIP_Y)
 
 HIT_OFFSETS = {"thorn": (10, -20), "dirt": (40, -30), "ointment": (0, -30), "cut": (0, 0)}
@@ -67,16 +70,20 @@ def _leaned(n, point):
 
 
 class LeaningRig(Rig):
-    """A rig whose torso bone leans clockwise by `lean` degrees in the setup pose."""
+    """A rig whose torso bone leans clockwise by `lean` degrees and whose ears turn outwards by `ear_tilt`
+    degrees in the setup pose."""
 
-    def __init__(self, name, lean):
+    def __init__(self, name, lean, ear_tilt=0):
         super().__init__(name)
-        self.lean = lean
+        self.lean, self.ear_tilt = lean, ear_tilt
 
     def json(self):
         out = super().json()
-        if self.lean:
-            next(b for b in out["bones"] if b["name"] == "torso")["rotation"] = -self.lean
+        # the ears turn against the lean too, so both point outwards by the same angle
+        turns = {"torso": -self.lean, "ear_left": self.ear_tilt + self.lean, "ear_right": -self.ear_tilt + self.lean}
+        for b in out["bones"]:
+            if turns.get(b["name"]):
+                b["rotation"] = turns[b["name"]]
         return out
 
 
@@ -84,7 +91,7 @@ class ClinicRig:
     def __init__(self, n):
         art._ids[0] = 0
         self.n = n
-        self.rig = LeaningRig(f"Clinic_Animal{n}", LEAN.get(n, 0))
+        self.rig = LeaningRig(f"Clinic_Animal{n}", LEAN.get(n, 0), EAR_TILT.get(n, 0))
         self.at = animal_layout.clinic(n, _leaned(n, animal_layout.clinic_bruise(n)))
         self.body = AnimalBody(self.rig, n, self.at)
         self.k = self.at.scale
@@ -102,8 +109,8 @@ class ClinicRig:
             self.body.spot_bone(f"Dressup/{kind}/1", a[anchor].part, a[anchor].x, a[anchor].y)
         width = animals.head_width(n)
         gap = 2 * h["eye"][0]
-        caps = {k: self._region(f"cap_{k}", items.cap(k, width, self.line), (-width * 0.75, -width * 0.8,
-                                                                          width * 0.75, width * 0.15))
+        caps = {k: self._region(f"cap_{k}", items.cap(k, width, self.line),
+                                (-width * 0.75, -width * (dressup.CAP_HEIGHT[k] + 8) / 350, width * 0.75, width * 0.15))
                 for k in range(1, 6)}
         goggles = {k: self._region(f"goggles_{k}", items.goggles(k, gap, self.line),
                                    (-gap * 1.25, -gap * 0.62, gap * 1.25, gap * 0.62)) for k in range(1, 6)}

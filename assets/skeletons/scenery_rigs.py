@@ -49,9 +49,11 @@ def big_tree():
         rig.bone(name, "crown", cx, -cy)
         body = path(blob(0, 0, rx, ry, 9, 0.1, 20 * i), colour, LINE)
         body += path(blob(-rx * 0.25, -ry * 0.3, rx * 0.35, ry * 0.25, 6, 0.1), lighter(colour, 0.2), 0)
-        if name in ("leaves_left", "leaves_top"):
-            body += "".join(circle(x, y, 11, "#ff5a5f", LINE / 2) for x, y in ((-rx * 0.3, ry * 0.2),
-                                                                            (rx * 0.35, -ry * 0.1)))
+        if name == "leaves_left":
+            # Oranges with a leaf, never a plain red dot, and none on the crown's outer side: the games mirror
+            # this tree into the top-right corner, where a round fruit beside the panel's button reads as a badge.
+            body += "".join(circle(x, y, 11, "#ffa94d", LINE / 2) + ellipse(x + 6, y - 12, 6, 3, "#2f9e44", 0, rotate=-30)
+                            for x, y in ((-rx * 0.3, ry * 0.2), (rx * 0.05, ry * 0.5)))
         _add(rig, name, name, body, (-rx * 1.3, -ry * 1.3, rx * 1.3, ry * 1.3))
         m.translate(name, [(0, 0, 0), (d / 2, 4 if i % 2 else -4, 3), (d, 0, 0)])
     _sway(m, "crown", 2.0, d)

@@ -16,9 +16,14 @@ namespace {
 
 using engine::Vec2;
 
-// Hides the node after a second.
-std::unique_ptr<engine::Action> hide_later() { return engine::sequence(engine::delay(1.0), engine::hide()); }
 std::unique_ptr<engine::Action> show_later() { return engine::sequence(engine::delay(1.0), engine::show()); }
+
+// A finished tool in hand glides back onto its panel slot, where it hides after a second as its panel tool
+// shows: it never hangs still where the finger left it.
+std::unique_ptr<engine::Action> put_back(Vec2 slot) {
+  using namespace engine;
+  return sequence(ease_out(move_to(0.5, slot), 2.0), delay(0.5), hide());
+}
 
 }  // namespace
 
@@ -54,7 +59,7 @@ void ClinicView::drop_thorn(int sprite) {
   thorn->set_visible(true);
   thorn->run(engine::move_by(1.0, {0, -800}));
   if (++thorns_plucked_ != clinic::thorns) return;
-  hand->run(hide_later());
+  hand->run(put_back(panel_tool(1)->position()));
   panel_tool(1)->run(show_later());
   tool_done(2, kit::window_centre());
 }
@@ -88,7 +93,7 @@ void ClinicView::spray(Vec2 t) {
     animal_->set_slot_alpha(clinic::injury(k), 0);
     if (spots_sprayed_ != clinic::spots) continue;
     panel_tool(3)->run(show_later());
-    hand->run(hide_later());
+    hand->run(put_back(panel_tool(3)->position()));
     tool_done(4, kit::window_centre());
   }
 }

@@ -151,10 +151,24 @@ bool Dance_View::onTouchesBegan(const engine::Touch& touch) {
     if (d == requested_)
       accept(d);
     else
-      engine::audio().play_effect("Wrong error 3.mp3");
+      refuse(d);
     break;
   }
   return true;
+}
+
+// A wrong arrow is seen as well as heard: its button shakes its head and blushes for a moment.
+void Dance_View::refuse(int d) {
+  using namespace engine;
+  engine::audio().play_effect("Wrong error 3.mp3");
+  auto* button = buttons_[static_cast<size_t>(d - 1)];
+  button->stop_all_actions();
+  button->set_rotation(0);
+  button->set_color({});
+  button->set_scale(DesignX(1), DesignY(1));
+  button->run(sequence(rotate_to(0.08, -14), rotate_to(0.08, 14), rotate_to(0.08, -14), rotate_to(0.08, 14),
+                       rotate_to(0.08, 0)));
+  button->run(sequence(tint_to(0.1, {255, 120, 120}), delay(0.3), tint_to(0.2, {})));
 }
 
 void Dance_View::accept(int d) {

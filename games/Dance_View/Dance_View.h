@@ -48,6 +48,7 @@ class Dance_View : public GameView {
   // Strip `in` takes a new request and slides in while strip `out` leaves; `next` follows 2.5 s later.
   void bring_in(engine::Sprite* in, engine::Sprite* out, void (Dance_View::*next)(engine::Node*));
   void accept(int d);
+  void refuse(int d);
   void complete(int d);
 
   engine::Sprite* background1_ = nullptr;

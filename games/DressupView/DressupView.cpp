@@ -179,6 +179,8 @@ void DressupView::idel_animation() {
 }
 
 void DressupView::PhaseComplete() {
+  // The spent done button makes way for the settings fan that opens over its place.
+  done_->run(engine::scale_to(0.2, 0.0f));
   complete_with_stars();
 }
 

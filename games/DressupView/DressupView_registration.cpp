@@ -11,7 +11,8 @@ const core::Game game{
     .create = &DressupView::createScene,
     .panel_name = "setting_Dressup",
     .panel = &setting_Dressup,
-    .frame = {.how_open = 0, .panel_position = {50, 0}, .intro_hidden_at = 8.0f, .input_enabled_at = 1.0f},
+    // The fan opens along the top right, clear of the animal and its cap when the child admires them.
+    .frame = {.how_open = 3, .panel_position = {50, 0}, .intro_hidden_at = 8.0f, .input_enabled_at = 1.0f},
     .instruction = {.text = "Make the animal look cool by making him \n wear a  hat, belt, and goggles.",
                     .font_size = 35,
                     .voice = "Make the animal look cool by making him wear a hat, belt, and goggles..mp3",

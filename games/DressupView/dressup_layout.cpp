@@ -17,7 +17,7 @@ const std::array<Scenery, 10> scenery{{
     {{246, 523}, Edge::none, 3},
 }};
 
-const std::array<engine::Vec2, 3> category_buttons{{{64, 586}, {61, 417}, {63, 251}}};
+const std::array<engine::Vec2, 3> category_buttons{{{88, 586}, {85, 417}, {87, 251}}};
 const std::array<engine::Vec2, 3> category_icons{{{91, 77}, {91, 75}, {94, 69}}};
 const std::array<engine::Vec2, 5> thumbnail_slots{{{942, 621}, {942, 517}, {941, 403}, {942, 274}, {951, 158}}};
 

@@ -108,6 +108,9 @@ void EatingView::build_bars() {
   kit::add_window_sprite(*this, "EatingView_Progrss2_back.png", kit::place(eating::child_bar), 6);
   animal_bar_ = kit::add_gauge(*this, "EatingView_Progrss1_Front.png", kit::place(eating::animal_bar), {0, 1}, 0, 7);
   child_bar_ = kit::add_gauge(*this, "EatingView_Progrss2_Front.png", kit::place(eating::child_bar), {0, 1}, 0, 7);
+  kit::add_sprite(*this, kit::animal_face_file(wichanimal), kit::place(eating::animal_bar_face), 7)
+      ->set_scale(eating::bar_face_scale);
+  kit::add_sprite(*this, "EatingView_ChildFace.png", kit::place(eating::child_bar_face), 7)->set_scale(eating::bar_face_scale);
 }
 
 void EatingView::HideSlot() { core::hide_prop_slots(*animal_); }

@@ -36,6 +36,10 @@ inline constexpr engine::Vec2 child_plate{431, 261};
 inline constexpr engine::Vec2 plate_fruit{429, 294};
 inline constexpr engine::Vec2 animal_bar{40, 424};
 inline constexpr engine::Vec2 child_bar{101, 424};
+// Whose bar is whose: each one's face under its bar, at this scale of the 150-unit face.
+inline constexpr engine::Vec2 animal_bar_face{40, 192};
+inline constexpr engine::Vec2 child_bar_face{101, 192};
+inline constexpr float bar_face_scale = 0.42f;
 // Where the animal's fruit lands on its plate.
 inline constexpr engine::Vec2 animal_bite{551, 433};
 

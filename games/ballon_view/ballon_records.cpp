@@ -82,6 +82,8 @@ bool read_fields(const engine::Value& record, const PictureCheck& is_picture, Re
     return fail(fault, "\"Final_ans\" is not a text and a font size");
   if (!read_text(record.get("Label_Name"), r.label_name)) return fail(fault, "\"Label_Name\" is missing or not a text");
   if (!read_text(record.get("Sound"), r.sound)) return fail(fault, "\"Sound\" is missing or not a text");
+  // The asked animal's face is optional: without a packaged one the strip shows the words only.
+  if (!read_text(record.get("Face"), r.face) || !is_picture(r.face)) r.face.clear();
   return true;
 }
 

@@ -28,7 +28,8 @@ struct Record {
   std::string answer;
   float answer_size = 0;
   std::string label_name;
-  std::string sound;
+  std::string sound;  // the spoken question
+  std::string face;   // the asked animal's face picture, empty for none
 };
 
 // "capital_later_%d".

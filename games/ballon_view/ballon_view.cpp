@@ -1,5 +1,7 @@
 #include "games/ballon_view/ballon_view.h"
 
+#include <algorithm>
+
 #include "core/design.h"
 #include "core/globals.h"
 #include "engine/actions.h"
@@ -27,6 +29,17 @@ constexpr engine::Color3 black{0, 0, 0};
 constexpr engine::Color3 ink{74, 44, 20};  // the strip's text on its cream panel
 
 using kit::window_scale;
+
+// The strip is stretched wider than the cage game's, so that the asked face fits after the name.
+constexpr float strip_stretch = 1.35f;
+constexpr float face_scale = 0.5f;  // of the 150-unit face, in the 92-unit strip
+constexpr float face_gap = 46;      // from the name's end to the face's middle
+constexpr float strip_end = 501 + strip_stretch * 504 / 2 - 48;  // the last place for the face's middle
+// The question is spoken with the first balloon: the instruction popup and its voice are over by then.
+constexpr float question_at = 8.0f;
+// Faces fill the balloon's round body; under a face (both shown) the word sits low on the balloon.
+constexpr float picture_scale = 1.0f;
+constexpr float low_word_drop = 48;
 
 // Rocks to -15 and 15 degrees twice and back to rest, in half a second.
 std::unique_ptr<engine::Action> wobble_action() {
@@ -60,6 +73,8 @@ void ballon_view::build() {
   build_counter();
   if (record_) {
     if (record_key_ == "capital_later_2" || record_key_ == "capital_later_7") name_label_->set_position(330, 23);
+    build_question_face();
+    schedule_once("ask_question", question_at, [this] { ask_question(); });
   } else {
     // Nothing to ask: the level ends as a loss on its first frame.
     unschedule("create_ballon");
@@ -104,7 +119,8 @@ void ballon_view::build_time_bar() {
 
 void ballon_view::build_strip() {
   kit::add_window_sprite(*this, "DanceView_BG_obj1.png", kit::place({513, 81}), 4);
-  kit::add_window_sprite(*this, "BallonView_Popup_Panel.png", kit::place({501, 50}), 4)->set_scale(DesignX(1.2f), DesignY(1));
+  kit::add_window_sprite(*this, "BallonView_Popup_Panel.png", kit::place({501, 50}), 4)
+      ->set_scale(DesignX(strip_stretch), DesignY(1));
   kit::add_window_sprite(*this, "BallonView_Number_Panel.png", kit::place({927, 720}), 4);
   for (size_t k = 0; k < balloon::decorations.size(); ++k) {
     const auto& d = balloon::decorations[k];
@@ -135,6 +151,17 @@ void ballon_view::build_counter() {
   name_label_->set_color(ink);
 }
 
+// The asked animal's face after its name, for a child who cannot read the strip.
+void ballon_view::build_question_face() {
+  if (record_->face.empty()) return;
+  engine::Rect name = name_label_->bounding_box();
+  Vec2 end = instruction_->node_to_parent().apply(Vec2{name.max_x(), name.mid_y()});
+  auto* face = kit::add_sprite(*this, record_->face, {std::min(end.x + face_gap, DesignX(strip_end)), end.y}, 4);
+  face->set_scale(face_scale * DesignX(1), face_scale * DesignY(1));
+}
+
+void ballon_view::ask_question() { engine::audio().play_effect(record_->sound, false); }
+
 void ballon_view::create_ballon() {
   const balloon::Record& r = *record_;
   int n = ++balloon_counter_;
@@ -158,9 +185,10 @@ void ballon_view::create_ballon() {
   auto size = body->content_size();
   auto* picture = body->add(engine::make<engine::Sprite>(r.image_name[i]), 3);
   picture->set_position(size.width / 2, size.height / 2 + DesignY(10));
-  picture->set_scale(core::mean_design_factor() * 0.8f);
+  picture->set_scale(core::mean_design_factor() * picture_scale);
   auto* word = body->add(engine::Label::system(r.image_name[i], "cars.ttf", r.scale[i]), 6);
-  word->set_position(size.width / 2, size.height / 2 - 10);
+  bool both = r.which_type != 0 && r.which_type != 1;
+  word->set_position(size.width / 2, size.height / 2 - 10 - (both ? low_word_drop : 0));
   word->set_alignment(engine::TextAlign::center, engine::VerticalAlign::center);
   word->set_color({255, 255, 255});
   word->set_outline(black, 3);

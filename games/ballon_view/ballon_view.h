@@ -37,6 +37,8 @@ class ballon_view : public GameView {
   void touch_off(float dt);
   void appriciation(float dt);
   void wrong_appriciation(float dt);
+  // Speaks the record's question ("Tap the face of the lion").
+  void ask_question();
 
   // The key of the record drawn by the latest set-up.
   static const std::string& record_key() { return record_key_; }
@@ -63,6 +65,7 @@ class ballon_view : public GameView {
   void build_time_bar();
   void build_strip();
   void build_counter();
+  void build_question_face();
   void hit_balloon(int k);
   void pop(int k);
   void wobble(const Balloon& b);

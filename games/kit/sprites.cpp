@@ -23,6 +23,8 @@ engine::Sprite* add_window_sprite(engine::Node& parent, std::string_view file, e
   return sprite;
 }
 
+std::string animal_face_file(int animal) { return "BallonView_Animal" + std::to_string(animal) + ".png"; }
+
 engine::Label* add_label(engine::Node& parent, std::string_view text, float size, engine::Vec2 at, int z) {
   auto* label = parent.add(engine::make<engine::Label>(text, label_font, size), z);
   label->set_position(at);

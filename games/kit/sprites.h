@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/geometry.h"
@@ -18,6 +19,9 @@ namespace kit {
 engine::Sprite* add_sprite(engine::Node& parent, std::string_view file, engine::Vec2 at, int z);
 // The same at the window scale.
 engine::Sprite* add_window_sprite(engine::Node& parent, std::string_view file, engine::Vec2 at, int z);
+
+// The face picture of animal 1..10 (150 x 150, the balloons' and the map's).
+std::string animal_face_file(int animal);
 
 // The font of the games' strips and counters.
 inline constexpr std::string_view label_font = "Marker Felt.ttf";

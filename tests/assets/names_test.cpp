@@ -134,7 +134,7 @@ const std::vector<Group>& groups() {
           {"Tap on the hidden animals and move to another level..mp3"}, {"amzing.mp3"}, {"Excellent.mp3"},
           {"GOOD_JOB.mp3"}, {"owsome.mp3"}, {"perfect.mp3"}, {"Vary_Good.mp3"}, {"Well_Done.mp3"}, {"No.mp3"},
           {"no.mp3"}, {"ohono.mp3"}, {"wrong_ans123.mp3"}, {"girl-oops-try-again.mp3"},
-          {"(20)Solve the Jigsaw Puzzle.mp3"}, {"Balloon Blast.mp3"}, {"Bomb Blast.mp3"}, {"DancePlay%d.mp3", 1, 4},
+          {"(20)Solve the Jigsaw Puzzle.mp3"}, {"Tap the face of the bear.mp3"}, {"Tap the face of the lion.mp3"}, {"Tap the face of the elephant.mp3"}, {"Tap the face of the monkey.mp3"}, {"Tap the face of the hippo.mp3"}, {"Tap the face of the panda.mp3"}, {"Tap the face of the tiger.mp3"}, {"Tap the face of the giraffe.mp3"}, {"Tap the face of the zebra.mp3"}, {"Tap the face of the fox.mp3"}, {"Balloon Blast.mp3"}, {"Bomb Blast.mp3"}, {"DancePlay%d.mp3", 1, 4},
           {"Eating.mp3"}, {"eating 2.mp3"}, {"ICE.mp3"}, {"Object Find.mp3"}, {"Scissors.mp3"}, {"Tooth Paste.mp3"},
           {"Wrong error 3.mp3"}, {"entry_Sound.mp3"}, {"eyebrow hair pick.mp3"}, {"shower.mp3"},
           {"sponge rub.mp3"}, {"sponge.mp3"}, {"spray.mp3"}, {"towel RUB.mp3"}}},

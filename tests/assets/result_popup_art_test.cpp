@@ -1,11 +1,15 @@
 // The result popup's art at the places and scales the popup gives it: each gold star covers its empty
-// slot, and the two buttons are the same size.
+// slot, the two buttons are the same size, and the celebration's confetti leaves the title, the stars and
+// the buttons in view.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdlib>
+#include <string>
 
+#include "engine/skeleton/skeleton_cache.h"
+#include "engine/skeleton/skeleton_node.h"
 #include "tests/assets/game_pictures.h"
 
 namespace {
@@ -62,6 +66,42 @@ TEST(ResultPopupArt, ReplayAndMenuButtonsAreTheSameSize) {
   ASSERT_TRUE(replay && menu);
   EXPECT_EQ(replay->width, menu->width);
   EXPECT_EQ(replay->height, menu->height);
+}
+
+}  // namespace
+
+namespace {
+
+// The celebration over a won game's board, in a layer squeezed to 0.85 of its width as the timed games show
+// it: no visible piece (its middle, plus its half size) reaches into the title, the star row or the buttons.
+TEST(ResultPopupArt, ConfettiFliesBesideTheBoard) {
+  constexpr float squeeze = 0.85f, piece_radius = 36;
+  struct Area {
+    const char* name;
+    float x0, y0, x1, y1;
+  };
+  const Area kept_clear[] = {{"title", 296, 545, 721, 685}, {"stars", 379, 401, 634, 521},
+                             {"buttons", 379, 255, 640, 350}};
+  std::string dir = std::string(FERNHOLLOW_ASSET_DIR) + "/";
+  auto node = engine::Skeleton::create(engine::load_skeleton(dir + "Particale_2.json", dir + "Particale_2.atlas"));
+  ASSERT_TRUE(node->data());
+  node->set_position(512, 384);
+  node->set_scale(squeeze, 1);
+  node->set_animation(0, "Animation", true);
+  int seen = 0;
+  for (int step = 0; step < 40; ++step) {
+    node->update(0.05f);
+    for (const auto& slot : node->data()->slots) {
+      if (node->slot_alpha(slot.name) < 0.05f) continue;
+      ++seen;
+      auto p = node->node_to_parent().apply(node->bone_world_position(slot.name));
+      for (const auto& a : kept_clear)
+        EXPECT_FALSE(p.x > a.x0 - piece_radius && p.x < a.x1 + piece_radius && p.y > a.y0 - piece_radius &&
+                     p.y < a.y1 + piece_radius)
+            << slot.name << " over the " << a.name << " at (" << p.x << ", " << p.y << "), t " << step * 0.05f;
+    }
+  }
+  EXPECT_GT(seen, 40 * 10);
 }
 
 }  // namespace

@@ -66,8 +66,7 @@ const std::vector<Place> clinic_places = {
     {"clinic", 1, 118, 37, 0.9f, 0.9f}, {"clinic", 2, 180, 2, 0.9f, 0.9f}, {"clinic", 3, 208, 15, 0.9f, 0.9f},
     {"clinic", 4, 221, 24, 0.9f, 0.9f}, {"clinic", 5, 169, 25, 0.9f, 0.9f}, {"clinic", 6, 121, 20, 0.9f, 0.9f},
     {"clinic", 7, 196, 21, 0.9f, 0.9f}, {"clinic", 8, 193, 16, 0.9f, 0.9f},
-    // The zebra's bruise lies high on its forehead, so its ear tips reach past the top edge.
-    {"clinic", 9, 90, 31, 0.9f, 0.9f, 0, top},
+    {"clinic", 9, 90, 31, 0.9f, 0.9f},
     {"clinic", 10, 147, 22, 0.9f, 0.9f},
     {"dressup", 1, 166, 170, 0.6f, 0.6f}, {"dressup", 2, 234, 170, 0.6f, 0.6f}, {"dressup", 3, 236, 170, 0.6f, 0.6f},
     {"dressup", 4, 241, 170, 0.6f, 0.6f}, {"dressup", 5, 201, 170, 0.6f, 0.6f}, {"dressup", 6, 172, 170, 0.6f, 0.6f},

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/files.h"
+#include "engine/graphics.h"
+#include "engine/particle_definition.h"
 #include "tests/assets/game_pictures.h"
 
 namespace {
@@ -70,6 +73,26 @@ TEST_F(ToolPictures, ShowerHeadIsWhereTheWaterStartsAndAimsAtTheProbe) {
     EXPECT_TRUE(shower->opaque_near(650, shower->height - 740, reach)) << "no shower head where the water starts";
     const double head_x = 650 - shower->width / 2.0 - 300, head_y = 740 - shower->height / 2.0 - 260;
     EXPECT_LT(std::hypot(120 - head_x, 80 - head_y), 160) << "the probe is out of the water's reach";
+}
+
+// The water is seen to fall where it rinses: every drop of the mean spray, and of the spray at either end of
+// its angle spread, passes through the shower probe's box (60 x 60 at scale 1.3, 120 units right of the head).
+TEST_F(ToolPictures, ShowerWaterRunsThroughTheProbe) {
+    engine::Files assets(FERNHOLLOW_ASSET_DIR, FERNHOLLOW_ASSET_DIR);
+    engine::graphics().set_files(&assets);
+    auto water = engine::load_particle_definition("shower_view1_particle1.plist");
+    engine::graphics().set_files(nullptr);
+    ASSERT_TRUE(water);
+    constexpr double probe_dx = 120, half = 30 * 1.3, pi = 3.14159265358979;
+    for (double turn : {-1.0, 0.0, 1.0}) {
+        double a = (water->angle + turn * water->angle_variance) * pi / 180;
+        double vx = water->speed * std::cos(a), vy = water->speed * std::sin(a);
+        ASSERT_GT(vx, 0) << "the water does not run towards the probe";
+        double t = probe_dx / vx;
+        double y = vy * t + 0.5 * water->gravity_y * t * t;
+        EXPECT_LT(t, water->lifetime - water->lifetime_variance) << "the water is gone before the probe";
+        EXPECT_LT(std::abs(y), half) << "at angle " << a * 180 / pi << " the water passes " << y << " from the probe";
+    }
 }
 
 TEST_F(ToolPictures, ProbeIsAnInvisibleFingertip) {

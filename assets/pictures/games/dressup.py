@@ -1,7 +1,7 @@
 """Dress-up game: the forest clearing, the category buttons, the item panel, thumbnails and the done button.
 
-The category buttons are 150 x 150 and stand partly off the left edge (centres at x 61..64); their icons
-sit at (91, 75) in the button, the middle of the part that is on screen. Thumbnails are 96 x 96, less
+The category buttons are 150 x 150 rounded tiles wholly on the canvas (centres at x 85..88); their icons
+sit at (91, 75) in the button, on the tile's light disc. Thumbnails are 96 x 96, less
 than the 104 units between neighbouring slots.
 """
 import animal_items as items
@@ -15,7 +15,7 @@ SLOT_OFFSETS = (233, 129, 15, -114, -230)
 BUTTON_COLOURS = ("#ff6b6b", "#4dabf7", "#69db7c")
 
 
-CAP_HEIGHT = {1: 130, 2: 176, 3: 262, 4: 160, 5: 180}
+CAP_HEIGHT = {1: 130, 2: 176, 3: 222, 4: 160, 5: 180}  # tip of each cap above its brim, pom included
 CAP_WIDTH = {1: 390, 2: 330, 3: 250, 4: 470, 5: 300}
 CAP_SHIFT = {1: -40, 2: 0, 3: 0, 4: 0, 5: 0}
 
@@ -46,11 +46,9 @@ def thumb(draw, k, colour):
 def button(i):
     c = BUTTON_COLOURS[i]
     s = BUTTON
-    body = (path(f"M{-s / 2 - 20} {-s / 2 + 4} L{s / 2 - 30} {-s / 2 + 4} Q{s / 2 - 4} {-s / 2 + 4} {s / 2 - 4} {-s / 2 + 30} "
-                 f"L{s / 2 - 4} {s / 2 - 30} Q{s / 2 - 4} {s / 2 - 4} {s / 2 - 30} {s / 2 - 4} L{-s / 2 - 20} {s / 2 - 4} Z",
-                 c, LINE)
+    body = (rect(-s / 2 + 4, -s / 2 + 4, s - 8, s - 8, c, LINE, r=30)
             + circle(16, 0, 54, lighter(c, 0.6), 0)
-            + path(f"M{-s / 2} {-s / 2 + 16} L{s / 2 - 34} {-s / 2 + 16}", "none", 6, stroke=lighter(c, 0.4)))
+            + path(f"M{-s / 2 + 30} {-s / 2 + 16} L{s / 2 - 34} {-s / 2 + 16}", "none", 6, stroke=lighter(c, 0.4)))
     return body
 
 

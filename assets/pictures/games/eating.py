@@ -168,6 +168,17 @@ def bar_front(colour, line=LINE):
     return (rect(-19, -183, 38, 366, colour, 0, r=19) + rect(-12, -170, 9, 340, "#ffffff", 0, r=5, opacity=0.45))
 
 
+def child_face(line=LINE):
+    """The child's face for the child's bar, as big as the animal faces (150 x 150) the animal's bar shows."""
+    skin, hair, ink = "#ffd8b5", "#8a5a34", "#2b1d14"
+    eyes = "".join(ellipse(x, -4, 11, 14, ink, 0) + circle(x + 4, -9, 4, "#ffffff", 0) for x in (-24, 24))
+    return (path(blob(0, -6, 66, 64, 10, 0.06), hair, line)
+            + circle(0, 6, 54, skin, line)
+            + path("M-56 -6 C-50 -58 50 -62 56 -6 C34 -30 10 -24 -4 -40 C-18 -22 -40 -26 -56 -6 Z", hair, line)
+            + eyes + circle(-34, 20, 10, "#ff8fab", 0, opacity=0.7) + circle(34, 20, 10, "#ff8fab", 0, opacity=0.7)
+            + path("M-18 26 Q0 44 18 26", "none", line * 0.8))
+
+
 def sky_meadow():
     body = scenery.sky(sun=SUN)
     body += scenery.hills(W, 175, "#b2e59a", 4, seed=7, bottom=H)
@@ -197,6 +208,7 @@ def pictures():
         "EatingView_Progrss1_Front.png": centred(60, 388, bar_front("#ff5a5f")),
         "EatingView_Progrss2_back.png": centred(60, 388, bar_back("#51cf66")),
         "EatingView_Progrss2_Front.png": centred(60, 388, bar_front("#51cf66")),
+        "EatingView_ChildFace.png": centred(150, 150, child_face()),
     }
     for k, draw in FRUITS.items():
         p[f"EatingView_Fruit{k}.png"] = centred(100, 100, draw(36), 0.5, 0.56)

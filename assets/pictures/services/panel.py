@@ -1,6 +1,6 @@
 """The game panel: settings fan buttons, the dimming background, the exit popup and the instruction panel."""
-from style import (OUTLINE, OUTLINE_WIDTH, PALETTE, Picture, gloss, icon_check, icon_cross, icon_gear, icon_games,
-                   icon_house, icon_speaker, lettering, path, pill_button, rect, round_button, shade)
+from style import (OUTLINE, OUTLINE_WIDTH, PALETTE, Picture, gloss, group, icon_check, icon_cross, icon_gear,
+                   icon_games, icon_house, icon_speaker, lettering, path, pill_button, rect, round_button, shade)
 
 PANEL_BUTTON = 94  # the fan's buttons sit 97 units apart in the tightest layout
 
@@ -21,11 +21,29 @@ def dimming():
     return Picture(w, h, f'<rect x="0" y="0" width="{w}" height="{h}" fill="#1b1230" opacity="0.55"/>')
 
 
+# The exit popup's three buttons stand 160 units apart in a column whose foot rests on the right end of the
+# question's plate: each button's picture is a tile of one wooden board, and the tiles join without a seam.
+TILE_W, TILE_H = 300, 160
+
+
+def board_tile(colour, icon, top=False, bottom=False):
+    w, h, ow = TILE_W, TILE_H, OUTLINE_WIDTH
+    reach = 60  # past the picture's edge where the board goes on into the next tile, so no outline shows there
+    y0, y1 = (ow if top else -reach), (h - ow if bottom else h + reach)
+    body = rect(ow, y0, w - 2 * ow, y1 - y0, PALETTE["wood"], 40, width=ow * 1.2)
+    body += rect(ow + 14, y0 + 14, w - 2 * ow - 28, y1 - y0 - 28, shade(PALETTE["wood"], 0.86), 30, stroke=None)
+    body += group(pill_button(240, 128, colour, icon), f"translate(30 {16 if top else 14})")
+    return Picture(w, h, body)
+
+
 def exit_question():
-    w, h = 800, 150
-    body = rect(6, 10, w - 12, h - 20, PALETTE["cream"], 40, width=OUTLINE_WIDTH * 1.2)
-    body += rect(22, 22, w - 44, 24, "#ffffff", 12, stroke=None, extra=' opacity="0.6"')
-    body += lettering("Leave this game?", 76, w / 2, 104, PALETTE["orange"], width=10)
+    # Shown at 0.7 about (512, 100): the plate runs from x 62 to 962, under the buttons' column, whose foot
+    # it overlaps, so that plate and buttons make one board.
+    w, h = 1286, 190
+    body = rect(6, 10, w - 12, h - 20, PALETTE["wood"], 44, width=OUTLINE_WIDTH * 1.2)
+    body += rect(20, 22, w - 40, h - 44, PALETTE["cream"], 32, stroke=None)
+    body += rect(34, 28, w - 68, 20, "#ffffff", 10, stroke=None, extra=' opacity="0.6"')
+    body += lettering("Leave this game?", 76, w / 2, 124, PALETTE["orange"], width=10)
     return Picture(w, h, body)
 
 
@@ -52,9 +70,9 @@ def pictures():
         "Btn_sound_on.png": panel_button(PALETTE["orange"], icon_speaker(True)),
         "Btn_sound_off.png": panel_button(PALETTE["grey"], icon_speaker(False)),
         "Transfer_Bg.png": dimming(),
-        "UP_ExitYes.png": Picture(260, 140, pill_button(260, 140, PALETTE["green"], icon_check())),
-        "UP_ExitNo.png": Picture(260, 140, pill_button(260, 140, PALETTE["red"], icon_cross())),
-        "UP_MoreGamesButon.png": Picture(260, 140, pill_button(260, 140, PALETTE["purple"], icon_games())),
+        "UP_ExitYes.png": board_tile(PALETTE["green"], icon_check(), top=True),
+        "UP_ExitNo.png": board_tile(PALETTE["red"], icon_cross()),
+        "UP_MoreGamesButon.png": board_tile(PALETTE["purple"], icon_games(), bottom=True),
         "Up_TextExitPopup.png": exit_question(),
         "Intro_Panel.png": intro_panel(),
     }

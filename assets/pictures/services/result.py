@@ -19,11 +19,13 @@ def slot(at):
 
 
 def board():
-    w, h = 620, 540
+    # Just taller than the star row and the buttons: the title ribbon sits on its top edge, nothing below the
+    # buttons is left empty.
+    w, h = 620, 400
     body = rect(8, 14, w - 16, h - 22, shade(PALETTE["wood"], 0.8), 46, width=OUTLINE_WIDTH * 1.3)
     body += rect(8, 8, w - 16, h - 26, PALETTE["wood"], 46, width=OUTLINE_WIDTH * 1.3)
-    body += rect(34, 96, w - 68, h - 140, PALETTE["cream"], 34)
-    body += rect(52, 110, w - 104, 22, "#ffffff", 11, stroke=None, extra=' opacity="0.6"')
+    body += rect(34, 44, w - 68, h - 84, PALETTE["cream"], 34)
+    body += rect(52, 58, w - 104, 22, "#ffffff", 11, stroke=None, extra=' opacity="0.6"')
     for x, y in ((34, 34), (w - 34, 34), (34, h - 40), (w - 34, h - 40)):
         body += f'<circle cx="{x}" cy="{y}" r="9" fill="{shade(PALETTE["wood"], 0.6)}" stroke="{OUTLINE}" stroke-width="3"/>'
     return Picture(w, h, body)

@@ -126,6 +126,30 @@ TEST_F(ClinicScenario, InputWaitsEightSecondsThenOnlyThePluckerIsAvailable) {
   EXPECT_EQ(played("tap button.mp3"), 1);
 }
 
+// A finished spray does not hang where the finger left it: it glides back onto its slot, where the panel
+// tool takes its place a second after the last spot.
+TEST_F(ClinicScenario, TheFinishedSprayGlidesBackToItsSlot) {
+  open(9);
+  pluck_all();
+  rub_away();
+  pick(3);
+  sweep({bone("Injury/0", {40, -30}), bone("Injury/1", {40, -30}), bone("Injury/2", {40, -30}),
+         bone("Injury/3", {40, -30})}, spray_tip);
+  ASSERT_EQ(opacity(4), 255);
+  auto* hand = view()->tool_in_hand(3);
+  Vec2 slot = view()->panel_tool(3)->position(), left = hand->position();
+  wait(0.25);
+  Vec2 moving = hand->position();
+  EXPECT_LT((moving - slot).length(), (left - slot).length() - 20);
+  EXPECT_TRUE(hand->visible());
+  wait(0.4);
+  EXPECT_LT((hand->position() - slot).length(), 1);
+  wait(0.4);
+  EXPECT_FALSE(hand->visible());
+  EXPECT_TRUE(view()->panel_tool(3)->visible());
+  release();
+}
+
 // All five tools in order through drags; animal 1 has its own ointment order.
 TEST_F(ClinicScenario, FiveToolsInOrderHealTheAnimalAndCompleteTheLevelOnce) {
   for (int animal : {1, 6}) {

@@ -118,6 +118,20 @@ TEST_F(DanceScenario, RightArrowsDanceToTheirMusicWrongOnesBuzzAndTheSceneryIsSi
   EXPECT_EQ(danced.size(), 4u);
 }
 
+TEST_F(DanceScenario, AWrongArrowShakesAndBlushesThenRestsAgain) {
+  auto* wrong = arm(3);
+  tap(*wrong);
+  wait(0.1);
+  EXPECT_NE(wrong->rotation(), 0);
+  EXPECT_LT(wrong->color().g, 200);
+  EXPECT_EQ(arm(2)->color(), engine::Color3{});
+  wait(0.6);
+  EXPECT_EQ(wrong->rotation(), 0);
+  EXPECT_EQ(wrong->color(), engine::Color3{});
+  first_dance();
+  EXPECT_EQ(view()->accepted(), 1);
+}
+
 TEST_F(DanceScenario, AnUnansweredRequestIsReplacedEveryTwoAndAHalfSeconds) {
   first_dance();
   double t0 = now();

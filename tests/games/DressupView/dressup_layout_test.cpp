@@ -32,7 +32,7 @@ TEST(DressupLayout, EdgesShiftByTheWideScreenMargin) {
   auto p = dressup::place(dressup::thumbnail_slots[0], dressup::Edge::right);
   EXPECT_FLOAT_EQ(p.x, 942 + 88);
   EXPECT_FLOAT_EQ(p.y, 621);
-  EXPECT_FLOAT_EQ(dressup::place(dressup::category_buttons[2], dressup::Edge::left).x, 63 - 88);
+  EXPECT_FLOAT_EQ(dressup::place(dressup::category_buttons[2], dressup::Edge::left).x, 87 - 88);
   EXPECT_FLOAT_EQ(dressup::animal_place(5).x, 201);
   EXPECT_FLOAT_EQ(dressup::animal_place(10).y, 170);
 }

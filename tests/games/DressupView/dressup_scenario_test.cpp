@@ -69,7 +69,7 @@ TEST_F(DressupScenario, SlotOneOpensTheDressUpWithItsPanelAdAndVoice) {
   auto panel = node_with_class("setting_panel");
   ASSERT_FALSE(panel.is_null());
   EXPECT_EQ(panel["position"], nlohmann::ordered_json::parse("[50.0, 0.0]"));
-  EXPECT_EQ(session->dump()["globals"]["how_open"], 0);
+  EXPECT_EQ(session->dump()["globals"]["how_open"], 3);
   ASSERT_EQ(host_calls("Show_Interstitial_AD").size(), 1u);
   EXPECT_NEAR(host_calls("Show_Interstitial_AD")[0]["t"].get<double>(), t0, 1e-6);
   // A tap in the first second does nothing.

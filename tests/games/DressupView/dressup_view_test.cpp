@@ -10,7 +10,7 @@ namespace {
 
 TEST_F(DressupTest, SceneStartsUndressedWithItsPanelAndInputOn) {
   EXPECT_EQ(view->class_name(), "DressupView");
-  EXPECT_EQ(how_open, 0);
+  EXPECT_EQ(how_open, 3);
   EXPECT_EQ(view->panel()->position().x, 50);
   EXPECT_TRUE(engine::director().input().enabled());
   EXPECT_EQ(sprite("done.png")->scale(), 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/design.h"
+#include "core/game_registry.h"
 #include "core/globals.h"
 #include "engine/director.h"
 #include "engine/label.h"
@@ -140,6 +141,68 @@ TEST_F(BalloonScenario, TenRightBalloonsWinUnlockAndPraise) {
   EXPECT_NEAR(v->time_bar()->percentage(), bar, 1.0);
   EXPECT_FALSE(v->lost());
   EXPECT_EQ(played("ending particle.mp3"), 1);
+}
+
+// For a child who cannot read: the strip shows the asked face after the name, the question is spoken with
+// the first balloon once the instruction's voice is over, and the balloons' faces fill them with the word,
+// when both are shown, below the face.
+TEST_F(BalloonScenario, TheStripShowsAndSpeaksTheQuestionAndFacesFillTheBalloons) {
+  constexpr float longest_instruction = 4.8f;  // seconds of voice the instruction popup allows
+  constexpr float word_picture_face = 104;     // the face's box at the top of a word's 150-unit picture
+  constexpr float body_bottom = 41.0f / 270;   // the round body's lowest point, of the balloon's height
+  std::vector<bool> seen(3, false);
+  for (unsigned seed = 1; seed <= 12 && !(seen[0] && seen[1] && seen[2]); ++seed) {
+    SCOPED_TRACE(seed);
+    options.seed = seed;
+    open(9, 9);
+    const auto& r = *view()->record();
+    int type = r.which_type == 0 || r.which_type == 1 ? r.which_type : 2;
+    if (seen[static_cast<size_t>(type)]) continue;
+    seen[static_cast<size_t>(type)] = true;
+    ASSERT_FALSE(r.face.empty());
+    EXPECT_EQ(r.sound.rfind("Tap the face of the ", 0), 0u) << r.sound;
+    engine::Sprite* face = nullptr;
+    engine::Sprite* strip = nullptr;
+    engine::Label* name = nullptr;
+    for (const auto& child : view()->children()) {
+      if (auto* s = dynamic_cast<engine::Sprite*>(child.get()); s && s->image() == r.face) face = s;
+      if (auto* s = dynamic_cast<engine::Sprite*>(child.get()); s && s->image() == "BallonView_Popup_Panel.png") strip = s;
+      if (auto* l = dynamic_cast<engine::Label*>(child.get()); l && l->text() == "Tap The Face Of")
+        name = dynamic_cast<engine::Label*>(l->children().back().get());
+    }
+    ASSERT_TRUE(face && strip && name);
+    auto f = face->world_box(), s = strip->world_box(), n = name->world_box();
+    EXPECT_TRUE(s.contains({f.min_x(), f.mid_y()}) && s.contains({f.max_x(), f.mid_y()})) << "the face is off the strip";
+    EXPECT_GE(f.min_x(), n.max_x() - 4) << "the face covers the name";
+    wait(7.9);
+    EXPECT_EQ(played(r.sound), 0);
+    wait(0.2);
+    ASSERT_EQ(played(r.sound), 1);
+    double intro = -1, question = -1;
+    for (const auto& e : session->events()) {
+      if (e["ev"] != "effect") continue;
+      if (e["file"] == std::string(core::game_named("ballon_view").instruction.voice)) intro = e["t"];
+      if (e["file"] == r.sound) question = e["t"];
+    }
+    ASSERT_GE(intro, 0);
+    EXPECT_GE(question, intro + longest_instruction);
+    wait(1.0);
+    ASSERT_GE(view()->balloon_count(), 1);
+    auto* balloon = view()->balloon(1);
+    const auto* picture = dynamic_cast<const engine::Sprite*>(balloon->children().at(0).get());
+    const auto* word = dynamic_cast<const engine::Label*>(balloon->children().at(1).get());
+    ASSERT_TRUE(picture && word);
+    auto b = balloon->world_box(), p = picture->world_box(), w = word->world_box();
+    if (type != 1) {
+      EXPECT_GT(p.size.width, 0.7f * b.size.width) << "the face is small in its balloon";
+    }
+    if (type == 2) {
+      float face_bottom = p.max_y() - word_picture_face * p.size.height / 150;
+      EXPECT_LE(w.max_y(), face_bottom + 2) << "the word runs over the face";
+      EXPECT_GT(w.min_y(), b.min_y() + body_bottom * b.size.height) << "the word hangs below the balloon's body";
+    }
+  }
+  EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
 }
 
 TEST_F(BalloonScenario, AWrongBalloonWobblesAndCostsOnlyASecond) {
