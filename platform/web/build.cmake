@@ -13,11 +13,15 @@ foreach(dir fmt nlohmann stb)
 endforeach()
 include_directories(SYSTEM ${system_headers} ${system_headers}/stb)
 
-add_compile_options(-fexceptions)
+# -msimd128: the rasteriser's vector code becomes WebAssembly SIMD.
+add_compile_options(-fexceptions -msimd128)
 fernhollow_sources(WEB_PROGRAM_SOURCES engine core screens services games platform/headless platform/web)
+# The rasteriser from the shared software folder; its picture and text codecs are the browser's own.
+file(GLOB WEB_RASTER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/software/rasteriser.cpp
+     ${CMAKE_SOURCE_DIR}/platform/software/row_blend*.cpp)
 set(site ${CMAKE_BINARY_DIR}/site)
 # The game registers itself with static initialisers, so its sources are linked directly, not archived.
-add_executable(fernhollow ${WEB_PROGRAM_SOURCES} ${CMAKE_SOURCE_DIR}/platform/software/rasteriser.cpp)
+add_executable(fernhollow ${WEB_PROGRAM_SOURCES} ${WEB_RASTER_SOURCES})
 set_target_properties(fernhollow PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFIX ".js")
 target_link_options(fernhollow PRIVATE
   -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sMODULARIZE=1 -sEXPORT_NAME=Fernhollow
