@@ -16,6 +16,7 @@
 #include "screens/widgets.h"
 #include "services/Hand_Indication.h"
 #include "services/feedback.h"
+#include "engine/translation.h"
 
 namespace {
 
@@ -60,8 +61,8 @@ void CageView::build() {
 }
 
 void CageView::build_enclosure() {
-  name_ = add_text(*this, "Bear", 35, {{572, 50}}, 10);
-  name_->set_text("Hipo");
+  name_ = add_text(*this, engine::tr("Bear").data(), 35, {{572, 50}}, 10);
+  name_->set_text(engine::tr("Hipo"));
   name_->set_color(ink);
   auto* background = add_sprite(*this, screens::numbered("CageView_BG%d.png", cage::scene_number), {{512, 384}}, 0);
   screens::set_window_scale(*background);
@@ -103,7 +104,7 @@ void CageView::build_counters() {
   counter_ = add_text(*this, "0", 50, cage::counter_value, 4);
   auto* strip = add_sprite(*this, "BallonView_Popup_Panel.png", {{460, 51}}, 4);
   screens::set_window_scale(*strip);
-  auto* words = add_text(*this, "Let's find the hidden", 35, {{392, 51}}, 4);
+  auto* words = add_text(*this, engine::tr("Let's find the hidden").data(), 35, {{392, 51}}, 4);
   words->set_color(ink);
   set_sentence(*strip, *words, *name_);
 }

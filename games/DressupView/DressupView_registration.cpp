@@ -1,4 +1,5 @@
 #include "core/game_registry.h"
+#include "engine/translation.h"
 #include "games/DressupView/DressupView.h"
 
 namespace {
@@ -12,7 +13,7 @@ const core::Game game{
     .panel_name = "setting_Dressup",
     .panel = &setting_Dressup,
     .frame = {.how_open = 0, .panel_position = {50, 0}, .intro_hidden_at = 8.0f, .input_enabled_at = 1.0f},
-    .instruction = {.text = "Make the animal look cool by making him \n wear a  hat, belt, and goggles.",
+    .instruction = {.text = engine::tr("Make the animal look cool by making him \n wear a  hat, belt, and goggles."),
                     .font_size = 35,
                     .voice = "Make the animal look cool by making him wear a hat, belt, and goggles..mp3",
                     .voice_ends_at = 5.2f},

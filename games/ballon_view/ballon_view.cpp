@@ -13,6 +13,7 @@
 #include "games/ballon_view/ballon_layout.h"
 #include "services/countdown.h"
 #include "services/feedback.h"
+#include "engine/translation.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ void ballon_view::build_counter() {
   add_label(*this, std::to_string(balloon::balloons_to_win), 50, {969, 721}, 4);
   add_label(*this, "/", 50, {928, 720}, 4);
   count_label_ = add_label(*this, "0", 50, {882, 722}, 4);
-  instruction_ = add_label(*this, "Tap The Face Of", 40, {380, 51}, 4);
+  instruction_ = add_label(*this, engine::tr("Tap The Face Of"), 40, {380, 51}, 4);
   instruction_->set_color(ink);
   std::string answer = record_ ? record_->answer : "";
   auto* answer_label = instruction_->add(

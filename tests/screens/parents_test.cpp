@@ -117,8 +117,8 @@ TEST_F(Parents, AboutNamesTheVersionAndTheLicences) {
   tap_named("parents_about");
   std::string text;
   for (const auto& n : nodes_with("font", "Marker Felt.ttf"))
-    if (n["visible"] && n["text"].get<std::string>().starts_with("Fernhollow ")) text = n["text"];
-  EXPECT_NE(text.find(FERNHOLLOW_VERSION), std::string::npos);
+    if (n["visible"]) text += n["text"].get<std::string>() + "\n";
+  EXPECT_NE(text.find("Fernhollow " FERNHOLLOW_VERSION), std::string::npos);
   for (const char* licence : {"MIT", "CC BY 4.0", "SIL Open Font License 1.1"})
     EXPECT_NE(text.find(licence), std::string::npos) << licence;
   tap_named("parents_about_close");

@@ -1,6 +1,8 @@
 """The game panel: settings fan buttons, the dimming background, the exit popup and the instruction panel."""
 from style import (OUTLINE, OUTLINE_WIDTH, PALETTE, Picture, gloss, icon_check, icon_cross, icon_gear, icon_games,
                    icon_house, icon_speaker, lettering, path, pill_button, rect, round_button, shade)
+from lettered import LETTERED
+from lettering import fit_size
 
 PANEL_BUTTON = 94  # the fan's buttons sit 97 units apart in the tightest layout
 
@@ -21,11 +23,11 @@ def dimming():
     return Picture(w, h, f'<rect x="0" y="0" width="{w}" height="{h}" fill="#1b1230" opacity="0.55"/>')
 
 
-def exit_question():
+def exit_question(words=LETTERED["Up_TextExitPopup.png"]):
     w, h = 800, 150
     body = rect(6, 10, w - 12, h - 20, PALETTE["cream"], 40, width=OUTLINE_WIDTH * 1.2)
     body += rect(22, 22, w - 44, 24, "#ffffff", 12, stroke=None, extra=' opacity="0.6"')
-    body += lettering("Leave this game?", 76, w / 2, 104, PALETTE["orange"], width=10)
+    body += lettering(words, fit_size(words, w - 80, 76), w / 2, 104, PALETTE["orange"], width=10)
     return Picture(w, h, body)
 
 
@@ -42,6 +44,11 @@ def intro_panel():
     body += path("M70 30 L780 30", "none", stroke="#ffffff", width=12, extra=' opacity="0.45"')
     body += rect(40, 44, w - 80, h - 82, shade(bubble, 0.88), 30, stroke=None)
     return Picture(w, h, body)
+
+
+def lettered_pictures(words):
+    """The pictures that carry words, with the words of one language."""
+    return {"Up_TextExitPopup.png": exit_question(words("Up_TextExitPopup.png"))}
 
 
 def pictures():

@@ -1,6 +1,8 @@
 """The result popup of the timed games: board, star slots, the three stars, win and loss titles, replay."""
 from style import (OUTLINE, OUTLINE_WIDTH, PALETTE, Picture, gloss, group, icon_reload, lettering, path, polygon, rect,
                    round_button, shade, star, star_points)
+from lettered import LETTERED
+from lettering import fit_size
 
 STAR = 70            # the star pictures, before the popup's 1.2 scale (the star back has the same scale)
 STAR_CENTRE = (35, 37)  # of the star shape within its picture
@@ -52,8 +54,16 @@ def ribbon(text, colour):
                                                                          tail)
     body += path("M60 30 Q250 6 440 30 L440 106 Q250 82 60 106 Z", colour, width=OUTLINE_WIDTH * 1.1)
     body += path("M76 40 Q250 18 424 40", "none", stroke="#ffffff", width=6, extra=' opacity="0.5"')
-    body += lettering(text, 62, 250, 88, "#ffffff", width=9)
+    body += lettering(text, fit_size(text, 360, 62), 250, 88, "#ffffff", width=9)
     return Picture(w, h, body)
+
+
+def lettered_pictures(words):
+    """The win and loss titles, with the words of one language."""
+    return {
+        "CopletePopup_Win.png": ribbon(words("CopletePopup_Win.png"), PALETTE["red"]),
+        "CopletePopup_Loss.png": ribbon(words("CopletePopup_Loss.png"), PALETTE["blue"]),
+    }
 
 
 def pictures():
@@ -63,7 +73,6 @@ def pictures():
         "CopletePopup_Star1.png": gold_star(TURNS[0]),
         "CopletePopup_Star2.png": gold_star(TURNS[1]),
         "CopletePopup_Star3.png": gold_star(TURNS[2]),
-        "CopletePopup_Win.png": ribbon("Well Done!", PALETTE["red"]),
-        "CopletePopup_Loss.png": ribbon("Try Again!", PALETTE["blue"]),
+        **lettered_pictures(lambda name: LETTERED[name]),
         "reload.png": Picture(REPLAY, REPLAY, round_button(REPLAY, PALETTE["green"], icon_reload())),
     }
