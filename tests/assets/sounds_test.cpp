@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
-#include <optional>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -13,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/catalog.h"
 #include "engine/sound_file.h"
+#include "tests/assets/catalogues.h"
 #include "tests/assets/decoded_sound.h"
 #include "tests/engine/temp_folder.h"
 
@@ -97,20 +95,11 @@ struct Named {
   double length = 0;
 };
 
-// The languages besides English, by their catalogue sources po/<code>.po.
+// The languages besides English.
 std::vector<std::string> other_languages() {
-  std::vector<std::string> out;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(FERNHOLLOW_SOURCE_DIR) + "/po"))
-    if (entry.path().extension() == ".po" && entry.path().stem() != "en") out.push_back(entry.path().stem());
-  std::sort(out.begin(), out.end());
+  std::vector<std::string> out = asset_test::language_codes();
+  std::erase(out, "en");
   return out;
-}
-
-std::optional<engine::Catalog> catalogue(const std::string& code) {
-  std::ifstream in(std::string(FERNHOLLOW_ASSET_DIR) + "/locale/" + code + ".mo", std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::string problem;
-  return engine::Catalog::parse(bytes, problem);
 }
 
 // Every sound the game plays, and every voice again in each other language's folder.
@@ -157,7 +146,7 @@ std::map<std::string, std::string> spoken_texts() {
   std::vector<std::string> codes = other_languages();
   codes.insert(codes.begin(), "en");
   for (const std::string& code : codes) {
-    auto found = catalogue(code);
+    auto found = asset_test::compiled_catalogue(code);
     if (!found) continue;
     for (const auto& line : voices.at("lines")) {
       std::string file = line.at("file");

@@ -125,6 +125,28 @@ TEST_F(Parents, AboutNamesTheVersionAndTheLicences) {
   EXPECT_FALSE(nodes_with("name", "parents_music_up").empty());
 }
 
+// Each press takes the next language at once, remembered for the next launch.
+TEST_F(Parents, TheLanguageRowSwitchesTheWholeGameAndIsRemembered) {
+  reach_corner();
+  EXPECT_FALSE(nodes_with("text", "English").empty());
+  tap_named("parents_language");
+  EXPECT_EQ(store()["Language"], 2);
+  EXPECT_FALSE(nodes_with("text", "Deutsch").empty());
+  EXPECT_FALSE(nodes_with("text", "Elternbereich").empty());
+  EXPECT_FALSE(nodes_with("text", "Schließen").empty()) << "the buttons show it too";
+  EXPECT_TRUE(nodes_with("text", "Parents' corner").empty());
+  tap_named("parents_language");
+  tap_named("parents_language");
+  tap_named("parents_language");
+  EXPECT_EQ(store()["Language"], 1);
+  EXPECT_FALSE(nodes_with("text", "Parents' corner").empty());
+  tap_named("parents_language");
+  start();
+  wait(0.5);
+  EXPECT_EQ(store()["Language"], 2);
+  EXPECT_FALSE(nodes_with("text", "Lädt...").empty()) << "the loading screen of the next launch";
+}
+
 TEST_F(Parents, SoundTurnedOffOnTheTitleIsStillOffAtTheNextLaunch) {
   start();
   wait(9.0);

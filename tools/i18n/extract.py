@@ -5,7 +5,8 @@
 - voices (context "voice"): the id is the English voice's file name, the translation its sentence;
 - pictures that carry words (context "picture"): the id is the picture's name, the translation its words;
 - the balloon game's words, from the question records.
-With --check the template is compared with the committed one instead (a test runs it).
+With --check the template is compared with the committed one instead, and every catalogue po/<code>.po
+must translate every message of it (msgcmp); a test runs it.
 """
 import argparse
 import json
@@ -74,6 +75,9 @@ def main():
     if args.check:
         if not args.out.exists() or args.out.read_text(encoding="utf-8") != text:
             sys.exit(f"{args.out} is out of date: run tools/i18n/extract.py")
+        for catalogue in sorted(args.out.parent.glob("*.po")):
+            if subprocess.run(["msgcmp", str(catalogue), str(args.out)]).returncode != 0:
+                sys.exit(f"{catalogue} lacks translations (msgmerge --update {catalogue} {args.out}, then translate)")
         return
     args.out.write_text(text, encoding="utf-8")
 
