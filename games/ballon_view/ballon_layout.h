@@ -39,6 +39,8 @@ inline constexpr int right_opacity = 255;
 inline constexpr int balloons_to_win = 10;
 inline constexpr float lost_below = 22;  // time bar percentage
 inline constexpr unsigned spawn_repeats = 179;
+// The widest a balloon's word may be, outline included (points of the balloon's picture).
+inline constexpr float word_room = 160;
 
 // "BallonView_Ballon_%d.png" and back: the colour 1..4 of a balloon's file name, 0 for any other name.
 std::string balloon_file(int colour);

@@ -75,6 +75,7 @@ void ballon_view::build() {
   build_counter();
   if (record_) {
     if (record_key_ == "capital_later_2" || record_key_ == "capital_later_7") name_label_->set_position(330, 23);
+    follow_question();
   } else {
     // Nothing to ask: the level ends as a loss on its first frame.
     unschedule("create_ballon");
@@ -135,7 +136,8 @@ void ballon_view::build_time_bar() {
 
 void ballon_view::build_strip() {
   add_sprite(*this, "DanceView_BG_obj1.png", {513, 81}, 4);
-  add_sprite(*this, "BallonView_Popup_Panel.png", {501, 50}, 4)->set_scale(DesignX(1.2f), DesignY(1));
+  strip_ = add_sprite(*this, "BallonView_Popup_Panel.png", {501, 50}, 4);
+  strip_->set_scale(DesignX(1.2f), DesignY(1));
   add_sprite(*this, "BallonView_Number_Panel.png", {927, 720}, 4);
   for (size_t k = 0; k < balloon::decorations.size(); ++k) {
     const auto& d = balloon::decorations[k];
@@ -166,6 +168,24 @@ void ballon_view::build_counter() {
   name_label_->set_color(ink);
 }
 
+// The record's spaces place the name after the English question. In another language the name starts
+// one space after the question instead, and both shrink together when they are wider than the strip.
+void ballon_view::follow_question() {
+  std::string_view name = name_label_->text();
+  if (instruction_->shown() == instruction_->text() && name_label_->shown() == name) return;
+  constexpr float space = 12, star_margin = 44;
+  name_label_->set_text(name.substr(std::min(name.size(), name.find_first_not_of(' '))));
+  name_label_->set_anchor({0, 0.5f});
+  engine::Size question = instruction_->content_size();
+  name_label_->set_position(question.width + space, 23);
+  float wide = question.width + space + name_label_->content_size().width;
+  float room = (strip_->content_size().width - 2 * star_margin) * strip_->scale_x();
+  float scale = std::min(1.0f, room / wide);
+  float left = strip_->position().x - room / 2;
+  instruction_->set_scale(scale);
+  instruction_->set_position(left + question.width * scale / 2, instruction_->position().y);
+}
+
 void ballon_view::create_ballon() {
   const balloon::Record& r = *record_;
   int n = ++balloon_counter_;
@@ -189,6 +209,8 @@ void ballon_view::create_ballon() {
   word->set_alignment(engine::TextAlign::center, engine::VerticalAlign::center);
   word->set_color({255, 255, 255});
   word->set_outline(black, 3);
+  // The record's size fits the English word; a longer one in the child's language is shrunk to fit.
+  if (float wide = word->content_size().width; wide > balloon::word_room) word->set_scale(balloon::word_room / wide);
   if (r.which_type == 0) word->set_visible(false);
   if (r.which_type == 1) picture->set_visible(false);
   balloons_.push_back({body.get(), picture, word});

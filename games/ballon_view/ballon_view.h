@@ -64,6 +64,7 @@ class ballon_view : public GameView {
   void build_time_bar();
   void build_strip();
   void build_counter();
+  void follow_question();
   void hit_balloon(int k);
   void pop(int k);
   void wobble(const Balloon& b);
@@ -86,5 +87,6 @@ class ballon_view : public GameView {
   engine::Label* count_label_ = nullptr;
   engine::Label* instruction_ = nullptr;
   engine::Label* name_label_ = nullptr;
+  engine::Sprite* strip_ = nullptr;
   ResultPopup popup_;
 };
