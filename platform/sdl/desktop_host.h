@@ -3,13 +3,15 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/translation.h"
+
 namespace engine {
 class Host;
 }
 
 namespace desktop {
 
-inline constexpr const char* quit_question = "Do you want to quit the game?";
+inline constexpr const char* quit_question = engine::tr("Do you want to quit the game?").data();
 
 enum class Answer { stay, quit, unavailable };
 

@@ -215,7 +215,8 @@ TEST_F(Sounds, InstructionVoicesEndBeforeThePopupHides) {
 TEST_F(Sounds, EveryVoiceHasItsSentenceInEveryCatalogue) {
   const auto texts = spoken_texts();
   for (const Named* n : of_kinds({Kind::instruction, Kind::voice})) EXPECT_TRUE(texts.count(n->name)) << n->name;
-  for (const auto& line : voice_sources().at("lines")) {
+  const nlohmann::json voices = voice_sources();
+  for (const auto& line : voices.at("lines")) {
     std::string file = line.at("file");
     ASSERT_TRUE(texts.count(file)) << file;
     EXPECT_EQ(texts.at(file), line.at("text").get<std::string>()) << "the English catalogue and voices.json differ";
