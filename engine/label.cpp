@@ -158,6 +158,7 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
 
 void Label::describe(nlohmann::json& out) const {
   out["text"] = shown_;
+  if (shown_ != text_) out["key"] = text_;
   out["font"] = font_name_;
   out["font_size"] = size_;
 }

@@ -48,7 +48,8 @@ class Label : public Node {
   // Lays the text out again when the language changed since.
   void refresh();
   void draw(Renderer& renderer, const DrawState& state) override;
-  // Adds "text" (as shown), "font" and "font_size".
+  // Adds "text" (as shown), "font" and "font_size", and "key" (the text as the game gave it) when the
+  // language shows it otherwise.
   void describe(nlohmann::json& out) const override;
 
  private:

@@ -68,6 +68,7 @@ TEST_F(Languages, TheBathGameInGermanShowsAndSaysItsInstructionInGerman) {
   EXPECT_EQ(text, text_in("de", bath().text));
   EXPECT_NE(text, bath().text);
   EXPECT_EQ(voice, "de/" + std::string(bath().voice));
+  EXPECT_EQ(nodes_with("key", bath().text).size(), 1u) << "the dump keeps the game's own text";
   EXPECT_TRUE(events("error").empty());
 }
 
@@ -101,6 +102,21 @@ TEST_F(Languages, TheParentsChoiceWinsOverTheEnvironmentAndTheOptionOverBoth) {
   options.lang = "xx";
   EXPECT_EQ(bath_instruction().first, text_in("en", bath().text));
   EXPECT_EQ(events("error").size(), 1u) << "one line for the missing catalogue";
+}
+
+// The exit popup's question is drawn in each language; English keeps its own picture.
+TEST_F(Languages, TheExitPopupAsksInTheChildsLanguage) {
+  for (const std::string& code : asset_test::language_codes()) {
+    options.lang = code;
+    options.play = bath_slot;
+    start();
+    wait(8.0);
+    session->back();
+    wait(1.0);
+    std::string picture = (code == "en" ? "" : code + "/") + std::string("Up_TextExitPopup.png");
+    EXPECT_EQ(nodes_with("image", picture).size(), 1u) << code;
+    EXPECT_TRUE(events("error").empty()) << code;
+  }
 }
 
 // Every key of the English catalogue is in every other one, and nothing else is.
