@@ -64,8 +64,8 @@ engine::Sprite* parents_corner::button(engine::Node& page, std::string_view text
 void parents_corner::build_settings() {
   engine::Node& page = *settings_;
   screens::add_text(page, engine::tr("Parents' corner"), {512, 690}, 50);
-  build_volume_row(engine::tr("Music"), music_y, "parents_music", &parents_corner::music_down, &parents_corner::music_up,
-                   music_bar_, music_value_);
+  build_volume_row(engine::tr("Music"), music_y, "parents_music", &parents_corner::music_down,
+                   &parents_corner::music_up, music_bar_, music_value_);
   build_volume_row(engine::tr("Sound effects"), effects_y, "parents_effects", &parents_corner::effects_down,
                    &parents_corner::effects_up, effects_bar_, effects_value_);
   screens::add_text(page, engine::tr("No time pressure"), {label_x, relaxed_y}, 30);

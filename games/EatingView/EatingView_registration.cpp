@@ -17,7 +17,8 @@ const core::Game game{
               .input_enabled_at = 1.0f,
               .back_key_unlocks = true,
               .replay = Replay::replace_scene},
-    .instruction = {.text = engine::tr("Compete yourself with this animal and raise \n the bar before the red bar gets complete."),
+    .instruction = {.text = engine::tr(
+                        "Compete yourself with this animal and raise \n the bar before the red bar gets complete."),
                     .font_size = 36,
                     .voice =
                         "Complete yourself with this animal and raise the bar before the red bar gets complete..mp3",

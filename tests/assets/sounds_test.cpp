@@ -128,7 +128,8 @@ int word_count(const std::string& text) {
   std::istringstream in(text);
   std::string word;
   int n = 0;
-  while (in >> word) n += std::any_of(word.begin(), word.end(), [](unsigned char c) { return std::isalnum(c) || c >= 0x80; });
+  auto letter = [](unsigned char c) { return std::isalnum(c) || c >= 0x80; };
+  while (in >> word) n += std::any_of(word.begin(), word.end(), letter);
   return n;
 }
 

@@ -33,7 +33,9 @@ class Variable {
 struct Locale {
   Variable language, all, messages, lang;
   explicit Locale(const char* lang_value, const char* language_value = nullptr)
-      : language("LANGUAGE", language_value), all("LC_ALL", nullptr), messages("LC_MESSAGES", nullptr),
+      : language("LANGUAGE", language_value),
+        all("LC_ALL", nullptr),
+        messages("LC_MESSAGES", nullptr),
         lang("LANG", lang_value) {}
 };
 
@@ -79,7 +81,7 @@ TEST_F(Languages, WithoutTheOptionTheEnvironmentChooses) {
     const char* language;
     std::string code;
   } cases[] = {
-      {"fr_FR.UTF-8", nullptr, "fr"}, {"C", nullptr, "en"},          {"C.UTF-8", "de", "en"},
+      {"fr_FR.UTF-8", nullptr, "fr"}, {"C", nullptr, "en"},           {"C.UTF-8", "de", "en"},
       {nullptr, nullptr, "en"},       {"de_DE.UTF-8", "pt:es", "es"}, {"pt_BR.UTF-8", nullptr, "en"},
   };
   for (const auto& c : cases) {
@@ -161,8 +163,8 @@ TEST(Catalogues, ThePackagedFontsHaveEveryLetter) {
         }
       }
       for (const auto& [letter, text] : missing)
-        ADD_FAILURE() << file << " has no glyph U+" << std::hex << static_cast<unsigned>(letter) << " (" << code
-                      << ": " << text << ")";
+        ADD_FAILURE() << file << " has no glyph U+" << std::hex << static_cast<unsigned>(letter) << " (" << code << ": "
+                      << text << ")";
     }
     TTF_CloseFont(font);
   }
