@@ -7,6 +7,7 @@
 #include "core/game_panel.h"
 #include "core/game_registry.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/play.h"
 #include "core/progress.h"
 #include "core/quillbay.h"
@@ -26,6 +27,7 @@ bool GameApplication::on_launch() {
   director.set_design_size({design_width, design_height});
   heightY = director.frame_size().height;
   isIphon5 = true;
+  choose_language();
   engine::Audio& audio = engine::audio();
   audio.play_music("background_music.mp3", true);
   audio.set_music_volume(0.5f);

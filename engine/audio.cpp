@@ -2,6 +2,7 @@
 
 #include "engine/decimal.h"
 #include "engine/trace.h"
+#include "engine/translation.h"
 
 namespace engine {
 namespace {
@@ -26,9 +27,12 @@ void Audio::stop_music() {
   if (tracing()) trace("music_stop");
 }
 
+void Audio::preload_effect(std::string_view file) { device_.preload_effect(translation().sound(file)); }
+
 unsigned Audio::play_effect(std::string_view file, bool loop) {
-  unsigned id = device_.play_effect(file, loop);
-  if (tracing()) trace("effect", {{"file", file}, {"loop", loop}, {"id", id}});
+  std::string played = translation().sound(file);
+  unsigned id = device_.play_effect(played, loop);
+  if (tracing()) trace("effect", {{"file", played}, {"loop", loop}, {"id", id}});
   return id;
 }
 

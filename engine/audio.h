@@ -35,7 +35,8 @@ class Audio {
   const std::string& music_file() const { return music_file_; }
   bool music_playing() const { return music_playing_ && device_.music_playing(); }
 
-  void preload_effect(std::string_view file) { device_.preload_effect(file); }
+  // Effects are named by their English file; a voice plays in the language in use (engine/translation.h).
+  void preload_effect(std::string_view file);
   unsigned play_effect(std::string_view file, bool loop = false);
   void stop_effect(unsigned id);
   void stop_all_effects();

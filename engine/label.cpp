@@ -9,6 +9,7 @@
 #include "engine/files.h"
 #include "engine/graphics.h"
 #include "engine/trace.h"
+#include "engine/translation.h"
 
 namespace engine {
 
@@ -81,13 +82,15 @@ void Label::set_color(Color3 color) {
 // Measures every line and places it in the text picture; the content size follows.
 void Label::layout() {
   lines_.clear();
+  shown_ = translation().text(text_);
+  language_ = translation().generation();
   int line_height = font_ ? font_->height() : static_cast<int>(std::lround(size_));
   int skip = font_ ? font_->line_skip() : line_height;
   int block_width = 0;
   std::vector<int> widths;
   for (size_t start = 0;;) {
-    size_t end = text_.find('\n', start);
-    std::string_view line = std::string_view(text_).substr(start, end == std::string::npos ? end : end - start);
+    size_t end = shown_.find('\n', start);
+    std::string_view line = std::string_view(shown_).substr(start, end == std::string::npos ? end : end - start);
     int w = font_ ? font_->width(line) : static_cast<int>(std::lround(line.size() * size_ * 0.5f));
     widths.push_back(w + 2 * outline_);
     block_width = std::max(block_width, widths.back());
@@ -113,7 +116,7 @@ void Label::layout() {
   // An empty text or box has nothing to draw, which is not a picture beyond the limits.
   oversized_ = picture_width_ > 0 && picture_height_ > 0 && !within_picture_limits(picture_width_, picture_height_);
   if (oversized_ && !was_oversized)
-    error("label \"" + text_ + "\" in font \"" + font_file_ + "\" would be " + std::to_string(picture_width_) +
+    error("label \"" + shown_ + "\" in font \"" + font_file_ + "\" would be " + std::to_string(picture_width_) +
           " x " + std::to_string(picture_height_) + " pixels, beyond the picture limits");
 }
 
@@ -132,13 +135,18 @@ Image Label::render() const {
   return picture;
 }
 
+void Label::refresh() {
+  if (language_ != translation().generation()) layout();
+}
+
 void Label::draw(Renderer& renderer, const DrawState& state) {
+  refresh();
   if (picture_width_ <= 0 || picture_height_ <= 0) return;
   if (dirty_) {
     if (texture_)
       texture_->replace(render());
     else
-      texture_ = std::make_shared<Texture>(render(), "text: " + text_, !font_);
+      texture_ = std::make_shared<Texture>(render(), "text: " + shown_, !font_);
     dirty_ = false;
   }
   Color4 vertex = outline_ > 0 ? tint({255, 255, 255}, state.opacity) : tint(color(), state.opacity);
@@ -149,9 +157,15 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
 }
 
 void Label::describe(nlohmann::json& out) const {
-  out["text"] = text_;
+  out["text"] = shown_;
+  if (shown_ != text_) out["key"] = text_;
   out["font"] = font_name_;
   out["font_size"] = size_;
+}
+
+void retranslate(Node& root) {
+  if (auto* label = dynamic_cast<Label*>(&root)) label->refresh();
+  for (const auto& child : root.children()) retranslate(*child);
 }
 
 }  // namespace engine

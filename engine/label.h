@@ -27,8 +27,11 @@ class Label : public Node {
 
   std::string_view kind() const override { return "Label"; }
 
+  // The text is a catalogue key: the label shows its translation (engine/translation.h).
   void set_text(std::string_view text);
   const std::string& text() const { return text_; }
+  // What the label shows: the text in the language in use.
+  const std::string& shown() const { return shown_; }
   void set_font(std::string_view font_file);
   // The font as it was given (file or system font name).
   const std::string& font() const { return font_name_; }
@@ -42,8 +45,11 @@ class Label : public Node {
   void set_dimensions(Size box);
   void set_color(Color3 color) override;
 
+  // Lays the text out again when the language changed since.
+  void refresh();
   void draw(Renderer& renderer, const DrawState& state) override;
-  // Adds "text", "font" and "font_size".
+  // Adds "text" (as shown), "font" and "font_size", and "key" (the text as the game gave it) when the
+  // language shows it otherwise.
   void describe(nlohmann::json& out) const override;
 
  private:
@@ -57,6 +63,8 @@ class Label : public Node {
   Image render() const;
 
   std::string text_;
+  std::string shown_;
+  unsigned language_ = 0;  // the translation's generation shown_ was laid out in
   std::string font_name_;
   std::string font_file_;
   float size_;
@@ -72,5 +80,8 @@ class Label : public Node {
   std::shared_ptr<Texture> texture_;
   bool dirty_ = true;
 };
+
+// Lays out again every label under `root` (itself included) that shows another language than the one in use.
+void retranslate(Node& root);
 
 }  // namespace engine

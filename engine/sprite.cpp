@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/graphics.h"
+#include "engine/translation.h"
 
 namespace engine {
 
@@ -21,7 +22,9 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, const Rect& region) {
   set_texture(std::move(texture), region);
 }
 
-void Sprite::set_image(std::string_view file) { set_texture(graphics().textures().load(file)); }
+void Sprite::set_image(std::string_view file) {
+  set_texture(graphics().textures().load(translation().picture(file)));
+}
 
 void Sprite::set_texture(std::shared_ptr<Texture> texture) {
   Rect whole{{0, 0}, texture ? texture->size() : Size{}};

@@ -24,6 +24,7 @@ class Sprite : public Node {
   std::string_view kind() const override { return "Sprite"; }
 
   // Shows another picture; the content size becomes its size.
+  // A picture that carries words shows the language's own drawing of it (engine/translation.h).
   void set_image(std::string_view file);
   void set_texture(std::shared_ptr<Texture> texture);
   void set_texture(std::shared_ptr<Texture> texture, const Rect& region);

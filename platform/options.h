@@ -41,6 +41,8 @@ struct LaunchOptions {
   std::vector<StoreEntry> store;
   std::optional<int> play;
   std::optional<int> animal;
+  // The language of texts and voices (--lang CODE); without it the store's choice, then the environment.
+  std::optional<std::string> lang;
 };
 
 }  // namespace engine

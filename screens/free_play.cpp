@@ -19,6 +19,7 @@
 #include "screens/loading_add.h"
 #include "screens/main_screen.h"
 #include "screens/widgets.h"
+#include "engine/translation.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ bool free_play::init() {
   set_class_name("free_play");
   screens::set_window_scale(*screens::add_sprite(*this, "Main_sky.png", {512, 552}, 0));
   screens::set_window_scale(*screens::add_sprite(*this, "Main_BG.png", {512, 251}, 0));
-  auto title = engine::make<engine::Label>("Play any game", "Marker Felt.ttf", 56);
+  auto title = engine::make<engine::Label>(engine::tr("Play any game"), "Marker Felt.ttf", 56);
   title->set_position(DesignX(512), DesignY(700));
   title->set_outline({90, 50, 20}, 3);
   add(title, 5);

@@ -14,6 +14,7 @@
 #include "screens/Level_Screen.h"
 #include "screens/main_screen.h"
 #include "screens/widgets.h"
+#include "engine/translation.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ bool loading_add::init() {
   screens::set_window_scale(*background_);
 
   const Layout& layout = isFirstTimeLoad ? later_layout : first_layout;
-  label_ = add(engine::make<engine::Label>("Loading...", "Marker Felt.ttf", 50), 20);
+  label_ = add(engine::make<engine::Label>(engine::tr("Loading..."), "Marker Felt.ttf", 50), 20);
   label_->set_color({0, 0, 0});
   label_->set_position(DesignX(512), DesignY(layout.label_y));
   screens::set_window_scale(*label_);

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "core/design.h"
+#include "core/language.h"
 #include "core/progress.h"
 #include "core/settings.h"
 #include "core/sound.h"
+#include "engine/director.h"
 #include "engine/label.h"
 #include "engine/progress_bar.h"
 #include "engine/sprite.h"
+#include "engine/translation.h"
 #include "screens/parents_gate.h"
 #include "screens/parents_parts.h"
 #include "screens/widgets.h"
@@ -18,21 +21,20 @@ namespace {
 using engine::Vec2;
 
 constexpr float label_x = 250, button_x = 620;
-constexpr float music_y = 600, effects_y = 515, relaxed_y = 430, reset_y = 320, about_y = 235;
-// The language row comes at y 150 once the game speaks more than one.
+constexpr float music_y = 600, effects_y = 515, relaxed_y = 430, reset_y = 320, about_y = 235, language_y = 150;
 constexpr float bar_scale = 0.45f;
 
-constexpr const char* relaxed_note =
-    "The eating contest, the cage, the apples and the balloons never run out of time.";
-constexpr const char* about_text =
-    "Fernhollow " FERNHOLLOW_VERSION "\n"
+constexpr std::string_view relaxed_note = engine::tr(
+    "The eating contest, the cage, the apples and the balloons never run out of time.");
+constexpr std::string_view about_title = "Fernhollow " FERNHOLLOW_VERSION;
+constexpr std::string_view about_text = engine::tr(
     "Ten little games of caring for wild animals\n\n"
     "Code: MIT licence\n"
     "Pictures, animations, sounds and music: CC BY 4.0\n"
     "Fonts: SIL Open Font License 1.1\n"
     "(Comic Neue, Leckerli One, Eurofurence, Quicksand)\n\n"
     "Made by the Fernhollow developers\n"
-    "Voices spoken by espeak-ng";
+    "Voices spoken by espeak-ng");
 
 std::string percent(int level) { return std::to_string(level) + " %"; }
 
@@ -61,20 +63,23 @@ engine::Sprite* parents_corner::button(engine::Node& page, std::string_view text
 
 void parents_corner::build_settings() {
   engine::Node& page = *settings_;
-  screens::add_text(page, "Parents' corner", {512, 690}, 50);
-  build_volume_row("Music", music_y, "parents_music", &parents_corner::music_down, &parents_corner::music_up,
-                   music_bar_, music_value_);
-  build_volume_row("Sound effects", effects_y, "parents_effects", &parents_corner::effects_down,
+  screens::add_text(page, engine::tr("Parents' corner"), {512, 690}, 50);
+  build_volume_row(engine::tr("Music"), music_y, "parents_music", &parents_corner::music_down,
+                   &parents_corner::music_up, music_bar_, music_value_);
+  build_volume_row(engine::tr("Sound effects"), effects_y, "parents_effects", &parents_corner::effects_down,
                    &parents_corner::effects_up, effects_bar_, effects_value_);
-  screens::add_text(page, "No time pressure", {label_x, relaxed_y}, 30);
-  relaxed_ = button(page, core::relaxed_timers() ? "On" : "Off", {button_x, relaxed_y}, "parents_relaxed",
-                    &parents_corner::toggle_relaxed);
+  screens::add_text(page, engine::tr("No time pressure"), {label_x, relaxed_y}, 30);
+  relaxed_ = button(page, core::relaxed_timers() ? engine::tr("On") : engine::tr("Off"), {button_x, relaxed_y},
+                    "parents_relaxed", &parents_corner::toggle_relaxed);
   screens::add_text(page, relaxed_note, {512, relaxed_y - 45}, 20);
-  screens::add_text(page, "Progress", {label_x, reset_y}, 30);
-  button(page, "Reset progress...", {button_x, reset_y}, "parents_reset", &parents_corner::ask_reset);
+  screens::add_text(page, engine::tr("Progress"), {label_x, reset_y}, 30);
+  button(page, engine::tr("Reset progress..."), {button_x, reset_y}, "parents_reset", &parents_corner::ask_reset);
   status_ = screens::add_text(page, "", {512, reset_y - 45}, 20);
-  button(page, "About", {button_x, about_y}, "parents_about", &parents_corner::about);
-  button(page, "Close", {880, 90}, "parents_close", &parents_corner::close);
+  button(page, engine::tr("About"), {button_x, about_y}, "parents_about", &parents_corner::about);
+  screens::add_text(page, engine::tr("Language"), {label_x, language_y}, 30);
+  language_ = button(page, core::language_name(), {button_x, language_y}, "parents_language",
+                     &parents_corner::next_language);
+  button(page, engine::tr("Close"), {880, 90}, "parents_close", &parents_corner::close);
   show_levels();
 }
 
@@ -99,17 +104,19 @@ void parents_corner::build_volume_row(std::string_view text, float y, std::strin
 
 void parents_corner::build_confirm() {
   engine::Node& page = *confirm_;
-  screens::add_text(page, "Start again from level 1?", {512, 520}, 44);
-  screens::add_text(page, "The levels reached so far will be locked again.\nNothing else changes.", {512, 430}, 28);
-  button(page, "Reset", {400, 300}, "parents_reset_yes", &parents_corner::reset);
-  button(page, "Keep my progress", {640, 300}, "parents_reset_no", &parents_corner::keep);
+  screens::add_text(page, engine::tr("Start again from level 1?"), {512, 520}, 44);
+  screens::add_text(page, engine::tr("The levels reached so far will be locked again.\nNothing else changes."),
+                    {512, 430}, 28);
+  button(page, engine::tr("Reset"), {400, 300}, "parents_reset_yes", &parents_corner::reset);
+  button(page, engine::tr("Keep my progress"), {640, 300}, "parents_reset_no", &parents_corner::keep);
 }
 
 void parents_corner::build_about() {
   engine::Node& page = *about_;
-  screens::add_text(page, "About", {512, 680}, 50);
-  screens::add_text(page, about_text, {512, 440}, 24);
-  button(page, "Back", {880, 90}, "parents_about_close", &parents_corner::back_to_settings);
+  screens::add_text(page, engine::tr("About"), {512, 680}, 50);
+  screens::add_text(page, about_title, {512, 580}, 24);
+  screens::add_text(page, about_text, {512, 420}, 24);
+  button(page, engine::tr("Back"), {880, 90}, "parents_about_close", &parents_corner::back_to_settings);
 }
 
 void parents_corner::show(Page page) {
@@ -142,14 +149,28 @@ void parents_corner::effects_up() { core::set_effects_level(core::effects_level(
 
 void parents_corner::toggle_relaxed() {
   core::set_relaxed_timers(!core::relaxed_timers());
-  screens::set_button_text(*relaxed_, core::relaxed_timers() ? "On" : "Off");
+  screens::set_button_text(*relaxed_, core::relaxed_timers() ? engine::tr("On") : engine::tr("Off"));
+}
+
+// Each press takes the next shipped language; the whole screen shows it at once.
+void parents_corner::next_language() {
+  auto list = core::languages();
+  size_t at = 0;
+  while (at < list.size() && list[at].name != core::language_name()) ++at;
+  core::set_language_choice(static_cast<int>((at + 1) % list.size()) + 1);
+  screens::set_button_text(*language_, core::language_name());
+  if (engine::Scene* scene = engine::director().running_scene()) engine::retranslate(*scene);
+  for (const auto& [page, action] : actions_) {
+    auto* label = dynamic_cast<engine::Label*>(action.button->children().front().get());
+    screens::set_button_text(*action.button, label->text());
+  }
 }
 
 void parents_corner::ask_reset() { show(Page::confirm_reset); }
 
 void parents_corner::reset() {
   core::reset_progress();
-  status_->set_text("Progress reset: the map starts again at level 1.");
+  status_->set_text(engine::tr("Progress reset: the map starts again at level 1."));
   show(Page::settings);
 }
 

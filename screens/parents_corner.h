@@ -13,7 +13,7 @@ class Sprite;
 }  // namespace engine
 
 // The parents' corner, behind the gate: the music and effects volumes, no time pressure, resetting the
-// progress (after a confirmation) and About. Every setting is stored at once.
+// progress (after a confirmation), About and the language. Every setting is stored at once.
 class parents_corner : public engine::Layer {
  public:
   static constexpr int level_step = 25;  // percent per press of - or +
@@ -47,6 +47,7 @@ class parents_corner : public engine::Layer {
   void reset();
   void keep();
   void about();
+  void next_language();
   void back_to_settings();
   void close();
 
@@ -60,5 +61,6 @@ class parents_corner : public engine::Layer {
   engine::Label* music_value_ = nullptr;
   engine::Label* effects_value_ = nullptr;
   engine::Sprite* relaxed_ = nullptr;
+  engine::Sprite* language_ = nullptr;
   engine::Label* status_ = nullptr;
 };

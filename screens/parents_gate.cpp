@@ -13,6 +13,7 @@
 #include "screens/parents_corner.h"
 #include "screens/parents_parts.h"
 #include "screens/widgets.h"
+#include "engine/translation.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ bool parents_gate::close() {
 bool parents_gate::init() {
   set_class_name("parents_gate");
   screens::make_overlay(*this, {1.35f, 1.1f}, [this](engine::Vec2 p) { touch_began(p); });
-  screens::add_text(*this, "For grown-ups", {512, 545}, 52);
-  screens::add_text(*this, "Press and hold the button below for 3 seconds\nto open the parents' corner.",
+  screens::add_text(*this, engine::tr("For grown-ups"), {512, 545}, 52);
+  screens::add_text(*this, engine::tr("Press and hold the button below for 3 seconds\nto open the parents' corner."),
                     {512, 460}, 30);
   auto bar = engine::make<engine::ProgressBar>("Progress_bar.png");
   bar->set_type(engine::ProgressBar::Type::bar);
@@ -70,7 +71,7 @@ bool parents_gate::init() {
   button->set_name("parents_gate_hold");
   button->set_position(DesignX(hold_at.x), DesignY(hold_at.y));
   button->set_scale(2.4f, 1.6f);
-  auto label = engine::make<engine::Label>("Hold", screens::parents_font, 28);
+  auto label = engine::make<engine::Label>(engine::tr("Hold"), screens::parents_font, 28);
   label->set_scale(1 / 2.4f, 1 / 1.6f);
   label->set_position(button->content_size().width / 2, button->content_size().height / 2);
   button->add(std::move(label), 1);
@@ -79,7 +80,7 @@ bool parents_gate::init() {
     if (phase == engine::TouchPhase::ended || phase == engine::TouchPhase::cancelled) hold(false);
   });
   hold_ = add(std::move(button), 3);
-  close_ = screens::add_text_button(*this, "Close", {790, 150}, "parents_close");
+  close_ = screens::add_text_button(*this, engine::tr("Close"), {790, 150}, "parents_close");
   return true;
 }
 

@@ -21,7 +21,7 @@ constexpr engine::Color3 text_colour{92, 52, 24};
 void make_overlay(engine::Layer& layer, engine::Vec2 board, std::function<void(engine::Vec2)> began) {
   engine::Sprite* dim = add_sprite(layer, "Transfer_Bg.png", {512, 384}, -1);
   dim->set_scale(1.2f);
-  add_sprite(layer, "Complete_popup.png", {512, 384}, -1)->set_scale(board.x, board.y);
+  add_sprite(layer, "Parents_Board.png", {512, 384}, -1)->set_scale(board.x, board.y);
   auto listener = std::make_shared<engine::TouchListener>();
   listener->swallow = true;
   listener->began = [&layer, began = std::move(began)](const engine::Touch& touch) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fuzzes the file entry points with libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer:
-#   tools/fuzz.sh SECONDS [TARGET...]     (targets: plist store particle atlas skeleton baked script picture font)
+#   tools/fuzz.sh SECONDS [TARGET...]     (targets: plist store particle atlas skeleton baked script picture font catalogue)
 # FUZZ_RUNS=N stops each target after N executions instead, if that comes first.
 # Each target runs for SECONDS from the seeds in tests/fuzz/corpus/TARGET plus what earlier runs found
 # (build-fuzz/corpus/TARGET). A fault stops the run; the input that caused it is left in build-fuzz/faults/.
@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:?usage: tools/fuzz.sh SECONDS [TARGET...]}
 shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(plist store particle atlas skeleton baked script picture font)
+[ ${#targets[@]} -eq 0 ] && targets=(plist store particle atlas skeleton baked script picture font catalogue)
 build="$root/build-fuzz"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DFERNHOLLOW_FUZZ=ON -DFERNHOLLOW_TESTS=OFF -DFERNHOLLOW_BUILD_ASSETS=OFF -DFERNHOLLOW_WERROR=ON \
@@ -27,11 +27,16 @@ done
 baked_seeds="$build/seeds/baked"
 mkdir -p "$baked_seeds"
 cp "$root"/build/assets/*.skel "$baked_seeds/" 2>/dev/null || true
+# Catalogue seeds are the packaged ones, which msgfmt compiles in the normal tree.
+catalogue_seeds="$build/seeds/catalogue"
+mkdir -p "$catalogue_seeds"
+cp "$root"/build/assets/locale/*.mo "$catalogue_seeds/" 2>/dev/null || true
 for name in "${targets[@]}"; do
   mkdir -p "$build/corpus/$name"
   log="$build/fuzz_$name.log"
   seeds="$root/tests/fuzz/corpus/$name"
   [ "$name" = font ] && seeds="$font_seeds"
+  [ "$name" = catalogue ] && seeds="$catalogue_seeds"
   if [ "$name" = baked ]; then
     seeds="$baked_seeds"
     if [ -z "$(ls -A "$seeds")" ]; then

@@ -1,4 +1,5 @@
 #include "core/game_registry.h"
+#include "engine/translation.h"
 #include "games/AppleCatchView/AppleCatchView.h"
 
 namespace {
@@ -17,7 +18,7 @@ const core::Game game{
               .banner_scaling = true,
               .back_key_unlocks = true,
               .replay = Replay::replace_scene},
-    .instruction = {.text = "Hit the apples to complete the level.",
+    .instruction = {.text = engine::tr("Hit the apples to complete the level."),
                     .font_size = 40,
                     .voice = "Hit the apples to complete the level..mp3",
                     .voice_ends_at = 2.48f},

@@ -1,4 +1,5 @@
 #include "core/game_registry.h"
+#include "engine/translation.h"
 #include "games/BathView/BathView.h"
 
 namespace {
@@ -12,7 +13,7 @@ const core::Game game{
     .panel_name = "setting_Bath",
     .panel = &setting_Bath,
     .frame = {.how_open = 2, .intro_hidden_at = 7.0f, .input_enabled_at = 1.0f, .one_touch = true},
-    .instruction = {.text = "Give the animal bath using different tools.",
+    .instruction = {.text = engine::tr("Give the animal bath using different tools."),
                     .font_size = 40,
                     .voice = "Give the animal bath using different tools..mp3",
                     .voice_ends_at = 2.95f},

@@ -19,6 +19,7 @@
 #include "games/kit/sprites.h"
 #include "services/Hand_Indication.h"
 #include "services/feedback.h"
+#include "engine/translation.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ void CageView::build() {
 }
 
 void CageView::build_enclosure() {
-  name_ = kit::add_label(*this, "Bear", 35, kit::place({572, 50}), 10);
-  name_->set_text("Hipo");
+  name_ = kit::add_label(*this, engine::tr("Bear").data(), 35, kit::place({572, 50}), 10);
+  name_->set_text(engine::tr("Hipo"));
   name_->set_color(ink);
   auto* background = add_sprite(*this, "CageView_BG" + std::to_string(cage::scene_number) + ".png", {{512, 384}}, 0);
   window_scale(*background);
@@ -98,7 +99,7 @@ void CageView::build_counters() {
   counter_ = kit::add_label(*this, "0", 50, cage::place(cage::counter_value), 4);
   auto* strip = add_sprite(*this, "BallonView_Popup_Panel.png", {{460, 51}}, 4);
   window_scale(*strip);
-  auto* words = kit::add_label(*this, "Let's find the hidden", 35, kit::place({392, 51}), 4);
+  auto* words = kit::add_label(*this, engine::tr("Let's find the hidden").data(), 35, kit::place({392, 51}), 4);
   words->set_color(ink);
   set_sentence(*strip, *words, *name_);
 }

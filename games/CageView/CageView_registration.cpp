@@ -1,4 +1,5 @@
 #include "core/game_registry.h"
+#include "engine/translation.h"
 #include "games/CageView/CageView.h"
 
 namespace {
@@ -18,7 +19,7 @@ const core::Game game{
               .back_key_unlocks = true,
               .replay = Replay::replace_scene,
               .animal = 5},
-    .instruction = {.text = "Tap on the hidden animals and \n move to another level.",
+    .instruction = {.text = engine::tr("Tap on the hidden animals and \n move to another level."),
                     .font_size = 40,
                     .voice = "Tap on the hidden animals and move to another level..mp3",
                     .voice_ends_at = 4.2f,

@@ -1,4 +1,5 @@
 #include "core/game_registry.h"
+#include "engine/translation.h"
 #include "games/ClinicView/ClinicView.h"
 
 namespace {
@@ -12,7 +13,7 @@ const core::Game game{
     .panel_name = "setting_Clinic",
     .panel = &setting_Clinic,
     .frame = {.how_open = 2, .intro_hidden_at = 8.0f, .input_enabled_at = 8.0f, .banner_scaling = true, .one_touch = true},
-    .instruction = {.text = "Remove all the thorns and do band-aid \nto get the animal get well soon",
+    .instruction = {.text = engine::tr("Remove all the thorns and do band-aid \nto get the animal get well soon"),
                     .font_size = 40,
                     .voice = "Remove all the thorns and do band-aid to get the animal get well soon.mp3",
                     .voice_ends_at = 5.12f},

@@ -1,4 +1,5 @@
 #include "core/game_registry.h"
+#include "engine/translation.h"
 #include "games/Dance_View/Dance_View.h"
 
 namespace {
@@ -17,7 +18,7 @@ const core::Game game{
               .banner_scaling = true,
               .back_key_restarts_music = true,
               .release_textures = true},
-    .instruction = {.text = "Click on the arrows as shown to \n make the animal dance",
+    .instruction = {.text = engine::tr("Click on the arrows as shown to \n make the animal dance"),
                     .font_size = 40,
                     .voice = "Click on the arrows as shown to make the animal dance.mp3",
                     .voice_ends_at = 3.87f},

@@ -1,4 +1,5 @@
 #include "core/game_registry.h"
+#include "engine/translation.h"
 #include "games/DressupView/DressupView.h"
 
 namespace {
@@ -13,7 +14,7 @@ const core::Game game{
     .panel = &setting_Dressup,
     // The fan opens along the top right, clear of the animal and its cap when the child admires them.
     .frame = {.how_open = 3, .panel_position = {50, 0}, .intro_hidden_at = 8.0f, .input_enabled_at = 1.0f},
-    .instruction = {.text = "Make the animal look cool by making him \n wear a  hat, belt, and goggles.",
+    .instruction = {.text = engine::tr("Make the animal look cool by making him \n wear a  hat, belt, and goggles."),
                     .font_size = 35,
                     .voice = "Make the animal look cool by making him wear a hat, belt, and goggles..mp3",
                     .voice_ends_at = 5.2f},

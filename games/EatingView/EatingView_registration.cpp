@@ -1,4 +1,5 @@
 #include "core/game_registry.h"
+#include "engine/translation.h"
 #include "games/EatingView/EatingView.h"
 
 namespace {
@@ -17,7 +18,7 @@ const core::Game game{
               .back_key_unlocks = true,
               .replay = Replay::replace_scene,
               .one_touch = true},
-    .instruction = {.text = "Compete yourself with this animal and raise \n the bar before the red bar gets complete.",
+    .instruction = {.text = engine::tr("Compete yourself with this animal and raise \n the bar before the red bar gets complete."),
                     .font_size = 36,
                     .voice =
                         "Complete yourself with this animal and raise the bar before the red bar gets complete..mp3",

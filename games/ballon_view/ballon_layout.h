@@ -29,6 +29,8 @@ inline constexpr unsigned spawn_repeats = 179;
 // stands wholly above the strip about 5.5 s later, ten seconds before the time bar runs out at 80.5 s.
 // Among balloons 1..20 at least ten are right.
 inline constexpr int last_winning_balloon = 20;
+// The widest a balloon's word may be, outline included (points of the balloon's picture).
+inline constexpr float word_room = 160;
 
 // "BallonView_Ballon_%d.png" and back: the colour 1..4 of a balloon's file name, 0 for any other name.
 std::string balloon_file(int colour);

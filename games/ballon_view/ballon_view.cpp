@@ -20,6 +20,7 @@
 #include "games/kit/sprites.h"
 #include "services/countdown.h"
 #include "services/feedback.h"
+#include "engine/translation.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void ballon_view::build() {
   build_counter();
   if (record_) {
     if (record_key_ == "capital_later_2" || record_key_ == "capital_later_7") name_label_->set_position(330, 23);
+    follow_question();
     build_question_face();
     schedule_once("ask_question", question_at, [this] { ask_question(); });
   } else {
@@ -119,8 +121,8 @@ void ballon_view::build_time_bar() {
 
 void ballon_view::build_strip() {
   kit::add_window_sprite(*this, "DanceView_BG_obj1.png", kit::place({513, 81}), 4);
-  kit::add_window_sprite(*this, "BallonView_Popup_Panel.png", kit::place({501, 50}), 4)
-      ->set_scale(DesignX(strip_stretch), DesignY(1));
+  strip_ = kit::add_window_sprite(*this, "BallonView_Popup_Panel.png", kit::place({501, 50}), 4);
+  strip_->set_scale(DesignX(strip_stretch), DesignY(1));
   kit::add_window_sprite(*this, "BallonView_Number_Panel.png", kit::place({927, 720}), 4);
   for (size_t k = 0; k < balloon::decorations.size(); ++k) {
     const auto& d = balloon::decorations[k];
@@ -136,7 +138,7 @@ void ballon_view::build_counter() {
   kit::add_label(*this, std::to_string(balloon::balloons_to_win), 50, kit::place({969, 721}), 4);
   kit::add_label(*this, "/", 50, kit::place({928, 720}), 4);
   count_label_ = kit::add_label(*this, "0", 50, kit::place({882, 722}), 4);
-  instruction_ = kit::add_label(*this, "Tap The Face Of", 40, kit::place({380, 51}), 4);
+  instruction_ = kit::add_label(*this, engine::tr("Tap The Face Of"), 40, kit::place({380, 51}), 4);
   instruction_->set_color(ink);
   std::string answer = record_ ? record_->answer : "";
   auto* answer_label = instruction_->add(
@@ -161,6 +163,24 @@ void ballon_view::build_question_face() {
 }
 
 void ballon_view::ask_question() { engine::audio().play_effect(record_->sound, false); }
+
+// The record's spaces place the name after the English question. In another language the name starts
+// one space after the question instead, and both shrink together when they are wider than the strip.
+void ballon_view::follow_question() {
+  std::string_view name = name_label_->text();
+  if (instruction_->shown() == instruction_->text() && name_label_->shown() == name) return;
+  constexpr float space = 12, star_margin = 44;
+  name_label_->set_text(name.substr(std::min(name.size(), name.find_first_not_of(' '))));
+  name_label_->set_anchor({0, 0.5f});
+  engine::Size question = instruction_->content_size();
+  name_label_->set_position(question.width + space, 23);
+  float wide = question.width + space + name_label_->content_size().width;
+  float room = (strip_->content_size().width - 2 * star_margin) * strip_->scale_x();
+  float scale = std::min(1.0f, room / wide);
+  float left = strip_->position().x - room / 2;
+  instruction_->set_scale(scale);
+  instruction_->set_position(left + question.width * scale / 2, instruction_->position().y);
+}
 
 void ballon_view::create_ballon() {
   const balloon::Record& r = *record_;
@@ -192,6 +212,8 @@ void ballon_view::create_ballon() {
   word->set_alignment(engine::TextAlign::center, engine::VerticalAlign::center);
   word->set_color({255, 255, 255});
   word->set_outline(black, 3);
+  // The record's size fits the English word; a longer one in the child's language is shrunk to fit.
+  if (float wide = word->content_size().width; wide > balloon::word_room) word->set_scale(balloon::word_room / wide);
   if (r.which_type == 0) word->set_visible(false);
   if (r.which_type == 1) picture->set_visible(false);
   balloons_.push_back({body.get(), picture, word, r.tag[i] == balloon::right_tag});

@@ -66,6 +66,7 @@ class ballon_view : public GameView {
   void build_strip();
   void build_counter();
   void build_question_face();
+  void follow_question();
   void hit_balloon(int k);
   void pop(int k);
   void wobble(const Balloon& b);
@@ -89,5 +90,6 @@ class ballon_view : public GameView {
   engine::Label* count_label_ = nullptr;
   engine::Label* instruction_ = nullptr;
   engine::Label* name_label_ = nullptr;
+  engine::Sprite* strip_ = nullptr;
   ResultPopup popup_;
 };

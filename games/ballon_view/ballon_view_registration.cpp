@@ -1,4 +1,5 @@
 #include "core/game_registry.h"
+#include "engine/translation.h"
 #include "games/ballon_view/ballon_view.h"
 
 namespace {
@@ -17,7 +18,7 @@ const core::Game game{
               .banner_scaling = true,
               .back_key_unlocks = true,
               .replay = Replay::replace_scene},
-    .instruction = {.text = "Tap on the balloon of the animal \n asked in the instruction",
+    .instruction = {.text = engine::tr("Tap on the balloon of the animal \n asked in the instruction"),
                     .font_size = 40,
                     .voice = "Tap on the balloon of the animal asked in the instruction.mp3",
                     .voice_ends_at = 3.69f},

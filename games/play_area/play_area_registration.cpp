@@ -1,4 +1,5 @@
 #include "core/game_registry.h"
+#include "engine/translation.h"
 #include "games/play_area/play_area.h"
 
 namespace {
@@ -18,7 +19,7 @@ const core::Game game{
               .intro_once = true,
               .replay = Replay::replace,
               .one_touch = true},
-    .instruction = {.text = "Complete the puzzle by putting up the \n pieces at proper places.",
+    .instruction = {.text = engine::tr("Complete the puzzle by putting up the \n pieces at proper places."),
                     .font_size = 40,
                     .voice = "Complete the puzzle by putting up the pieces at proper places..mp3",
                     .voice_ends_at = 4.2f},

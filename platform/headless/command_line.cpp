@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <functional>
 #include <limits>
 #include <string>
@@ -57,9 +58,17 @@ LaunchOptions::StoreEntry store_entry(std::string_view text) {
   return {key, static_cast<int>(*number)};
 }
 
-const std::array<Option, 16>& options() {
+std::string language_code(std::string_view text) {
+  bool plain = text.size() <= 16 && std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+  });
+  if (!plain) bad("--lang", "CODE must be a language code such as en, de or pt_BR, not '" + std::string(text) + "'");
+  return std::string(text);
+}
+
+const std::array<Option, 17>& options() {
   using O = LaunchOptions;
-  static const std::array<Option, 16> table{{
+  static const std::array<Option, 17> table{{
       {"--headless", false, nullptr, &O::headless},
       {"--help", false, nullptr, &O::help},
       {"--version", false, nullptr, &O::version},
@@ -91,6 +100,7 @@ const std::array<Option, 16>& options() {
       {"--store", true, [](O& o, std::string_view v) { o.store.push_back(store_entry(v)); }},
       {"--play", false, [](O& o, std::string_view v) { o.play = whole("--play", v, 0, last_slot, "SLOT"); }},
       {"--animal", false, [](O& o, std::string_view v) { o.animal = whole("--animal", v, 1, animal_count, "N"); }},
+      {"--lang", false, [](O& o, std::string_view v) { o.lang = language_code(v); }},
   }};
   return table;
 }
@@ -139,14 +149,16 @@ LaunchOptions parse_command_line(std::span<const std::string_view> arguments) {
 
 std::string_view usage() {
   return "usage: fernhollow [--data-dir DIR] [--assets DIR] [--seed N] [--play SLOT [--animal N]]\n"
-         "                  [--fullscreen] [--verbose] [--version] [--help]\n"
+         "                  [--fullscreen] [--lang CODE] [--verbose] [--version] [--help]\n"
          "       fernhollow --headless [--script FILE|-] [--trace FILE] [--seed N]\n"
          "                  [--data-dir DIR] [--assets DIR] [--frame WxH]\n"
          "                  [--host none|all] [--banner-height TEXT]\n"
-         "                  [--store KEY=VALUE]... [--play SLOT [--animal N]]\n"
+         "                  [--store KEY=VALUE]... [--play SLOT [--animal N]] [--lang CODE]\n"
          "Without --headless the game opens in a window; see docs/headless.md for the runner.\n"
          "--fullscreen starts the window in full screen (F11 or a gamepad's Start switches, and the choice is\n"
-         "remembered); --verbose also prints the host calls that have no handler on this platform.\n";
+         "remembered); --lang CODE picks the language (en, de, fr, es); else the parents' choice, else LANGUAGE,\n"
+         "LC_ALL, LC_MESSAGES, LANG.\n"
+         "--verbose also prints the host calls that have no handler on this platform.\n";
 }
 
 }  // namespace engine::headless

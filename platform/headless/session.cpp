@@ -12,6 +12,7 @@
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/services.h"
+#include "engine/translation.h"
 #include "platform/headless/frame_capture.h"
 #include "platform/headless/script.h"
 #include "platform/headless/state.h"
@@ -62,7 +63,8 @@ Session::Session(const LaunchOptions& options, bool keep_events)
     : files_(options.assets, options.data_dir),
       trace_(options.trace.value_or(std::filesystem::path()), keep_events),
       play_(options.play),
-      animal_(options.animal) {
+      animal_(options.animal),
+      lang_(options.lang) {
   if (active) throw std::logic_error("a headless session is already running");
   audio_device_.set_files(&files_);
   std::filesystem::path file = store_file(options.data_dir);
@@ -94,6 +96,8 @@ Session::~Session() {
   director().reset();
   install_services({});
   play_request().reset();
+  language_request().reset();
+  translation().reset();
   active = false;
 }
 
@@ -124,6 +128,7 @@ bool Session::launch_game() {
   if (!hooks.make_application) throw RunError("no game is built into this program");
   if (play_ && !hooks.play) throw RunError("this game cannot start at a slot (--play)");
   if (play_) play_request() = PlayRequest{*play_, animal_};
+  language_request() = lang_;
   game_ = hooks.make_application();
   if (!game_) throw RunError("the game did not create its application");
   return launch(*game_);

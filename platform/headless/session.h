@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -97,6 +98,7 @@ class Session {
   Files files_;
   TraceLog trace_;
   std::optional<int> play_, animal_;
+  std::optional<std::string> lang_;
   std::unique_ptr<Application> game_;
   Application* application_ = nullptr;
 };

@@ -15,15 +15,18 @@ Answer show_quit_dialog() { return show_quit_dialog(SDL_GetKeyboardFocus()); }
 
 Answer show_quit_dialog(SDL_Window* parent) {
   enum { stay = 0, quit = 1 };
+  engine::Translation& words = engine::translation();
+  const std::string no = words.text(engine::tr("No")), yes = words.text(engine::tr("Yes"));
+  const std::string question = words.text(quit_question);
   const std::array<SDL_MessageBoxButtonData, 2> buttons{{
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, stay, "No"},
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, quit, "Yes"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, stay, no.c_str()},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, quit, yes.c_str()},
   }};
   SDL_MessageBoxData box{};
   box.flags = SDL_MESSAGEBOX_INFORMATION;
   box.window = parent;
   box.title = "Fernhollow";
-  box.message = quit_question;
+  box.message = question.c_str();
   box.numbuttons = static_cast<int>(buttons.size());
   box.buttons = buttons.data();
   int chosen = stay;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/translation.h"
+
 struct SDL_Window;
 
 namespace engine {
@@ -11,7 +13,7 @@ class Host;
 
 namespace desktop {
 
-inline constexpr const char* quit_question = "Do you want to quit the game?";
+inline constexpr const char* quit_question = engine::tr("Do you want to quit the game?").data();
 
 enum class Answer { stay, quit, unavailable };
 

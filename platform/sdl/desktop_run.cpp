@@ -12,6 +12,7 @@
 #include "engine/game_hooks.h"
 #include "engine/host.h"
 #include "engine/random.h"
+#include "engine/translation.h"
 #include "engine/services.h"
 #include "engine/store.h"
 #include "engine/trace.h"
@@ -81,12 +82,14 @@ int run_window(const engine::LaunchOptions& options) {
   engine::register_host_stand_ins(host);
   engine::install_services({&store, &audio, &host, &desktop.files()});
   if (options.play) engine::play_request() = engine::PlayRequest{*options.play, options.animal};
+  engine::language_request() = options.lang;
   if (!can_save)
     desktop.notice("Progress cannot be saved: the folder " + options.data_dir.string() + " cannot be written");
 
   int status = 1;
   if (std::unique_ptr<engine::Application> app = hooks.make_application()) status = desktop.run(*app);
   store.save_unsaved();
+  engine::translation().reset();
   engine::director().reset();
   engine::install_services({});
   return status;

@@ -2,6 +2,7 @@
 
 #include "engine/director.h"
 #include "engine/node.h"
+#include "engine/translation.h"
 
 namespace sdl {
 namespace {
@@ -45,8 +46,8 @@ void QuitPrompt::draw(engine::Renderer& renderer) {
   if (!open_) return;
   if (!text_) {
     text_ = label(question_, font_, 36, {panel.mid_x(), 440});
-    yes_ = label("Yes", font_, 44, {yes_button.mid_x(), yes_button.mid_y()});
-    no_ = label("No", font_, 44, {no_button.mid_x(), no_button.mid_y()});
+    yes_ = label(std::string(engine::tr("Yes")), font_, 44, {yes_button.mid_x(), yes_button.mid_y()});
+    no_ = label(std::string(engine::tr("No")), font_, 44, {no_button.mid_x(), no_button.mid_y()});
   }
   renderer.fill(canvas, {0, 0, 0, 150});
   box(renderer, panel, {255, 244, 214, 255}, 6);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -12,6 +13,7 @@
 
 #include "core/game_registry.h"
 #include "engine/sound_file.h"
+#include "tests/assets/catalogues.h"
 #include "tests/assets/decoded_sound.h"
 #include "tests/engine/temp_folder.h"
 
@@ -104,8 +106,19 @@ struct Named {
   double length = 0;
 };
 
+// The languages besides English.
+std::vector<std::string> other_languages() {
+  std::vector<std::string> out = asset_test::language_codes();
+  std::erase(out, "en");
+  return out;
+}
+
+// Every sound the game plays, and every voice again in each other language's folder.
 std::vector<Named> expand_names() {
   std::vector<Named> out;
+  for (const std::string& code : other_languages())
+    for (const Expected& e : expected_sounds)
+      if (e.kind == Kind::instruction || e.kind == Kind::voice) out.push_back({code + "/" + e.pattern, e.kind});
   for (const Expected& e : expected_sounds) {
     if (e.pattern.find("%d") == std::string::npos) {
       out.push_back({e.pattern, e.kind});
@@ -121,21 +134,37 @@ std::vector<Named> expand_names() {
   return out;
 }
 
+// Words with a letter or digit: a mark standing alone ("Bravo !") is none.
 int word_count(const std::string& text) {
   std::istringstream in(text);
   std::string word;
   int n = 0;
-  while (in >> word) ++n;
+  auto letter = [](unsigned char c) { return std::isalnum(c) || c >= 0x80; };
+  while (in >> word) n += std::any_of(word.begin(), word.end(), letter);
   return n;
 }
 
-// The spoken text of every voice, from the sources the sound build speaks.
-std::map<std::string, std::string> spoken_texts() {
+nlohmann::json voice_sources() {
   std::ifstream in(std::string(FERNHOLLOW_SOURCE_DIR) + "/assets/sounds/voices.json");
+  return in ? nlohmann::json::parse(in) : nlohmann::json::object();
+}
+
+// The spoken text of every voice as the sound build speaks it: each catalogue's "voice" entry, the
+// English one under the plain file name.
+std::map<std::string, std::string> spoken_texts() {
   std::map<std::string, std::string> out;
-  if (!in) return out;
-  const nlohmann::json voices = nlohmann::json::parse(in);
-  for (const auto& line : voices.at("lines")) out[line.at("file").get<std::string>()] = line.at("text");
+  const nlohmann::json voices = voice_sources();
+  if (!voices.contains("lines")) return out;
+  std::vector<std::string> codes = other_languages();
+  codes.insert(codes.begin(), "en");
+  for (const std::string& code : codes) {
+    auto found = asset_test::compiled_catalogue(code);
+    if (!found) continue;
+    for (const auto& line : voices.at("lines")) {
+      std::string file = line.at("file");
+      if (const std::string* text = found->find("voice", file)) out[code == "en" ? file : code + "/" + file] = *text;
+    }
+  }
   return out;
 }
 
@@ -205,14 +234,17 @@ TEST_F(Sounds, InstructionVoicesEndWhileTheCharacterTalks) {
   }
 }
 
-TEST_F(Sounds, EachInstructionSaysWhatItsFileNameSays) {
+// The English catalogue says what the English voices say; every language has a sentence for every voice.
+TEST_F(Sounds, EveryVoiceHasItsSentenceInEveryCatalogue) {
   const auto texts = spoken_texts();
-  for (const Named* n : of_kinds({Kind::instruction})) {
-    std::string sentence = n->name.substr(0, n->name.size() - 4);
-    if (sentence.back() != '.') sentence += '.';
-    ASSERT_TRUE(texts.count(n->name)) << n->name << " has no spoken text";
-    EXPECT_EQ(texts.at(n->name), sentence);
+  for (const Named* n : of_kinds({Kind::instruction, Kind::voice})) EXPECT_TRUE(texts.count(n->name)) << n->name;
+  const nlohmann::json voices = voice_sources();
+  for (const auto& line : voices.at("lines")) {
+    std::string file = line.at("file");
+    ASSERT_TRUE(texts.count(file)) << file;
+    EXPECT_EQ(texts.at(file), line.at("text").get<std::string>()) << "the English catalogue and voices.json differ";
   }
+  EXPECT_GE(other_languages().size(), 3u);
 }
 
 TEST_F(Sounds, NoVoiceIsSpokenFasterThanAChildCanFollow) {

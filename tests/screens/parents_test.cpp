@@ -117,12 +117,34 @@ TEST_F(Parents, AboutNamesTheVersionAndTheLicences) {
   tap_named("parents_about");
   std::string text;
   for (const auto& n : nodes_with("font", "Marker Felt.ttf"))
-    if (n["visible"] && n["text"].get<std::string>().starts_with("Fernhollow ")) text = n["text"];
-  EXPECT_NE(text.find(FERNHOLLOW_VERSION), std::string::npos);
+    if (n["visible"]) text += n["text"].get<std::string>() + "\n";
+  EXPECT_NE(text.find("Fernhollow " FERNHOLLOW_VERSION), std::string::npos);
   for (const char* licence : {"MIT", "CC BY 4.0", "SIL Open Font License 1.1"})
     EXPECT_NE(text.find(licence), std::string::npos) << licence;
   tap_named("parents_about_close");
   EXPECT_FALSE(nodes_with("name", "parents_music_up").empty());
+}
+
+// Each press takes the next language at once, remembered for the next launch.
+TEST_F(Parents, TheLanguageRowSwitchesTheWholeGameAndIsRemembered) {
+  reach_corner();
+  EXPECT_FALSE(nodes_with("text", "English").empty());
+  tap_named("parents_language");
+  EXPECT_EQ(store()["Language"], 2);
+  EXPECT_FALSE(nodes_with("text", "Deutsch").empty());
+  EXPECT_FALSE(nodes_with("text", "Elternbereich").empty());
+  EXPECT_FALSE(nodes_with("text", "Schließen").empty()) << "the buttons show it too";
+  EXPECT_TRUE(nodes_with("text", "Parents' corner").empty());
+  tap_named("parents_language");
+  tap_named("parents_language");
+  tap_named("parents_language");
+  EXPECT_EQ(store()["Language"], 1);
+  EXPECT_FALSE(nodes_with("text", "Parents' corner").empty());
+  tap_named("parents_language");
+  start();
+  wait(0.5);
+  EXPECT_EQ(store()["Language"], 2);
+  EXPECT_FALSE(nodes_with("text", "Lädt...").empty()) << "the loading screen of the next launch";
 }
 
 TEST_F(Parents, SoundTurnedOffOnTheTitleIsStillOffAtTheNextLaunch) {

@@ -5,9 +5,14 @@ Each module under the source folder that defines `pictures()` contributes {file 
 also define `aliases()` returning {file name: name of a picture it repeats}. Each picture's SVG goes into the
 work folder and is rasterised with rsvg-convert into the asset folder, only when its SVG changed since the
 last run. Pictures that are no longer produced are removed from the asset folder.
+
+A module may also define `lettered_pictures(words)`: the pictures that carry words, drawn with words(name).
+Each is drawn again for every compiled catalogue other than English that has its "picture" entry, as
+<code>/<file name>.
 """
 import argparse
 import concurrent.futures
+import gettext
 import hashlib
 import importlib.util
 import os
@@ -57,6 +62,26 @@ def collect(modules):
     return pictures, aliases
 
 
+def translated(modules, catalogues: pathlib.Path):
+    """The lettered pictures of every other language, by <code>/<file name>."""
+    out = {}
+    if catalogues is None or not catalogues.is_dir():
+        return out
+    for mo in sorted(catalogues.glob("*.mo")):
+        if mo.stem == "en":
+            continue
+        with open(mo, "rb") as f:
+            catalogue = gettext.GNUTranslations(f)
+        for _, module in modules:
+            if not hasattr(module, "lettered_pictures"):
+                continue
+            english = module.lettered_pictures(lambda name: name)
+            words = {name: catalogue.pgettext("picture", name) for name in english}
+            drawn = module.lettered_pictures(lambda name: words[name])
+            out.update({f"{mo.stem}/{name}": drawn[name] for name in english if words[name] != name})
+    return out
+
+
 def rsvg_version():
     return subprocess.run(["rsvg-convert", "--version"], check=True, capture_output=True, text=True).stdout.strip()
 
@@ -64,10 +89,11 @@ def rsvg_version():
 def rasterise(name, document, digest, work: pathlib.Path, out: pathlib.Path, size):
     svg_path = work / "svg" / (name + ".svg")
     svg_path.write_text(document, encoding="utf-8")
-    temporary = out / (".tmp." + name)
+    target = out / name
+    temporary = target.parent / (".tmp." + target.name)
     subprocess.run(["rsvg-convert", "-w", str(size[0]), "-h", str(size[1]), "-o", str(temporary), str(svg_path)],
                    check=True)
-    os.replace(temporary, out / name)
+    os.replace(temporary, target)
     (work / "stamps" / (name + ".sha256")).write_text(digest)
     return name
 
@@ -77,14 +103,19 @@ def main():
     parser.add_argument("--sources", required=True, type=pathlib.Path)
     parser.add_argument("--out", required=True, type=pathlib.Path)
     parser.add_argument("--work", required=True, type=pathlib.Path)
+    parser.add_argument("--catalogues", type=pathlib.Path, help="the compiled catalogues (locale/ of the assets)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     args = parser.parse_args()
 
     modules = load_modules(args.sources.resolve())
     style = sys.modules["style"]
     pictures, aliases = collect(modules)
+    pictures.update(translated(modules, args.catalogues))
     for directory in (args.out, args.work / "svg", args.work / "stamps"):
         directory.mkdir(parents=True, exist_ok=True)
+    for name in pictures:
+        for folder in (args.out, args.work / "svg", args.work / "stamps"):
+            (folder / name).parent.mkdir(parents=True, exist_ok=True)
 
     salt = GENERATOR_VERSION + rsvg_version()
     jobs = []

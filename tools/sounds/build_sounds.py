@@ -67,7 +67,9 @@ def build(job, out_dir, work_root):
         mode = "m" if len(sound) == 1 else "j"
         subprocess.run(LAME + ["-b", str(catalog.KINDS[job.kind]["bitrate"]), "-m", mode, str(wav), str(mp3)],
                        check=True)
-        os.replace(mp3, Path(out_dir) / job.name)
+        target = Path(out_dir) / job.name
+        target.parent.mkdir(parents=True, exist_ok=True)
+        os.replace(mp3, target)
     return job.name
 
 
@@ -80,13 +82,14 @@ def main():
     parser.add_argument("--sources", type=Path, default=Path(__file__).resolve().parents[2] / "assets" / "sounds")
     parser.add_argument("--out", type=Path, required=True, help="the packaged asset folder")
     parser.add_argument("--stamps", type=Path, required=True, help="folder of the recipe hashes, in the build tree")
+    parser.add_argument("--catalogues", type=Path, help="the compiled catalogues (locale/ of the assets)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     args = parser.parse_args()
     for folder in (args.out, args.stamps):
         folder.mkdir(parents=True, exist_ok=True)
 
     generator = catalog.generator_digest()
-    every = catalog.jobs(args.sources)
+    every = catalog.jobs(args.sources, args.catalogues)
     todo = []
     for job in every:
         digest = job.digest(generator)
@@ -103,6 +106,7 @@ def main():
             for job, digest, future in futures:
                 try:
                     future.result()
+                    _stamp(args.stamps, job).parent.mkdir(parents=True, exist_ok=True)
                     _stamp(args.stamps, job).write_text(digest)
                 except Exception as error:  # report every failed sound, then fail the build
                     failures.append(f"{job.name}: {error}")

@@ -1,4 +1,5 @@
 """Reads the sound sources under assets/sounds/ into a list of jobs, one per packaged file."""
+import gettext
 import hashlib
 import importlib.util
 import json
@@ -32,11 +33,43 @@ def _module(path):
     return module
 
 
-def jobs(sources: Path):
+def _catalogues(folder):
+    """The compiled catalogues by language code (locale/<code>.mo of the packaged assets)."""
+    if folder is None or not folder.is_dir():
+        return {}
+    out = {}
+    for mo in sorted(folder.glob("*.mo")):
+        with open(mo, "rb") as f:
+            out[mo.stem] = gettext.GNUTranslations(f)
+    return out
+
+
+def voice_jobs(voices, catalogues):
+    """Each voice in English under its own name and, for every other catalogue, as <code>/<name>.
+
+    The sentence spoken is the catalogue's "voice" entry; English falls back to voices.json's text and a
+    language without the entry has no file of its own (the game then plays the English one).
+    """
+    out = []
+    for code in ["en"] + sorted(c for c in catalogues if c != "en"):
+        voice = dict(voices["voice"], **voices.get("languages", {}).get(code, {}))
+        for line in voices["lines"]:
+            spoken = catalogues[code].pgettext("voice", line["file"]) if code in catalogues else line["file"]
+            if spoken == line["file"]:
+                if code != "en":
+                    continue
+                spoken = line["text"]
+            said = dict(line, text=spoken)
+            if code != "en":
+                said.pop("variant", None)
+            name = line["file"] if code == "en" else f"{code}/{line['file']}"
+            out.append(Job(name, "voice", "voice", {"line": said, "voice": voice, "policy": voices["instruction_policy"]}))
+    return out
+
+
+def jobs(sources: Path, catalogues: Path = None):
     voices = json.loads((sources / "voices.json").read_text())
-    out = [Job(line["file"], "voice", "voice",
-               {"line": line, "voice": voices["voice"], "policy": voices["instruction_policy"]})
-           for line in voices["lines"]]
+    out = voice_jobs(voices, _catalogues(catalogues))
     out += [Job(name, "effect", "effect", recipe) for name, recipe in _module(sources / "effects.py").EFFECTS.items()]
     out += [Job(name, song.get("kind", "music"), "music", song)
             for name, song in _module(sources / "music.py").SONGS.items()]

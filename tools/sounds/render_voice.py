@@ -17,7 +17,8 @@ SHAPE = ["highpass", "90", "lowpass", "6500", "bass", "+2", "180", "treble", "-3
 
 
 def words(text):
-    return len(text.split())
+    """Spoken words: marks standing alone ("Bravo !" in French) are none."""
+    return sum(1 for word in text.split() if any(c.isalnum() for c in word))
 
 
 def target_seconds(line, policy, padding=0.0):

@@ -1,6 +1,8 @@
 """The game panel: settings fan buttons, the dimming background, the exit popup and the instruction panel."""
 from style import (OUTLINE, OUTLINE_WIDTH, PALETTE, Picture, gloss, group, icon_check, icon_cross, icon_gear,
                    icon_games, icon_house, icon_speaker, lettering, path, pill_button, rect, round_button, shade)
+from lettered import LETTERED
+from lettering import fit_size
 
 PANEL_BUTTON = 94  # the fan's buttons sit 97 units apart in the tightest layout
 
@@ -36,14 +38,14 @@ def board_tile(colour, icon, top=False, bottom=False):
     return Picture(w, h, body)
 
 
-def exit_question():
+def exit_question(words=LETTERED["Up_TextExitPopup.png"]):
     # Shown at 0.7 about (512, 100): the plate runs from x 62 to 962, under the buttons' column, whose foot
     # it overlaps, so that plate and buttons make one board.
     w, h = 1286, 190
     body = rect(6, 10, w - 12, h - 20, PALETTE["wood"], 44, width=OUTLINE_WIDTH * 1.2)
     body += rect(20, 22, w - 40, h - 44, PALETTE["cream"], 32, stroke=None)
     body += rect(34, 28, w - 68, 20, "#ffffff", 10, stroke=None, extra=' opacity="0.6"')
-    body += lettering("Leave this game?", 76, w / 2, 124, PALETTE["orange"], width=10)
+    body += lettering(words, fit_size(words, 700, 76), w / 2, 124, PALETTE["orange"], width=10)
     return Picture(w, h, body)
 
 
@@ -60,6 +62,11 @@ def intro_panel():
     body += path("M70 30 L780 30", "none", stroke="#ffffff", width=12, extra=' opacity="0.45"')
     body += rect(40, 44, w - 80, h - 82, shade(bubble, 0.88), 30, stroke=None)
     return Picture(w, h, body)
+
+
+def lettered_pictures(words):
+    """The pictures that carry words, with the words of one language."""
+    return {"Up_TextExitPopup.png": exit_question(words("Up_TextExitPopup.png"))}
 
 
 def pictures():

@@ -1,6 +1,8 @@
 """The result popup of the timed games: board, star slots, the three stars, win and loss titles, replay."""
 from style import (OUTLINE, OUTLINE_WIDTH, PALETTE, Picture, gloss, group, icon_reload, lettering, path, polygon, rect,
                    round_button, shade, star, star_points)
+from lettered import LETTERED
+from lettering import fit_size
 
 STAR = 70            # the star pictures, before the popup's 1.2 scale (the star back has the same scale)
 STAR_CENTRE = (35, 37)  # of the star shape within its picture
@@ -18,10 +20,10 @@ def slot(at):
     return x, y
 
 
-def board():
+def board(h=400):
     # Just taller than the star row and the buttons: the title ribbon sits on its top edge, nothing below the
-    # buttons is left empty.
-    w, h = 620, 400
+    # buttons is left empty. The parents' screens use a taller one for their rows of text.
+    w = 620
     body = rect(8, 14, w - 16, h - 22, shade(PALETTE["wood"], 0.8), 46, width=OUTLINE_WIDTH * 1.3)
     body += rect(8, 8, w - 16, h - 26, PALETTE["wood"], 46, width=OUTLINE_WIDTH * 1.3)
     body += rect(34, 44, w - 68, h - 84, PALETTE["cream"], 34)
@@ -54,18 +56,26 @@ def ribbon(text, colour):
                                                                          tail)
     body += path("M60 30 Q250 6 440 30 L440 106 Q250 82 60 106 Z", colour, width=OUTLINE_WIDTH * 1.1)
     body += path("M76 40 Q250 18 424 40", "none", stroke="#ffffff", width=6, extra=' opacity="0.5"')
-    body += lettering(text, 62, 250, 88, "#ffffff", width=9)
+    body += lettering(text, fit_size(text, 360, 62), 250, 88, "#ffffff", width=9)
     return Picture(w, h, body)
+
+
+def lettered_pictures(words):
+    """The win and loss titles, with the words of one language."""
+    return {
+        "CopletePopup_Win.png": ribbon(words("CopletePopup_Win.png"), PALETTE["red"]),
+        "CopletePopup_Loss.png": ribbon(words("CopletePopup_Loss.png"), PALETTE["blue"]),
+    }
 
 
 def pictures():
     return {
         "Complete_popup.png": board(),
+        "Parents_Board.png": board(540),
         "CopletePopup_starBack.png": star_back(),
         "CopletePopup_Star1.png": gold_star(TURNS[0]),
         "CopletePopup_Star2.png": gold_star(TURNS[1]),
         "CopletePopup_Star3.png": gold_star(TURNS[2]),
-        "CopletePopup_Win.png": ribbon("Well Done!", PALETTE["red"]),
-        "CopletePopup_Loss.png": ribbon("Try Again!", PALETTE["blue"]),
+        **lettered_pictures(lambda name: LETTERED[name]),
         "reload.png": Picture(REPLAY, REPLAY, round_button(REPLAY, PALETTE["green"], icon_reload())),
     }

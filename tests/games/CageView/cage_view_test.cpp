@@ -101,7 +101,7 @@ TEST_F(CageTest, TheEnclosureIsAlwaysTheHipposAndTheChoiceStaysAfterLeaving) {
   wait(0.1);
   EXPECT_EQ(session->dump()["globals"]["wichanimal"], 5);
   EXPECT_EQ(hippos().size(), 5u);
-  EXPECT_TRUE(node("text", "Hipo")["visible"].get<bool>());
+  EXPECT_TRUE(node("text", "Hippo")["visible"].get<bool>());
   EXPECT_EQ(node("image", "CageView_BG5.png")["visible"], true);
   ASSERT_NE(Hint_Cage, nullptr);
   // The hint layer is there but never shows anything.

@@ -39,7 +39,8 @@ TEST(CommandLine, EveryOptionOfTheRunner) {
                   "--store",         "FirstInstall=true",
                   "--store",         "X=-3",
                   "--play",          "17",
-                  "--animal",        "10"});
+                  "--animal",        "10",
+                  "--lang",          "de"});
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.script, "run.txt");
   EXPECT_EQ(o.trace, std::filesystem::path("out.jsonl"));
@@ -56,6 +57,7 @@ TEST(CommandLine, EveryOptionOfTheRunner) {
   EXPECT_EQ(std::get<int>(o.store[2].value), -3);
   EXPECT_EQ(o.play, 17);
   EXPECT_EQ(o.animal, 10);
+  EXPECT_EQ(o.lang, "de");
 }
 
 TEST(CommandLine, Defaults) {
@@ -70,16 +72,18 @@ TEST(CommandLine, Defaults) {
   EXPECT_EQ(o.banner_height, "0");
   EXPECT_TRUE(o.store.empty());
   EXPECT_FALSE(o.play);
+  EXPECT_FALSE(o.lang);
   EXPECT_EQ(parse({"--headless", "--banner-height="}).banner_height, "");
   EXPECT_TRUE(parse({"--help"}).help);
 }
 
 TEST(CommandLine, WithoutHeadlessOnlyTheStartOptions) {
-  auto o = parse({"--data-dir", "d", "--seed", "0", "--play", "0", "--animal", "1"});
+  auto o = parse({"--data-dir", "d", "--seed", "0", "--play", "0", "--animal", "1", "--lang", "pt_BR"});
   EXPECT_FALSE(o.headless);
   EXPECT_EQ(o.play, 0);
   EXPECT_FALSE(o.fullscreen);
   EXPECT_TRUE(parse({"--fullscreen"}).fullscreen);
+  EXPECT_EQ(o.lang, "pt_BR");
   std::pair<std::string_view, std::string_view> headless_only[] = {{"--script", "x"},        {"--trace", "x"},
                                                                    {"--frame", "10x10"},     {"--host", "all"},
                                                                    {"--banner-height", "9"}, {"--store", "A=1"}};
@@ -115,6 +119,8 @@ TEST(CommandLine, BadArgumentsNameTheProblem) {
       {{"--headless", "--animal", "3"}, "--animal: works only with --play"},
       {{"--headless", "--fullscreen"}, "--fullscreen: works only in the window, not with --headless"},
       {{"--headless", "--assets", "/no/such/folder"}, "--assets: '/no/such/folder' is no folder"},
+      {{"--headless", "--lang", "../de"}, "--lang: CODE must be a language code such as en, de or pt_BR, not '../de'"},
+      {{"--lang="}, "--lang: needs a value"},
   };
   for (const auto& c : cases) EXPECT_EQ(problem(c.words), c.message) << c.words.back();
 }
