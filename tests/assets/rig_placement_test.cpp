@@ -82,7 +82,7 @@ const std::vector<Place> clinic_places = {
     squeezed({"cage", 5, 740, 508, 0.2f, 0.2f}), squeezed({"cage", 5, 953, 220, 0.2f, 0.2f}),
     squeezed({"cage", 5, 307, 163, 0.3f, 0.3f}), squeezed({"cage", 5, 130, 423, -0.2f, 0.2f}),
     squeezed({"cage", 5, 91, 510, -0.2f, 0.2f}), squeezed({"cage", 5, 540, 508, 0.2f, 0.2f}),
-    squeezed({"cage", 5, 753, 220, 0.2f, 0.2f}), squeezed({"cage", 5, 307, 253, 0.3f, 0.3f}),
+    squeezed({"cage", 5, 753, 220, 0.2f, 0.2f}), squeezed({"cage", 5, 117, 203, 0.3f, 0.3f}),
     squeezed({"cage", 5, 330, 423, -0.2f, 0.2f}), squeezed({"cage", 5, 291, 510, -0.2f, 0.2f}),
 };
 
