@@ -139,7 +139,7 @@ void CleaningView::build_copies() {
   glove_->set_visible(false);
   probe2_ = add_sprite("CloseNormal.png", {36, 120}, -3, 1);
   scoop_rim_ = tools_[2]->add(engine::make<engine::Sprite>("CleaningView_UseTool3_2.png"), 3);
-  scoop_rim_->set_position(105, 52);
+  scoop_rim_->set_position(cleaning::scoop_rim_at);
   probe3_ = add_sprite("CloseNormal.png", {36, 120}, -3, 1);
   probe4_ = add_sprite("CloseNormal.png", {16, 70}, -3, 0.4f);
   add_copies(tools_[2], water_items_, water_copies_, {155, 45}, 4, 0.7f * m);

@@ -70,6 +70,7 @@ class CleaningView : public GameView {
   void cut(engine::Vec2 p);
   void collect(engine::Vec2 p);
   void scoop(engine::Vec2 p);
+  void turn_scoop(bool upside_down);
   void shovel(engine::Vec2 p);
   // The first item of `items` at `stage` under the probe, taken up onto its tool; -1 when none.
   int pick_up(const engine::Sprite* probe, Items items, Stage stage, int hint, engine::Vec2 parking);

@@ -165,6 +165,15 @@ void CleaningView::collect(engine::Vec2 p) {
   panel()->Show_Panal();
 }
 
+// The scoop turns upside down as one piece: its rim, a child at (105, 52), mirrors with the picture.
+void CleaningView::turn_scoop(bool upside_down) {
+  auto* scoop = tools_[2];
+  scoop->set_flipped_y(upside_down);
+  scoop_rim_->set_flipped_y(upside_down);
+  float y = cleaning::scoop_rim_at.y;
+  scoop_rim_->set_position(cleaning::scoop_rim_at.x, upside_down ? scoop->content_size().height - y : y);
+}
+
 void CleaningView::scoop(engine::Vec2 p) {
   auto* scoop = tools_[2];
   scoop->set_position(p.x + 70, p.y + 70);
@@ -178,8 +187,7 @@ void CleaningView::scoop(engine::Vec2 p) {
   if (carried_water_ >= 0 && water_copies_[static_cast<size_t>(carried_water_)]->visible() && over_lid(probe3_)) {
     auto index = static_cast<size_t>(carried_water_);
     delivery_effects();
-    scoop->set_flipped_y(true);
-    scoop_rim_->set_flipped_y(true);
+    turn_scoop(true);
     water_copies_[index]->set_visible(false);
     drop_in(water_items_[index], bin_end(), 1.0);
     set_stage(*water_items_[index], water_stages_[index], Stage::binned, false);
@@ -187,8 +195,7 @@ void CleaningView::scoop(engine::Vec2 p) {
     ++scooped_;
     schedule_once("carrying", 1.0f, [this] {
       carrying_ = false;
-      tools_[2]->set_flipped_y(false);
-      scoop_rim_->set_flipped_y(false);
+      turn_scoop(false);
     });
   }
   if (scooped_ < water_item_count) return;
