@@ -21,6 +21,8 @@ namespace {
 using cleaning::Point;
 
 constexpr int scissors_animation_tag = 1;
+// Litter and heaps lie in front of every scenery object and water (z up to 12), below the tools.
+constexpr int dirt_z = 13;
 
 using kit::window_scale;
 
@@ -59,12 +61,12 @@ void CleaningView::CreateLevels() {
   if (den_->water) add_sprite(std::string(den_->water->picture), den_->water->at, den_->water->z, den_->water->scale * m);
   const auto& items = den_->items;
   for (int k = 0; k < litter_count; ++k)
-    litter_[static_cast<size_t>(k)] = add_sprite(cleaning::litter_file(k + 1), items.litter[static_cast<size_t>(k)], 0, m);
+    litter_[static_cast<size_t>(k)] = add_sprite(cleaning::litter_file(k + 1), items.litter[static_cast<size_t>(k)], dirt_z, m);
   for (int k = 0; k < water_item_count; ++k)
     water_items_[static_cast<size_t>(k)] = add_sprite(cleaning::water_item_file(k + 1, den_->flying),
                                                       den_->water_items[static_cast<size_t>(k)], den_->water_items_z, m);
   for (int k = 0; k < heap_count; ++k) {
-    heaps_[static_cast<size_t>(k)] = add_sprite(cleaning::heap_file(k + 1), items.heaps[static_cast<size_t>(k)], 0, m);
+    heaps_[static_cast<size_t>(k)] = add_sprite(cleaning::heap_file(k + 1), items.heaps[static_cast<size_t>(k)], dirt_z, m);
     tufts_[static_cast<size_t>(k)] =
         add_sprite(cleaning::tuft_file(k + 1), items.tufts[static_cast<size_t>(k)], den_->tufts_z, m);
   }

@@ -193,6 +193,29 @@ TEST_P(CleaningLayout, NoSceneryHidesTheDirt) {
   }
 }
 
+// Litter and heaps lie in front of every piece of scenery and water: none of their pixels is drawn over.
+TEST_P(CleaningLayout, LitterAndHeapsLieInFrontOfTheScenery) {
+  auto litter = litter_items(), heaps = heap_items();
+  litter.insert(litter.end(), heaps.begin(), heaps.end());
+  for (const auto& item : litter) {
+    std::vector<Cover> over;
+    for (const auto* s : drawn_over(item.sprite))
+      if (s->visible() && !s->bounding_box().empty() && (s->image().find("BGObj") != std::string::npos ||
+                                                         s->image().find("Water") != std::string::npos))
+        over.emplace_back(s);
+    size_t hidden = 0;
+    std::string by;
+    for (auto p : opaque_points(item.sprite, item.shift))
+      for (const auto& c : over)
+        if (c.opaque_at(p)) {
+          ++hidden;
+          if (by.find(c.sprite->image()) == std::string::npos) by += " " + c.sprite->image();
+          break;
+        }
+    EXPECT_EQ(hidden, 0u) << item.name << " lies under" << by;
+  }
+}
+
 // The den's floor colour, taken from the middle of the background, and a test of one background pixel.
 class Ground {
  public:
