@@ -78,6 +78,7 @@ std::string own_scenery_file(int object);
 std::string icon_file(int tool);
 std::string tool_file(int tool);
 std::string tuft_file(int k);
+std::string cut_tuft_file(int k);  // the tuft as the scissors leave it
 std::string litter_file(int k);
 std::string heap_file(int k);
 // Water dirt k, or the first frame of flying object k.
