@@ -193,6 +193,25 @@ TEST_P(CleaningLayout, NoSceneryHidesTheDirt) {
   }
 }
 
+// The den's pond lies wholly on the screen and clear of the tool panel.
+TEST_P(CleaningLayout, ThePondIsWhollyInViewBesideTheToolPanel) {
+  const Sprite* panel = nullptr;
+  std::vector<const Sprite*> ponds;
+  for (const auto& child : view()->children())
+    if (auto* s = dynamic_cast<const Sprite*>(child.get())) {
+      if (s->image() == "CleaningView_Panel.png") panel = s;
+      if (s->visible() && (s->image() == "CleaningView_Water_front.png" || s->image().starts_with("CageView_ObjWater")))
+        ponds.push_back(s);
+    }
+  ASSERT_NE(panel, nullptr);
+  for (const auto* pond : ponds) {
+    Rect box = box_of(opaque_points(pond, {}));
+    EXPECT_TRUE(box.min_x() >= 0 && box.max_x() <= 1024 && box.min_y() >= 0 && box.max_y() <= 768)
+        << pond->image() << " runs off the screen: x " << box.min_x() << ".." << box.max_x();
+    EXPECT_FALSE(box.intersects(panel->world_box())) << pond->image() << " lies under the tool panel";
+  }
+}
+
 // Litter and heaps lie in front of every piece of scenery and water: none of their pixels is drawn over.
 TEST_P(CleaningLayout, LitterAndHeapsLieInFrontOfTheScenery) {
   auto litter = litter_items(), heaps = heap_items();
