@@ -192,9 +192,86 @@ def _burrow(seed):
             + group(scenery.grass_tuft(-110, 0, 1.4, "#5cb83a"), 0, 0) + group(scenery.grass_tuft(110, 0, 1.2, "#5cb83a"), 0, 0))
 
 
-def _sign(n):
-    return (rect(-8, -70, 16, 70, "#8b5a2b", LINE, r=4) + rect(-62, -146, 124, 96, "#d9a066", LINE, r=14)
-            + rect(-52, -136, 104, 76, "#f0cc9c", 0, r=10) + group(animals.face(n, 80), 0, -98))
+def _plaque(n, y):
+    """The round wooden plaque with the animal's face that names whose home this is."""
+    return circle(0, y, 30, "#d9a066", LINE) + circle(0, y, 24, "#f0cc9c", 0) + group(animals.face(n, 42), 0, y)
+
+
+def _cave(rock, moss):
+    body = path("M-112 0 C-116 -96 -64 -160 0 -162 C64 -160 116 -96 112 0 Z", rock, LINE)
+    body += path("M-70 -120 C-40 -150 30 -152 62 -128", "none", THIN, stroke=lighter(rock, 0.3))
+    body += path("M-54 0 C-54 -74 54 -74 54 0 Z", "#3b2417", LINE) + ellipse(0, -4, 40, 8, "#2a1a10", 0)
+    body += path(blob(-80, -128, 30, 12, 6, 0.2), moss, THIN) + path(blob(74, -40, 22, 10, 6, 0.2), moss, THIN)
+    return body
+
+
+def _ledge(rock):
+    body = path("M-118 0 L-108 -88 L-70 -124 L40 -132 L104 -112 L118 0 Z", rock, LINE)
+    body += path("M-70 -124 L40 -132 L104 -112 L30 -106 Z", lighter(rock, 0.2), THIN)
+    return body + path("M-50 0 C-50 -66 46 -66 46 0 Z", "#3b2417", LINE)
+
+
+def _hollow_tree():
+    body = path("M-76 0 C-58 -50 -66 -110 -56 -150 L56 -150 C66 -110 58 -50 76 0 Z", "#a0703f", LINE)
+    for x, r in ((-56, -30), (0, 0), (56, 30)):
+        body += group(path("M-8 0 L-6 -34 L6 -34 L8 0 Z", "#8b5a2b", THIN), x, -146, rotate=r)
+        body += group(path(blob(0, -40, 34, 16, 7, 0.15), "#7cb342", LINE), x * 1.2, -150, rotate=r * 0.3)
+    return body + path("M-34 0 C-34 -70 34 -70 34 0 Z", "#3b2417", LINE)
+
+
+def _hut(wall, roof, stripes=None):
+    body = rect(-78, -100, 156, 100, wall, LINE, r=6)
+    if stripes:
+        for x in range(-64, 70, 22):
+            body += rect(x - 7, -98, 14, 96, stripes, THIN, r=5)
+    body += path("M-104 -92 L0 -172 L104 -92 Z", roof, LINE)
+    body += "".join(path(f"M{x} -94 L{x * 0.35:.1f} -150", "none", THIN, stroke=darker(roof, 0.2)) for x in (-70, -30, 10, 50, 86))
+    return body + path("M-30 0 L-30 -58 C-30 -76 30 -76 30 -58 L30 0 Z", "#3b2417", LINE)
+
+
+def _tree_house():
+    body = "".join(rect(x - 8, -80, 16, 80, "#8b5a2b", LINE, r=3) for x in (-60, 60))
+    body += rect(-84, -92, 168, 16, "#b07a4a", LINE, r=4)
+    for y in range(-70, 0, 18):
+        body += rect(-24, y, 36, 5, "#c08552", THIN, r=2)
+    body += path("M-20 -76 L-20 0 M8 -76 L8 0", "none", THIN)
+    body += rect(-62, -150, 124, 60, "#d9a066", LINE, r=6) + path("M-82 -146 L0 -186 L82 -146 Z", "#40a85a", LINE)
+    return body + rect(-16, -140, 32, 48, "#3b2417", LINE, r=8)
+
+
+def _shelter():
+    body = "".join(rect(x - 7, -150, 14, 150, "#8b5a2b", LINE, r=3) for x in (-84, 84))
+    body += path("M-112 -140 L0 -190 L112 -140 Z", "#e0b050", LINE)
+    body += "".join(path(f"M{x} -142 L{x * 0.3:.1f} -182", "none", THIN, stroke="#b8872e") for x in (-80, -40, 0, 40, 80))
+    return body + path(blob(0, -12, 70, 14, 8, 0.2), "#e8cf7a", LINE)
+
+
+def _burrow_home():
+    body = path("M-120 0 C-110 -100 -40 -136 10 -132 C70 -128 116 -80 120 0 Z", "#9c6b3a", LINE)
+    body += path("M-60 0 C-60 -70 50 -70 50 0 Z", "#3b2417", LINE)
+    body += ellipse(-86, -50, 14, 9, "#c8a26b", THIN) + ellipse(84, -74, 12, 8, "#c8a26b", THIN)
+    for x in (-100, 96):
+        body += scenery.grass_tuft(x, 0, 1.3, "#5cb83a")
+    return body
+
+
+# Each animal's home in its den, named by the plaque with its face.
+HOMES = {
+    1: (lambda: _cave("#9c8f80", "#6cc644"), -140),
+    2: (lambda: _ledge("#d9a766"), -98),
+    3: (_hollow_tree, -96),
+    4: (_tree_house, -188),
+    6: (lambda: _hut("#b2f2bb", "#8bd17c", stripes="#69c47a"), -126),
+    7: (lambda: _cave("#9aa0aa", "#51cf66"), -140),
+    8: (_shelter, -120),
+    9: (lambda: _hut("#e8c48a", "#e0b050"), -126),
+    10: (_burrow_home, -112),
+}
+
+
+def _home(n):
+    draw, plaque = HOMES[n]
+    return draw() + _plaque(n, plaque)
 
 
 def _grass(seed):
@@ -316,7 +393,7 @@ KINDS = {
 
 def scenery_picture(kind, seed, den):
     if kind == "sign":
-        return centred(140, 170, _sign(den), 0.5, 0.96)
+        return centred(250, 230, _home(den), 0.5, 0.94)
     w, h, foot, draw = KINDS[kind]
     return centred(w, h, draw(seed), 0.5, foot)
 
