@@ -21,8 +21,6 @@ namespace {
 using cleaning::Point;
 
 constexpr int scissors_animation_tag = 1;
-// Litter and heaps lie in front of every scenery object and water (z up to 12), below the tools.
-constexpr int dirt_z = 13;
 
 using kit::window_scale;
 

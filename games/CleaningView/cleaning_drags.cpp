@@ -81,6 +81,7 @@ void CleaningView::cut(engine::Vec2 p) {
     }
     tuft->set_image(cleaning::cut_tuft_file(static_cast<int>(k) + 1));
     tuft_copies_[k]->set_image(tuft->image());
+    tuft->set_z_order(dirt_z);
     tuft->run(engine::move_by(0.5, {0, -200}))->set_tag(fall_tag);
     if (std::find(tuft_stages_.begin(), tuft_stages_.end(), Stage::lying) != tuft_stages_.end()) continue;
     tool_panel_.set_ready(0, false);

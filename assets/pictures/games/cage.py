@@ -275,7 +275,9 @@ def _home(n):
 
 
 def _grass(seed):
-    return "".join(scenery.grass_tuft(-50 + i * 25, 0, 1.7 - 0.2 * (i % 2), "#5cb83a" if i % 2 else "#4ea82f") for i in range(5))
+    """A clump of long grass, each tuft outlined like the rest of the scenery."""
+    return "".join(scenery.grass_tuft(-50 + i * 25, 0, 1.7 - 0.2 * (i % 2), "#5cb83a" if i % 2 else "#4ea82f", THIN)
+                   for i in (0, 2, 4, 1, 3))
 
 
 def _stones(seed):
