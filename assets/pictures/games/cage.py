@@ -359,7 +359,7 @@ def _hedge(seed):
 def _bushes(seed):
     """Object 16 (z 3): one big bush that hides hidden animals 4 and 5, with a hollow on its right where
     animal 4's ears and eyes peek out under the overhang that hides animal 5."""
-    return _leafy([(-48, -22, 100, 92), (-74, -112, -4, 0), (-74, -112, 54, -74)], "#4caf50", seed=seed,
+    return _leafy([(-48, -22, 100, 92), (-74, -102, -4, 0), (-74, -102, 54, -74)], "#4caf50", seed=seed,
                   berries="#ff5a5f")
 
 
