@@ -308,15 +308,19 @@ def _leafy(boxes, colour, r=26, seed=0, berries=None):
     """A bush filling each box (x0, y0, x1, y1, y down) with round lumps along its top and sides: the lumps
     bulge out of the box, so the box is covered everywhere. One outline around the whole."""
     shapes = []
+    rnd = random.Random(seed + 7)
     for x0, y0, x1, y1 in boxes:
         shapes.append(("rect", x0, y0, x1 - x0, y1 - y0))
         n = max(1, round((x1 - x0) / r))
         for i in range(n + 1):
-            shapes.append(("circle", x0 + i * (x1 - x0) / n, y0 + r * 0.4, r))
+            k = rnd.uniform(0.8, 1.2)
+            shapes.append(("circle", x0 + i * (x1 - x0) / n, y0 + r * (1.05 * k - 0.6), r * k))
         m = max(1, round((y1 - y0 - r) / r))
         for i in range(m + 1):
             y = y0 + r * 0.4 + i * (y1 - y0 - r * 0.4 - r * 0.6) / m
-            shapes += [("circle", x0 + r * 0.4, y, r), ("circle", x1 - r * 0.4, y, r)]
+            for x, side in ((x0, 1), (x1, -1)):
+                k = rnd.uniform(0.85, 1.25)
+                shapes.append(("circle", x + side * r * (1.05 * k - 0.6), y, r * k))
 
     def draw(fill, line):
         out = ""
