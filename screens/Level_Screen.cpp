@@ -48,6 +48,14 @@ Vec2 in_decade(Vec2 at, int decade) {
   return core::design_point(at.x + map::decade_width * static_cast<float>(decade), at.y);
 }
 
+// A locked level shows a padlock instead of its number; the current one has a star hopping over it.
+constexpr const char* lock_picture = "Level_Lock.png";
+constexpr const char* current_picture = "Level_Current.png";
+constexpr int lock_tag = 11, current_tag = 12;
+constexpr float current_rise = 22;
+// The scrolling hint's arrow, in design points; its hand slides 75 points lower.
+constexpr float hint_y = 200;
+
 std::string slot_label(int slot) { return std::to_string(slot == 0 ? 0 : slot - (slot - 1) / 10); }
 
 std::unique_ptr<engine::Action> tree_sway() {
@@ -229,6 +237,14 @@ void Level_Screen::build_slots() {
     engine::Size size = button->content_size();
     engine::Label* label = button->add(engine::Label::system(slot_label(i), "BRLNSDB.TTF", 30), 0, 10);
     label->set_position(size.width / 2, size.height / 2 + 10);
+    if (i > Total_OpenLevel) {
+      label->set_visible(false);
+      button->add(engine::make<engine::Sprite>(lock_picture), 0, lock_tag)->set_position(label->position());
+    } else if (i == Total_OpenLevel) {
+      engine::Sprite* star = button->add(engine::make<engine::Sprite>(current_picture), 0, current_tag);
+      star->set_position(size.width / 2, size.height + current_rise);
+      star->run(engine::repeat_forever(engine::jump_by(1.2, {0, 0}, current_rise / 2, 2)));
+    }
     buttons_.push_back(button);
   }
 }
@@ -249,12 +265,13 @@ void Level_Screen::LevelMaintain() {
 void Level_Screen::level_hint() {
   hint_back_ = screens::add_sprite(*this, "Transfer_Bg.png", {512, 384}, 0);
   screens::set_window_scale(*hint_back_);
-  hint_arrow_ = screens::add_sprite(*this, "Level_HIntArrow.png", {512, 384}, 0);
+  // Low on the screen, under the first levels' buttons that the child should tap next.
+  hint_arrow_ = screens::add_sprite(*this, "Level_HIntArrow.png", {512, hint_y}, 0);
   hint_arrow_->set_scale(0.55f, 0.7f);
-  hint_hand_ = screens::add_sprite(*this, "Level_HInt_Hand.png", {525, 309}, 0);
+  hint_hand_ = screens::add_sprite(*this, "Level_HInt_Hand.png", {525, hint_y - 75}, 0);
   hint_hand_->set_scale(0.7f);
-  hint_hand_->run(engine::repeat_forever(engine::sequence(engine::move_to(2, core::design_point(150, 309)),
-                                                          engine::move_to(2, core::design_point(900, 309)))));
+  hint_hand_->run(engine::repeat_forever(engine::sequence(engine::move_to(2, core::design_point(150, hint_y - 75)),
+                                                          engine::move_to(2, core::design_point(900, hint_y - 75)))));
 }
 
 void Level_Screen::generate_random(int count) {

@@ -44,18 +44,19 @@ struct Character {
 
 constexpr Vec2 park{100000000, 100000000};
 
-// Animal k is entry k - 1; a negative x scale mirrors the animal.
+// Animal k is entry k - 1; a negative x scale mirrors the animal. Four stand left of the sign and four
+// right of it, a back row (z 7) whose faces rise above the heads of the front row (z 8).
 constexpr std::array<Character, 10> characters{{
-    {{-751, 131}, {-0.4f, 0.4f}, 0, Entrance::move, 1.2, {251, 131}, 0.3, 8},
+    {{-600, -18}, {-0.36f, 0.36f}, 0, Entrance::move, 1.2, {406, -18}, 0.3, 8},
     {park, {0, 0}, 0, Entrance::none, 0, {}, 0, 2},
-    {{-500, 220}, {-0.25f, 0.25f}, 0, Entrance::move, 1.3, {143, 327}, 1.0, 1},
-    {{1500, -200}, {1, 1}, 0, Entrance::move_ease_in, 1.2, {675, -200}, 1.0, 8},
-    {{1500, -70}, {0.6f, 0.6f}, 0, Entrance::move_ease_in, 1.0, {707, -70}, 0.4, 8},
-    {{1160, 132}, {0, 0}, 0, Entrance::grow, 1.3, {-0.55f, 0.55f}, 0.4, 2},
+    {{-500, 270}, {-0.27f, 0.27f}, 0, Entrance::move, 1.3, {205, 270}, 1.0, 7},
+    {{1500, 233}, {0.28f, 0.28f}, 0, Entrance::move_ease_in, 1.2, {722, 233}, 1.0, 7},
+    {{1500, 23}, {0.3f, 0.3f}, 0, Entrance::move_ease_in, 1.0, {748, 23}, 0.4, 8},
+    {{1085, 467}, {0, 0}, 0, Entrance::grow, 1.3, {-0.3f, 0.3f}, 0.4, 7},
     {park, {0, 0}, 0, Entrance::none, 0, {}, 0, 2},
-    {{-490, -82}, {0.55f, 0.55f}, 10, Entrance::move_ease_in, 1.0, {-190, -82}, 0.4, 8},
-    {{84, 224}, {0, 0}, 0, Entrance::grow, 1.3, {0.3f, 0.3f}, 0.4, 2},
-    {park, {0, 0}, 0, Entrance::none, 0, {}, 0, 2},
+    {{-490, 25}, {0.32f, 0.32f}, 0, Entrance::move_ease_in, 1.0, {-70, 25}, 0.4, 8},
+    {{60, 264}, {0, 0}, 0, Entrance::grow, 1.3, {0.28f, 0.28f}, 0.4, 7},
+    {{1098, 227}, {0, 0}, 0, Entrance::grow, 1.4, {-0.3f, 0.3f}, 0.4, 7},
 }};
 
 struct Button {

@@ -25,6 +25,8 @@ namespace {
 
 // A found animal is drawn a shade lighter.
 constexpr uint8_t found_opacity = 254;
+// A found animal steps out in front of every hiding place (the last of z 3), behind the counters.
+constexpr int found_z = 3;
 // The strip's words, dark on its pale paper.
 constexpr engine::Color3 ink{90, 50, 20};
 // Space between "Let's find the hidden" and the animal's name, in points.
@@ -138,6 +140,7 @@ bool CageView::onTouchesBegan(const engine::Touch& touch) {
 void CageView::find(int index) {
   found_animals_[static_cast<size_t>(index)] = true;
   animals_[static_cast<size_t>(index)]->set_opacity(found_opacity);
+  animals_[static_cast<size_t>(index)]->set_z_order(found_z);
   ++found_;
   counter_->set_text(std::to_string(found_));
   last_found_ = index;

@@ -21,10 +21,11 @@ const std::array<Hidden, hidden_count> hidden{{
     {{{179, 510}, left}, 1, -0.2f, 0.2f},
 }};
 
+// Objects 1..13 stand clear of where the found animals land; 7 and 14..16 hide the animals.
 const std::array<Object, object_count> objects{{
-    {{{437, 232}, left}, 0},  {{{454, 695}}, 0}, {{{729, 626}}, 0}, {{{304, 613}}, 0}, {{{444, 572}}, 0},
-    {{{629, 512}}, 0},        {{{918, 565}, right}, 2}, {{{185, 557}}, 0}, {{{851, 346}}, 0}, {{{145, 110}}, 0},
-    {{{203, 331}}, 0},        {{{321, 136}}, 0}, {{{665, 197}}, 0}, {{{511, 175}}, 3}, {{{970, 267}, right}, 3},
+    {{{60, 320}}, 0},  {{{430, 700}}, 0}, {{{850, 680}}, 0}, {{{470, 660}}, 0}, {{{444, 572}}, 0},
+    {{{720, 450}}, 0}, {{{918, 565}, right}, 2}, {{{560, 440}}, 0}, {{{1050, 450}}, 0}, {{{145, 110}}, 0},
+    {{{620, 330}}, 0}, {{{321, 136}}, 0}, {{{40, 215}}, 0}, {{{511, 175}}, 3}, {{{970, 267}, right}, 3},
     {{{95, 515}, left}, 3},
 }};
 
@@ -32,7 +33,7 @@ const Reaction& reaction(int index) {
   static constexpr std::array<Reaction, hidden_count> reactions{{
       {"Animation_3", {-200, 0}, 2.0f},
       {"Animation_3", {-200, 0}, 2.0f},
-      {"Dance_3", {0, 90}, 0.5f},
+      {"Dance_3", {-190, 40}, 1.0f},
       {"Animation_2", {200, 0}, 2.0f},
       {"Animation_2", {200, 0}, 2.0f},
   }};
@@ -45,8 +46,8 @@ const Gesture& gesture(int r) {
   return gestures.at(static_cast<size_t>(r - 1));
 }
 
-const Spot pond{{798, 166}, left};
-const Spot water{{393, 373}, left};
+const Spot pond{{878, 130}, left};
+const Spot water{{393, 320}, left};
 const Spot timer_frame{{187, 726}, far_left};
 const Spot countdown_label{{185, 727}, far_left};
 const Spot counter_frame{{333, 726}, far_left};

@@ -59,12 +59,12 @@ void CleaningView::CreateLevels() {
   if (den_->water) add_sprite(std::string(den_->water->picture), den_->water->at, den_->water->z, den_->water->scale * m);
   const auto& items = den_->items;
   for (int k = 0; k < litter_count; ++k)
-    litter_[static_cast<size_t>(k)] = add_sprite(cleaning::litter_file(k + 1), items.litter[static_cast<size_t>(k)], 0, m);
+    litter_[static_cast<size_t>(k)] = add_sprite(cleaning::litter_file(k + 1), items.litter[static_cast<size_t>(k)], dirt_z, m);
   for (int k = 0; k < water_item_count; ++k)
     water_items_[static_cast<size_t>(k)] = add_sprite(cleaning::water_item_file(k + 1, den_->flying),
                                                       den_->water_items[static_cast<size_t>(k)], den_->water_items_z, m);
   for (int k = 0; k < heap_count; ++k) {
-    heaps_[static_cast<size_t>(k)] = add_sprite(cleaning::heap_file(k + 1), items.heaps[static_cast<size_t>(k)], 0, m);
+    heaps_[static_cast<size_t>(k)] = add_sprite(cleaning::heap_file(k + 1), items.heaps[static_cast<size_t>(k)], dirt_z, m);
     tufts_[static_cast<size_t>(k)] =
         add_sprite(cleaning::tuft_file(k + 1), items.tufts[static_cast<size_t>(k)], den_->tufts_z, m);
   }
@@ -139,7 +139,7 @@ void CleaningView::build_copies() {
   glove_->set_visible(false);
   probe2_ = add_sprite("CloseNormal.png", {36, 120}, -3, 1);
   scoop_rim_ = tools_[2]->add(engine::make<engine::Sprite>("CleaningView_UseTool3_2.png"), 3);
-  scoop_rim_->set_position(105, 52);
+  scoop_rim_->set_position(cleaning::scoop_rim_at);
   probe3_ = add_sprite("CloseNormal.png", {36, 120}, -3, 1);
   probe4_ = add_sprite("CloseNormal.png", {16, 70}, -3, 0.4f);
   add_copies(tools_[2], water_items_, water_copies_, {155, 45}, 4, 0.7f * m);

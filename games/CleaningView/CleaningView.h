@@ -22,6 +22,8 @@ class CleaningView : public GameView {
   static constexpr int tuft_count = 7, litter_count = 16, water_item_count = 3, heap_count = 7;
   // The action tag of a cut tuft's fall.
   static constexpr int fall_tag = 2;
+  // Litter, heaps and cut tufts lie in front of every scenery object and water (z up to 12), below the tools.
+  static constexpr int dirt_z = 13;
   // What has become of an item of the den: lying (a tuft standing), cut (tufts only) or in the dustbin.
   enum class Stage { lying, cut, binned };
 
@@ -70,6 +72,7 @@ class CleaningView : public GameView {
   void cut(engine::Vec2 p);
   void collect(engine::Vec2 p);
   void scoop(engine::Vec2 p);
+  void turn_scoop(bool upside_down);
   void shovel(engine::Vec2 p);
   // The first item of `items` at `stage` under the probe, taken up onto its tool; -1 when none.
   int pick_up(const engine::Sprite* probe, Items items, Stage stage, int hint, engine::Vec2 parking);

@@ -79,6 +79,9 @@ void CleaningView::cut(engine::Vec2 p) {
       scissors_animating_ = true;
       Sisor_animation();
     }
+    tuft->set_image(cleaning::cut_tuft_file(static_cast<int>(k) + 1));
+    tuft_copies_[k]->set_image(tuft->image());
+    tuft->set_z_order(dirt_z);
     tuft->run(engine::move_by(0.5, {0, -200}))->set_tag(fall_tag);
     if (std::find(tuft_stages_.begin(), tuft_stages_.end(), Stage::lying) != tuft_stages_.end()) continue;
     tool_panel_.set_ready(0, false);
@@ -165,6 +168,15 @@ void CleaningView::collect(engine::Vec2 p) {
   panel()->Show_Panal();
 }
 
+// The scoop turns upside down as one piece: its rim, a child at (105, 52), mirrors with the picture.
+void CleaningView::turn_scoop(bool upside_down) {
+  auto* scoop = tools_[2];
+  scoop->set_flipped_y(upside_down);
+  scoop_rim_->set_flipped_y(upside_down);
+  float y = cleaning::scoop_rim_at.y;
+  scoop_rim_->set_position(cleaning::scoop_rim_at.x, upside_down ? scoop->content_size().height - y : y);
+}
+
 void CleaningView::scoop(engine::Vec2 p) {
   auto* scoop = tools_[2];
   scoop->set_position(p.x + 70, p.y + 70);
@@ -178,8 +190,7 @@ void CleaningView::scoop(engine::Vec2 p) {
   if (carried_water_ >= 0 && water_copies_[static_cast<size_t>(carried_water_)]->visible() && over_lid(probe3_)) {
     auto index = static_cast<size_t>(carried_water_);
     delivery_effects();
-    scoop->set_flipped_y(true);
-    scoop_rim_->set_flipped_y(true);
+    turn_scoop(true);
     water_copies_[index]->set_visible(false);
     drop_in(water_items_[index], bin_end(), 1.0);
     set_stage(*water_items_[index], water_stages_[index], Stage::binned, false);
@@ -187,8 +198,7 @@ void CleaningView::scoop(engine::Vec2 p) {
     ++scooped_;
     schedule_once("carrying", 1.0f, [this] {
       carrying_ = false;
-      tools_[2]->set_flipped_y(false);
-      scoop_rim_->set_flipped_y(false);
+      turn_scoop(false);
     });
   }
   if (scooped_ < water_item_count) return;

@@ -25,6 +25,7 @@ std::string own_scenery_file(int object) { return numbered("CleaningView_BGObj",
 std::string icon_file(int tool) { return numbered("CleaningView_PanelTool", tool); }
 std::string tool_file(int tool) { return numbered("CleaningView_UseTool", tool); }
 std::string tuft_file(int k) { return numbered("CleaningView_SisorDust", k); }
+std::string cut_tuft_file(int k) { return "CleaningView_SisorDust" + std::to_string(k) + "_cut.png"; }
 std::string litter_file(int k) { return numbered("CleaningView_Dust", k); }
 std::string heap_file(int k) { return numbered("CleaningView_ShovelDust", k); }
 std::string water_item_file(int k, bool flying) {

@@ -68,6 +68,9 @@ extern const std::array<OwnScenery, 13> panda_scenery;
 // Where icon and tool in hand n (1..4) rest on the tool panel.
 extern const std::array<Point, 4> tool_spots;
 
+// The scoop's rim picture, a child of the scoop, in the scoop picture's own points.
+inline constexpr engine::Vec2 scoop_rim_at{105, 52};
+
 // Picture files.
 std::string background_file(int animal);
 std::string scenery_file(int animal, int object);
@@ -75,6 +78,7 @@ std::string own_scenery_file(int object);
 std::string icon_file(int tool);
 std::string tool_file(int tool);
 std::string tuft_file(int k);
+std::string cut_tuft_file(int k);  // the tuft as the scissors leave it
 std::string litter_file(int k);
 std::string heap_file(int k);
 // Water dirt k, or the first frame of flying object k.

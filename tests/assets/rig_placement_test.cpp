@@ -50,12 +50,11 @@ const std::vector<Place> bath_places = {
     {"eating", 4, 260, 136, 0.7f, 0.7f}, {"eating", 5, 253, 238, 0.7f, 0.7f}, {"eating", 6, 100, 233, 0.7f, 0.7f},
     {"eating", 7, 229, 223, 0.7f, 0.7f}, {"eating", 8, 241, 212, 0.7f, 0.7f}, {"eating", 9, 133, 193, 0.7f, 0.7f},
     {"eating", 10, 217, 203, 0.7f, 0.7f},
-    // The title's walkers peek in from the edges their places lie on (the bear's middle is at x 9, the
-    // monkey's and the hippo's beyond the right edge, the giraffe's in the bottom-left corner).
-    {"title", 1, 251, 131, -0.4f, 0.4f, 0, left}, {"title", 3, 143, 327, -0.25f, 0.25f, 0, left},
-    {"title", 4, 675, -200, 1, 1, 0, right | bottom}, {"title", 5, 707, -70, 0.6f, 0.6f, 0, right | bottom},
-    {"title", 6, 1160, 132, -0.55f, 0.55f}, {"title", 8, -190, -82, 0.55f, 0.55f, 10, left | bottom},
-    {"title", 9, 84, 224, 0.3f, 0.3f},
+    // The title's eight animals, four each side of the sign (the tiger on the sign is checked apart).
+    {"title", 1, 406, -18, -0.36f, 0.36f}, {"title", 3, 205, 270, -0.27f, 0.27f},
+    {"title", 4, 722, 233, 0.28f, 0.28f}, {"title", 5, 748, 23, 0.3f, 0.3f},
+    {"title", 6, 1085, 467, -0.3f, 0.3f}, {"title", 8, -70, 25, 0.32f, 0.32f},
+    {"title", 9, 60, 264, 0.28f, 0.28f}, {"title", 10, 1098, 227, -0.3f, 0.3f},
     // The map scrolls sideways.
     {"map", 0, 330, 470, 0.2f, 0.2f, 0, sideways}, {"map", 0, 577, 312, 0.2f, 0.2f, 0, sideways},
     {"map", 0, 1050, 365, 0.2f, 0.2f, 0, sideways}, {"map", 0, 1360, 582, 0.2f, 0.2f, 0, sideways},
@@ -81,7 +80,7 @@ const std::vector<Place> clinic_places = {
     squeezed({"cage", 5, 740, 508, 0.2f, 0.2f}), squeezed({"cage", 5, 953, 220, 0.2f, 0.2f}),
     squeezed({"cage", 5, 307, 163, 0.3f, 0.3f}), squeezed({"cage", 5, 130, 423, -0.2f, 0.2f}),
     squeezed({"cage", 5, 91, 510, -0.2f, 0.2f}), squeezed({"cage", 5, 540, 508, 0.2f, 0.2f}),
-    squeezed({"cage", 5, 753, 220, 0.2f, 0.2f}), squeezed({"cage", 5, 307, 253, 0.3f, 0.3f}),
+    squeezed({"cage", 5, 753, 220, 0.2f, 0.2f}), squeezed({"cage", 5, 117, 203, 0.3f, 0.3f}),
     squeezed({"cage", 5, 330, 423, -0.2f, 0.2f}), squeezed({"cage", 5, 291, 510, -0.2f, 0.2f}),
 };
 
@@ -334,6 +333,66 @@ TEST(RigPlacement, EveryScreenShowsEachAnimalOnTheCanvas) {
         }
       }
   }
+}
+
+// The title's animals, in their drawing order (z 7 behind z 8, and by animal number within a z): each
+// face (head, ears, eyes, mouth) is in full view, covered by no other animal drawn over it and by none
+// of the sign and buttons, through the idle loop and the gesture that the title plays.
+TEST(RigPlacement, EveryTitleAnimalShowsItsWholeFace) {
+  const std::vector<std::pair<int, int>> order = {{3, 7}, {4, 7}, {6, 7}, {9, 7}, {10, 7}, {1, 8}, {5, 8}, {8, 8}};
+  struct Cover {
+    const char* picture;
+    Vec2 at;  // the picture's middle
+  };
+  const std::vector<Cover> covers = {{"Main_play_button.png", {511, 340}}, {"Main_Speaker_ON.png", {354, 160}},
+                                     {"Main_rating_button.png", {666, 160}}, {"Main_moregame_button.png", {509, 160}}};
+  std::vector<game_pictures::Image> pictures;
+  for (const auto& c : covers) pictures.push_back(game_pictures::load(c.picture).value());
+  auto sign = game_pictures::load("Main_title.png").value();
+  auto covered_by_art = [&](Vec2 p) {
+    for (size_t i = 0; i < covers.size(); ++i) {
+      const auto& image = pictures[i];
+      int x = static_cast<int>(p.x - covers[i].at.x + image.width / 2.0f);
+      int y = static_cast<int>(covers[i].at.y + image.height / 2.0f - p.y);
+      if (x >= 0 && y >= 0 && x < image.width && y < image.height && image.alpha(x, y) > 128) return true;
+    }
+    int x = static_cast<int>(p.x - 528 + sign.width / 2.0f), y = static_cast<int>(canvas_height - p.y);
+    return x >= 0 && y >= 0 && x < sign.width && y < sign.height && sign.alpha(x, y) > 128;
+  };
+  auto place = [&](int animal) {
+    for (const Place& p : bath_places)
+      if (std::string(p.game) == "title" && p.animal == animal) return p;
+    ADD_FAILURE() << "no title place for animal " << animal;
+    return Place{};
+  };
+  auto is_face = [](const std::string& part) {
+    return part == "head" || part == "mouth" || part.starts_with("ear") || part.starts_with("eye");
+  };
+  for (const char* animation : {"Animation_1", "Animation_2"})
+    for (float t : idle_times) {
+      std::vector<std::unique_ptr<Shown>> shown;
+      for (auto [animal, z] : order) shown.push_back(std::make_unique<Shown>("BathViewAnimation" + std::to_string(animal), place(animal), t, animation));
+      for (size_t i = 0; i < order.size(); ++i) {
+        ASSERT_TRUE(shown[i]->loaded());
+        for (const auto& part : shown[i]->parts()) {
+          if (!is_face(part.name)) continue;
+          // Points over the middle of the part, where its picture is drawn.
+          for (float u : {0.3f, 0.5f, 0.7f})
+            for (float v : {0.3f, 0.5f, 0.7f}) {
+              const auto& q = part.corners;
+              bool opposite_last = ((q[0] + q[3]) - (q[1] + q[2])).length() < 0.01f;
+              Vec2 p = q[0] + (q[1] - q[0]) * u + ((opposite_last ? q[2] : q[3]) - q[0]) * v;
+              std::string where = std::string(animation) + " t " + std::to_string(t) + ": animal " +
+                                  std::to_string(order[i].first) + "'s " + part.name;
+              EXPECT_TRUE(on_screen(p)) << where << " runs off the canvas at (" << p.x << ", " << p.y << ")";
+              EXPECT_FALSE(covered_by_art(p)) << where << " is under the sign or a button at (" << p.x << ", " << p.y << ")";
+              for (size_t j = i + 1; j < order.size(); ++j)
+                EXPECT_FALSE(shown[j]->covered(p))
+                    << where << " is under animal " << order[j].first << " at (" << p.x << ", " << p.y << ")";
+            }
+        }
+      }
+    }
 }
 
 // The balloon game's rigs: the trees stand on the meadow and show at least half of themselves (the big

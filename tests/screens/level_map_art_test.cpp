@@ -24,6 +24,15 @@ class LevelMapArt : public ShellTest {
     auto* scene = engine::director().running_scene();
     return *dynamic_cast<Level_Screen*>(scene->children().at(0).get());
   }
+  // The screen's own sprites (not the scrolling content's) showing one of `images`.
+  std::vector<engine::Sprite*> sprites_showing_on_screen(std::initializer_list<std::string_view> images) {
+    std::vector<engine::Sprite*> found;
+    for (const auto& child : map().children())
+      if (auto* s = dynamic_cast<engine::Sprite*>(child.get()))
+        for (auto image : images)
+          if (s->image() == image) found.push_back(s);
+    return found;
+  }
   std::vector<engine::Sprite*> sprites_showing(std::string_view prefix) {
     std::vector<engine::Sprite*> found;
     for (const auto& child : map().content()->children())
@@ -144,6 +153,41 @@ TEST_F(LevelMapArt, ALockedButtonLooksDullerThanTheCurrentOneAndShowsAPadlock) {
   EXPECT_GE((face_now - face_locked) / face, 255 / 10.0f)
       << "face luminance " << face_now / face << " now, " << face_locked / face << " locked";
   EXPECT_GE(lock, 100) << "pixels of the padlock";
+}
+
+// Each level button reads at a glance: a locked one shows a padlock and no number, an open one its
+// number and no padlock, and only the current one has the star over it.
+TEST_F(LevelMapArt, ALockedLevelShowsAPadlockAnOpenOneItsNumberAndTheCurrentOneAStar) {
+  options.store.push_back({"LevelOpen", 5});
+  reach_map();
+  for (int slot : {1, 4, 5, 6, 9, 11, 99}) {
+    engine::Node& button = *map().slot_buttons()[static_cast<size_t>(slot)];
+    bool locked = slot > 5;
+    engine::Node* number = button.child_by_tag(10);
+    engine::Node* lock = button.child_by_tag(11);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->visible(), !locked) << slot;
+    EXPECT_EQ(lock != nullptr && lock->visible(), locked) << slot;
+    EXPECT_EQ(button.child_by_tag(12) != nullptr, slot == 5) << slot;
+  }
+}
+
+// The first-visit scrolling hint stays clear of levels 1 and 2 while its hand slides to and fro.
+TEST_F(LevelMapArt, TheScrollHintLeavesTheFirstLevelsInView) {
+  reach_map();
+  auto hint = sprites_showing_on_screen({"Level_HIntArrow.png", "Level_HInt_Hand.png"});
+  ASSERT_EQ(hint.size(), 2u);
+  for (int step = 0; step < 16; ++step) {  // one round of the hand: 4 s
+    wait(0.25);
+    for (int slot : {1, 2}) {
+      const engine::Sprite& button = *map().slot_buttons()[static_cast<size_t>(slot)];
+      for (const engine::Sprite* part : hint) {
+        int covered = 0;
+        for (Vec2 p : grid(button.world_box(), 2)) covered += sample(*part, p).alpha > 0.1f;
+        EXPECT_EQ(covered, 0) << part->image() << " covers level " << slot;
+      }
+    }
+  }
 }
 
 }  // namespace

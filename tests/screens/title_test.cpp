@@ -121,7 +121,7 @@ TEST_F(Title, CharactersEnterAndTheTitleJinglePlaysOnce) {
   int seen = 0;
   for (const auto& c : characters)
     if (c["scale"][0].get<double>() != 0.0 && c["position"][0].get<double>() < 2000) ++seen;
-  EXPECT_EQ(seen, 8);  // seven characters and the title animal
+  EXPECT_EQ(seen, 9);  // eight characters, the fox among them, and the title animal
   std::vector<double> jingles;
   for (const auto& e : events("effect"))
     if (e["file"] == "fernhollow.mp3") jingles.push_back(e["t"]);

@@ -91,6 +91,33 @@ def _grass_patch(patch, colour):
     return body
 
 
+def _side_fence(x_top, x_bottom, colour="#e8b77a"):
+    """A fence running from the horizon down to the canvas's bottom edge, its posts nearer and bigger
+    further down."""
+    top, bottom = FLOOR_TOP + 20, H + 30
+    body = ""
+    for rail in (0.72, 0.38):
+        pts = []
+        for t in (0, 1):
+            x, y, h = x_top + (x_bottom - x_top) * t, top + (bottom - top) * t, 60 + 110 * t
+            pts.append((x, y - h * rail))
+        (x0, y0), (x1, y1) = pts
+        w0, w1 = 6, 16
+        body += polygon([(x0, y0 - w0), (x1, y1 - w1), (x1, y1 + w1), (x0, y0 + w0)], colour, LINE)
+    for i in range(7):
+        t = (i / 6) ** 1.4
+        x, y, h = x_top + (x_bottom - x_top) * t, top + (bottom - top) * t, 60 + 110 * t
+        hw = 7 + 9 * t
+        body += path(f"M{x - hw:.1f} {y:.1f} L{x - hw:.1f} {y - h + hw:.1f} L{x:.1f} {y - h:.1f} L{x + hw:.1f} {y - h + hw:.1f} "
+                     f"L{x + hw:.1f} {y:.1f} Z", colour, LINE)
+    return body
+
+
+def _enclosure():
+    """The cage game's fence: along the back of the meadow and down both sides."""
+    return (group(scenery.fence(W + 60, 80), W / 2, FLOOR_TOP + 24) + _side_fence(70, 36) + _side_fence(W - 70, W - 36))
+
+
 def background(n):
     den = DENS[n]
     t = THEMES[den.theme]
@@ -99,6 +126,8 @@ def background(n):
     body += _grass_patch(den.grass_patch, "#7ed957")
     if den.pond:
         body += _basin(den.pond)
+    if n == CAGE_SCENE:
+        body += _enclosure()
     body += path(f"M160 {H - 40} C360 {H - 120} 640 {H - 80} 880 {H - 150}", "none", 46, stroke=lighter(t["floor"], 0.25),
                  opacity=0.6)
     return body
@@ -163,13 +192,92 @@ def _burrow(seed):
             + group(scenery.grass_tuft(-110, 0, 1.4, "#5cb83a"), 0, 0) + group(scenery.grass_tuft(110, 0, 1.2, "#5cb83a"), 0, 0))
 
 
-def _sign(n):
-    return (rect(-8, -70, 16, 70, "#8b5a2b", LINE, r=4) + rect(-62, -146, 124, 96, "#d9a066", LINE, r=14)
-            + rect(-52, -136, 104, 76, "#f0cc9c", 0, r=10) + group(animals.face(n, 80), 0, -98))
+def _plaque(n, y):
+    """The round wooden plaque with the animal's face that names whose home this is."""
+    return circle(0, y, 30, "#d9a066", LINE) + circle(0, y, 24, "#f0cc9c", 0) + group(animals.face(n, 42), 0, y)
+
+
+def _cave(rock, moss):
+    body = path("M-112 0 C-116 -96 -64 -160 0 -162 C64 -160 116 -96 112 0 Z", rock, LINE)
+    body += path("M-70 -120 C-40 -150 30 -152 62 -128", "none", THIN, stroke=lighter(rock, 0.3))
+    body += path("M-54 0 C-54 -74 54 -74 54 0 Z", "#3b2417", LINE) + ellipse(0, -4, 40, 8, "#2a1a10", 0)
+    body += path(blob(-80, -128, 30, 12, 6, 0.2), moss, THIN) + path(blob(74, -40, 22, 10, 6, 0.2), moss, THIN)
+    return body
+
+
+def _ledge(rock):
+    body = path("M-118 0 L-108 -88 L-70 -124 L40 -132 L104 -112 L118 0 Z", rock, LINE)
+    body += path("M-70 -124 L40 -132 L104 -112 L30 -106 Z", lighter(rock, 0.2), THIN)
+    return body + path("M-50 0 C-50 -66 46 -66 46 0 Z", "#3b2417", LINE)
+
+
+def _hollow_tree():
+    body = path("M-76 0 C-58 -50 -66 -110 -56 -150 L56 -150 C66 -110 58 -50 76 0 Z", "#a0703f", LINE)
+    for x, r in ((-56, -30), (0, 0), (56, 30)):
+        body += group(path("M-8 0 L-6 -34 L6 -34 L8 0 Z", "#8b5a2b", THIN), x, -146, rotate=r)
+        body += group(path(blob(0, -40, 34, 16, 7, 0.15), "#7cb342", LINE), x * 1.2, -150, rotate=r * 0.3)
+    return body + path("M-34 0 C-34 -70 34 -70 34 0 Z", "#3b2417", LINE)
+
+
+def _hut(wall, roof, stripes=None):
+    body = rect(-78, -100, 156, 100, wall, LINE, r=6)
+    if stripes:
+        for x in range(-64, 70, 22):
+            body += rect(x - 7, -98, 14, 96, stripes, THIN, r=5)
+    body += path("M-104 -92 L0 -172 L104 -92 Z", roof, LINE)
+    body += "".join(path(f"M{x} -94 L{x * 0.35:.1f} -150", "none", THIN, stroke=darker(roof, 0.2)) for x in (-70, -30, 10, 50, 86))
+    return body + path("M-30 0 L-30 -58 C-30 -76 30 -76 30 -58 L30 0 Z", "#3b2417", LINE)
+
+
+def _tree_house():
+    body = "".join(rect(x - 8, -80, 16, 80, "#8b5a2b", LINE, r=3) for x in (-60, 60))
+    body += rect(-84, -92, 168, 16, "#b07a4a", LINE, r=4)
+    for y in range(-70, 0, 18):
+        body += rect(-24, y, 36, 5, "#c08552", THIN, r=2)
+    body += path("M-20 -76 L-20 0 M8 -76 L8 0", "none", THIN)
+    body += rect(-62, -150, 124, 60, "#d9a066", LINE, r=6) + path("M-82 -146 L0 -186 L82 -146 Z", "#40a85a", LINE)
+    return body + rect(-16, -140, 32, 48, "#3b2417", LINE, r=8)
+
+
+def _shelter():
+    body = "".join(rect(x - 7, -150, 14, 150, "#8b5a2b", LINE, r=3) for x in (-84, 84))
+    body += path("M-112 -140 L0 -190 L112 -140 Z", "#e0b050", LINE)
+    body += "".join(path(f"M{x} -142 L{x * 0.3:.1f} -182", "none", THIN, stroke="#b8872e") for x in (-80, -40, 0, 40, 80))
+    return body + path(blob(0, -12, 70, 14, 8, 0.2), "#e8cf7a", LINE)
+
+
+def _burrow_home():
+    body = path("M-120 0 C-110 -100 -40 -136 10 -132 C70 -128 116 -80 120 0 Z", "#9c6b3a", LINE)
+    body += path("M-60 0 C-60 -70 50 -70 50 0 Z", "#3b2417", LINE)
+    body += ellipse(-86, -50, 14, 9, "#c8a26b", THIN) + ellipse(84, -74, 12, 8, "#c8a26b", THIN)
+    for x in (-100, 96):
+        body += scenery.grass_tuft(x, 0, 1.3, "#5cb83a")
+    return body
+
+
+# Each animal's home in its den, named by the plaque with its face.
+HOMES = {
+    1: (lambda: _cave("#9c8f80", "#6cc644"), -140),
+    2: (lambda: _ledge("#d9a766"), -98),
+    3: (_hollow_tree, -96),
+    4: (_tree_house, -188),
+    6: (lambda: _hut("#b2f2bb", "#8bd17c", stripes="#69c47a"), -126),
+    7: (lambda: _cave("#9aa0aa", "#51cf66"), -140),
+    8: (_shelter, -120),
+    9: (lambda: _hut("#e8c48a", "#e0b050"), -126),
+    10: (_burrow_home, -112),
+}
+
+
+def _home(n):
+    draw, plaque = HOMES[n]
+    return draw() + _plaque(n, plaque)
 
 
 def _grass(seed):
-    return "".join(scenery.grass_tuft(-50 + i * 25, 0, 1.7 - 0.2 * (i % 2), "#5cb83a" if i % 2 else "#4ea82f") for i in range(5))
+    """A clump of long grass, each tuft outlined like the rest of the scenery."""
+    return "".join(scenery.grass_tuft(-50 + i * 25, 0, 1.7 - 0.2 * (i % 2), "#5cb83a" if i % 2 else "#4ea82f", THIN)
+                   for i in (0, 2, 4, 1, 3))
 
 
 def _stones(seed):
@@ -193,47 +301,70 @@ def _bigrock(seed):
 
 
 # Hiding places of the cage game's scene 5, drawn around the object's position (the picture's middle),
-# y down, in the units of the layer: each covers the body of the hidden animal beside it and stops below
-# its head. The cleaning game shows the same pictures in den 5 at z 0, beneath its litter.
+# y down, in the units of the layer: each one covers its hidden animal up to the eyes, so only the ears
+# and eyes peek out. The cleaning game shows the same pictures in den 5.
+
+def _leafy(boxes, colour, r=26, seed=0, berries=None):
+    """A bush filling each box (x0, y0, x1, y1, y down) with round lumps along its top and sides: the lumps
+    bulge out of the box, so the box is covered everywhere. One outline around the whole."""
+    shapes = []
+    rnd = random.Random(seed + 7)
+    for x0, y0, x1, y1 in boxes:
+        shapes.append(("rect", x0, y0, x1 - x0, y1 - y0))
+        n = max(1, round((x1 - x0) / r))
+        for i in range(n + 1):
+            k = rnd.uniform(0.8, 1.2)
+            shapes.append(("circle", x0 + i * (x1 - x0) / n, y0 + r * (1.05 * k - 0.6), r * k))
+        m = max(1, round((y1 - y0 - r) / r))
+        for i in range(m + 1):
+            y = y0 + r * 0.4 + i * (y1 - y0 - r * 0.4 - r * 0.6) / m
+            for x, side in ((x0, 1), (x1, -1)):
+                k = rnd.uniform(0.85, 1.25)
+                shapes.append(("circle", x + side * r * (1.05 * k - 0.6), y, r * k))
+
+    def draw(fill, line):
+        out = ""
+        for s in shapes:
+            out += rect(*s[1:], fill, line, r=4) if s[0] == "rect" else circle(*s[1:], fill, line)
+        return out
+
+    body = draw(colour, LINE) + draw(colour, 0)
+    rnd = random.Random(seed)
+    for x0, y0, x1, y1 in boxes:
+        for _ in range(max(1, int((x1 - x0) * (y1 - y0) / 5000))):
+            x, y = rnd.uniform(x0 + r, x1 - r), rnd.uniform(y0 + r, y1 - r)
+            body += ellipse(x, y, r * 0.9, r * 0.5, lighter(colour, 0.16), 0, rotate=rnd.uniform(-30, 30))
+            body += path(f"M{x - r * 0.5:.1f} {y + r * 0.9:.1f} Q{x:.1f} {y + r * 0.3:.1f} {x + r * 0.5:.1f} {y + r * 0.9:.1f}",
+                         "none", THIN, stroke=darker(colour, 0.3))
+        if berries:
+            for _ in range(3):
+                body += circle(rnd.uniform(x0 + 8, x1 - 8), rnd.uniform(y0 + 10, y1 - 10), 6, berries, THIN)
+    return body
+
 
 def _tree_and_bush(seed):
-    """Object 7 (z 2): the tree, and in front of hidden animal 1 (236 units to its left) a bush."""
+    """Object 7 (z 2): the tree, and left of it a big bush that hides hidden animal 1."""
     return (group(scenery.tree(290, "#43a047", seed=seed), 0, 141)
-            + group(scenery.bush(132, "#4caf50", seed=seed, berries="#ff5a5f"), -186, 66))
+            + _leafy([(-248, -58, -134, 46)], "#4caf50", seed=seed, berries="#ff5a5f"))
 
 
 def _reed_bed(seed):
-    """Object 14 (z 3, shown 1.25 times as wide): a leafy clump on the left, before hidden animal 3's
-    legs and belly, and reeds at the pond's edge."""
-    leaves = "".join(ellipse(x, y, 15, 48, c, THIN, rotate=r) for x, y, c, r in
-                     ((-118, 10, "#40c057", -28), (-42, 14, "#40c057", 26), (-96, -34, "#51cf66", -14),
-                      (-62, -30, "#51cf66", 16), (-80, 40, "#2f9e44", 4)))
-    body = path(blob(-80, 4, 50, 76, 8, 0.1, 20), "#37b24d", LINE) + leaves
-    body += path(blob(-92, -38, 20, 26, 5, 0.1), lighter("#37b24d", 0.2), 0)
-    for x, hh in ((-104, 100), (-66, 112)):
-        body += path(f"M{x} -40 Q{x + 4} {-40 - hh * 0.3} {x - 2} {-40 - hh * 0.45}", "none", THIN * 1.4, stroke="#2f9e44")
-    body += group(scenery.reeds(140), 30, 69) + group(scenery.reeds(110), 70, 69)
-    return body
+    """Object 14 (z 3, shown 1.25 times as wide): a tall leafy clump that hides hidden animal 3, and
+    reeds beside it."""
+    body = group(scenery.reeds(150), 10, 40) + group(scenery.reeds(120), 40, 44)
+    return body + _leafy([(-114, -168, -14, 30)], "#37b24d", r=24, seed=seed)
 
 
 def _hedge(seed):
-    """Object 15 (z 3): a low, long bush before hidden animal 2, its top below the animal's chin."""
-    body = path(blob(0, 13, 112, 44, 9, 0.1, 180), "#5cb83a", LINE)
-    body += path(blob(-30, -6, 40, 16, 6, 0.12), lighter("#5cb83a", 0.18), 0)
-    rnd = random.Random(seed)
-    for _ in range(5):
-        body += circle(rnd.uniform(-90, 90), rnd.uniform(-10, 36), 6, "#ffd43b", THIN)
-    return body
+    """Object 15 (z 3): a thick bush that hides hidden animal 2."""
+    return _leafy([(-82, -70, 0, 34)], "#5cb83a", seed=seed, berries="#ffd43b")
 
 
 def _bushes(seed):
-    """Object 16 (z 3): a tall bush before hidden animal 5 and a low one before hidden animal 4, each
-    ending below the head of its animal."""
-    return (path(blob(-50, 4, 62, 68, 8, 0.1, 30), "#4caf50", LINE)
-            + path(blob(-66, -30, 20, 22, 6, 0.12), lighter("#4caf50", 0.2), 0)
-            + path(blob(48, 42, 48, 30, 7, 0.1, 10), "#69c24a", LINE)
-            + path(blob(34, 30, 18, 10, 5, 0.12), lighter("#69c24a", 0.2), 0)
-            + "".join(circle(x, y, 6, "#ff5a5f", THIN) for x, y in ((-70, 20), (-30, -20), (-44, 40), (60, 50))))
+    """Object 16 (z 3): one big bush that hides hidden animals 4 and 5, with a hollow on its right where
+    animal 4's ears and eyes peek out under the overhang that hides animal 5."""
+    return _leafy([(-48, -22, 100, 92), (-74, -102, -4, 0), (-74, -102, 54, -74)], "#4caf50", seed=seed,
+                  berries="#ff5a5f")
 
 
 KINDS = {
@@ -260,15 +391,15 @@ KINDS = {
     "burrow": (280, 160, 0.94, _burrow),
     "mushrooms": (150, 100, 0.92, _mushrooms),
     "tree and bush": (512, 300, 0.5, _tree_and_bush),
-    "reed bed": (300, 200, 0.5, _reed_bed),
-    "hedge": (250, 140, 0.5, _hedge),
-    "bushes": (240, 180, 0.5, _bushes),
+    "reed bed": (300, 420, 0.5, _reed_bed),
+    "hedge": (260, 220, 0.5, _hedge),
+    "bushes": (300, 300, 0.5, _bushes),
 }
 
 
 def scenery_picture(kind, seed, den):
     if kind == "sign":
-        return centred(140, 170, _sign(den), 0.5, 0.96)
+        return centred(250, 230, _home(den), 0.5, 0.94)
     w, h, foot, draw = KINDS[kind]
     return centred(w, h, draw(seed), 0.5, foot)
 

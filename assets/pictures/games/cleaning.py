@@ -296,6 +296,18 @@ def lid_open():
 # ---------------------------------------------------------------------------------------------------
 # Den waters: clear, opaque ponds with the house outline; the water dirt floats on them.
 
+def cut_tuft(seed):
+    """A tuft after the scissors: its blades snipped off flat, pale cut ends, and the cut tips lying beside
+    it, so it reads at once as grass already cut."""
+    colour = TUFT_GREENS[(seed - 1) % len(TUFT_GREENS)]
+    stubs = art.clipped(tuft(seed), art.uid("cut"), rect(-40, -22, 80, 40, "#000000", 0))
+    ends = path("M-20 -21 L20 -21", "none", 4, stroke=lighter(colour, 0.55))
+    rnd = random.Random(seed)
+    tips = "".join(ellipse(x, -5 + rnd.uniform(-2, 2), 14, 4.5, lighter(colour, 0.1), THIN, rotate=r)
+                   for x, r in ((-30, -12), (28, 10), (-18, 8)))
+    return path("M-24 -21 L24 -21", "none", LINE + 2) + stubs + ends + tips
+
+
 def den_pond(rx, ry, seed):
     rnd = random.Random(seed)
     stones = "".join(group(scenery.rock(30 + rnd.uniform(0, 10), "#b8bcc6", seed=seed + i), x, y) for i, (x, y) in
@@ -334,6 +346,7 @@ def pictures():
     }
     for k in range(1, 8):
         p[f"CleaningView_SisorDust{k}.png"] = centred(84, 84, tuft(k), 0.5, 0.85)
+        p[f"CleaningView_SisorDust{k}_cut.png"] = centred(84, 84, cut_tuft(k), 0.5, 0.85)
         p[f"CleaningView_ShovelDust{k}.png"] = centred(88, 64, heap(k), 0.5, 0.7)
     for k, draw in enumerate(LITTER, 1):
         p[f"CleaningView_Dust{k}.png"] = centred(80, 80, draw())

@@ -78,11 +78,11 @@ def ground(w=W, h=H, top=330, colour=GRASS, seed=3, line=LINE):
     return body
 
 
-def grass_tuft(x, y, s=1.0, colour=GRASS_DARK):
+def grass_tuft(x, y, s=1.0, colour=GRASS_DARK, line=0):
     return path(f"M{x - 14 * s:.1f} {y:.1f} Q{x - 10 * s:.1f} {y - 18 * s:.1f} {x - 16 * s:.1f} {y - 26 * s:.1f} "
                 f"Q{x - 4 * s:.1f} {y - 16 * s:.1f} {x:.1f} {y - 30 * s:.1f} Q{x + 4 * s:.1f} {y - 16 * s:.1f} "
                 f"{x + 16 * s:.1f} {y - 24 * s:.1f} Q{x + 10 * s:.1f} {y - 14 * s:.1f} {x + 14 * s:.1f} {y:.1f} Z",
-                colour, 0)
+                colour, line)
 
 
 def bush(w=200, colour=GRASS_DARK, line=LINE, berries=None, seed=0):

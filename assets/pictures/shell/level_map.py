@@ -4,7 +4,7 @@ buttons, buildings, objects, trees, balloons, water, the cloud shadow, the home 
 import random
 
 from scenery import blob, bush, cloud, fence, flower, grass_tufts, pine_tree, round_tree, stone
-from style import (OUTLINE, OUTLINE_WIDTH, PALETTE, Picture, circle, ellipse, gloss, group, icon_hand, icon_house,
+from style import (OUTLINE, OUTLINE_WIDTH, PALETTE, Picture, circle, ellipse, gloss, group, icon_hand, icon_house, icon_padlock,
                    path, polygon, rect, round_button, shade, star)
 
 DECADE = 2048
@@ -294,6 +294,8 @@ def pictures():
         "LS_WaterPart.png": water(),
         "home.png": Picture(100, 100, round_button(100, PALETTE["blue"], icon_house())),
         "Level_HIntArrow.png": hint_arrow(),
+        "Level_Lock.png": Picture(44, 48, group(icon_padlock(PALETTE["yellow"]), "translate(-6 -4) scale(0.56)")),
+        "Level_Current.png": Picture(52, 52, star(26, 27, 22)),
         "Level_HInt_Hand.png": Picture(200, 260, group(icon_hand(), "scale(2)")),
     }
     for i, kind in enumerate(("clinic", "shop", "stall", "cage", "puzzle", "bath", "stage", "barn", "den",

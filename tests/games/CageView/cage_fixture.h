@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,12 @@ class CageTest : public TimedGameTest {
       if (n["file"] == "Clinic_Animal5.json") found.push_back(n);
     return found;
   }
-  // The dump lists children in draw order: hidden animals 1, 3 and 5 (z 1) before 2 and 4 (z 3).
+  // Hidden animals 1..5 were made in that order, so their node ids rise with their number.
   nlohmann::ordered_json hippo(int index) const {
-    static constexpr int draw_rank[] = {0, 3, 1, 4, 2};
     auto all = hippos();
     EXPECT_EQ(all.size(), 5u);
-    return all.size() == 5 ? all[static_cast<size_t>(draw_rank[index])] : nlohmann::ordered_json();
+    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a["id"].template get<int>() < b["id"].template get<int>(); });
+    return all.size() == 5 ? all[static_cast<size_t>(index)] : nlohmann::ordered_json();
   }
   void tap_hippo(int index) { tap_node(hippo(index)); }
   std::string countdown_text() const { return node("font", "cars.ttf")["text"].get<std::string>(); }

@@ -1,96 +1,139 @@
 #include <algorithm>
-#include <map>
-#include <optional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/globals.h"
+#include "engine/director.h"
+#include "engine/graphics.h"
 #include "engine/sprite.h"
+#include "games/CageView/cage_layout.h"
+#include "platform/headless/offscreen.h"
 #include "services/Hand_Indication.h"
-#include "tests/assets/game_pictures.h"
 #include "tests/games/CageView/cage_fixture.h"
 
 namespace {
 
-// What the pictures drawn over one node cover of it, sampled on a grid of canvas points.
-class Cover {
+// The cage scene drawn off-screen, node by node: what of a node the child sees and what lies beneath it.
+class Drawn {
  public:
-  explicit Cover(engine::Node& layer) : layer_(layer) {}
+  Drawn() : screen_(headless::Offscreen::create(1024, 768)) { engine::graphics().set_renderer(&screen_->renderer()); }
+  ~Drawn() { engine::graphics().set_renderer(nullptr); }
 
-  // The share (0..1) of the grid points of `box` that a sprite drawn after `node` hides.
-  double hidden_share(const engine::Node* node, const engine::Rect& box) {
-    int hidden = 0, all = 0;
-    for (int i = 0; i < grid; ++i)
-      for (int j = 0; j < grid; ++j) {
-        engine::Vec2 p{box.min_x() + box.size.width * (i + 0.5f) / grid, box.min_y() + box.size.height * (j + 0.5f) / grid};
-        ++all;
-        hidden += covered_after(node, p);
-      }
-    return all ? static_cast<double>(hidden) / all : 0;
+  // The pixels that differ between the scene drawn with `shown` and without it.
+  std::vector<bool> changed_by(engine::Node& shown) {
+    shown.set_visible(false);
+    engine::Image without = draw();
+    shown.set_visible(true);
+    engine::Image with = draw();
+    return differ(with, without);
+  }
+  // The pixels that `nodes` alone draw, every other child of `layer` and every other layer hidden.
+  std::vector<bool> drawn_alone(engine::Node& layer, const std::vector<engine::Node*>& nodes) {
+    std::vector<std::pair<engine::Node*, bool>> before;
+    auto* scene = engine::director().running_scene();
+    for (const auto& top : scene->children()) before.push_back({top.get(), top->visible()});
+    for (const auto& child : layer.children()) before.push_back({child.get(), child->visible()});
+    for (auto [node, _] : before) node->set_visible(false);
+    layer.set_visible(true);
+    engine::Image empty = draw();
+    for (auto* n : nodes) n->set_visible(true);
+    engine::Image alone = draw();
+    for (auto [node, visible] : before) node->set_visible(visible);
+    return differ(alone, empty);
+  }
+  static int count(const std::vector<bool>& mask) { return static_cast<int>(std::count(mask.begin(), mask.end(), true)); }
+  static int both(const std::vector<bool>& a, const std::vector<bool>& b) {
+    int n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += a[i] && b[i];
+    return n;
+  }
+  // The lowest `rows` rows of a mask (its feet, for an animal standing upright).
+  static std::vector<bool> lowest(const std::vector<bool>& mask, int rows) {
+    int bottom = -1;
+    for (size_t i = 0; i < mask.size(); ++i)
+      if (mask[i]) bottom = std::max(bottom, static_cast<int>(i) / width);
+    std::vector<bool> out(mask.size());
+    for (size_t i = 0; i < mask.size(); ++i) out[i] = mask[i] && static_cast<int>(i) / width > bottom - rows;
+    return out;
   }
 
  private:
-  static constexpr int grid = 12;
-
-  bool covered_after(const engine::Node* node, engine::Vec2 p) {
-    bool after = false;
-    for (const auto& child : layer_.children()) {
-      if (child.get() == node) {
-        after = true;
-        continue;
+  static constexpr int width = 1024;
+  engine::Image draw() {
+    engine::director().draw(screen_->renderer());
+    return screen_->pixels();
+  }
+  static std::vector<bool> differ(const engine::Image& a, const engine::Image& b) {
+    std::vector<bool> out(static_cast<size_t>(a.width * a.height));
+    for (int y = 0; y < a.height; ++y)
+      for (int x = 0; x < a.width; ++x) {
+        auto p = a.at(x, y), q = b.at(x, y);
+        out[static_cast<size_t>(y * a.width + x)] = p.r != q.r || p.g != q.g || p.b != q.b;
       }
-      auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
-      if (after && sprite && child->visible() && opaque_at(*sprite, p)) return true;
-    }
-    return false;
+    return out;
   }
-  bool opaque_at(const engine::Sprite& sprite, engine::Vec2 canvas) {
-    const auto& image = picture(sprite.image());
-    if (!image) return false;
-    engine::Vec2 local = sprite.to_node(canvas);
-    engine::Size size = sprite.content_size();
-    if (local.x < 0 || local.y < 0 || local.x >= size.width || local.y >= size.height) return false;
-    int x = static_cast<int>(local.x / size.width * static_cast<float>(image->width));
-    int y = image->height - 1 - static_cast<int>(local.y / size.height * static_cast<float>(image->height));
-    return image->alpha(x, std::clamp(y, 0, image->height - 1)) > 128;
-  }
-  const std::optional<game_pictures::Image>& picture(const std::string& file) {
-    auto it = pictures_.find(file);
-    if (it == pictures_.end()) it = pictures_.emplace(file, game_pictures::load(file)).first;
-    return it->second;
-  }
-
-  engine::Node& layer_;
-  std::map<std::string, std::optional<game_pictures::Image>> pictures_;
+  std::unique_ptr<headless::Offscreen> screen_;
 };
 
-// The box of the named slots of a skeleton alone.
-engine::Rect box_of(engine::Skeleton& animal, std::initializer_list<const char*> parts) {
-  std::map<std::string, float> alphas;
-  for (const auto& s : animal.data()->slots) {
-    alphas[s.name] = animal.slot_alpha(s.name);
-    if (std::find_if(parts.begin(), parts.end(), [&](const char* p) { return s.name == p; }) == parts.end())
-      animal.set_slot_alpha(s.name, 0);
+class CageDrawn : public CageTest {
+ protected:
+  // Hidden animals 1..5 (index 0..4), known by where the game put them.
+  std::vector<engine::Skeleton*> animals() {
+    std::vector<engine::Skeleton*> found(cage::hidden_count, nullptr);
+    for (const auto& child : view()->children())
+      if (auto* s = dynamic_cast<engine::Skeleton*>(child.get()); s && s->file() == "Clinic_Animal5.json")
+        for (int i = 0; i < cage::hidden_count; ++i)
+          if (s->position() == cage::place(cage::hidden[static_cast<size_t>(i)].spot)) found[static_cast<size_t>(i)] = s;
+    EXPECT_EQ(std::count(found.begin(), found.end(), nullptr), 0);
+    return found;
   }
-  engine::Rect box = animal.world_box();
-  for (const auto& [name, alpha] : alphas) animal.set_slot_alpha(name, alpha);
-  return box;
-}
+  // Every picture of the enclosure but the meadow behind it: objects, pond and water.
+  std::vector<engine::Node*> scenery() {
+    std::vector<engine::Node*> found;
+    for (const auto& child : view()->children())
+      if (auto* s = dynamic_cast<engine::Sprite*>(child.get());
+          s && s->image().starts_with("CageView_") && !s->image().starts_with("CageView_BG5"))
+        found.push_back(s);
+    return found;
+  }
+};
 
-TEST_F(CageTest, EachHiddenAnimalIsPartlyCoveredWithItsHeadInView) {
+// At the start each hidden animal shows at most a third of itself (its ears and eyes), and shows something.
+TEST_F(CageDrawn, EachHiddenAnimalShowsAtMostAThirdOfItself) {
   open(slot);
   wait(0.1);
-  Cover cover(*view());
-  std::vector<engine::Skeleton*> animals;
-  for (const auto& child : view()->children())
-    if (auto* s = dynamic_cast<engine::Skeleton*>(child.get()); s && s->file() == "Clinic_Animal5.json") animals.push_back(s);
-  ASSERT_EQ(animals.size(), 5u);
-  for (auto* animal : animals) {
-    SCOPED_TRACE(animal->position().x);
-    double body = cover.hidden_share(animal, box_of(*animal, {"torso", "leg_left", "leg_right", "arm_left", "arm_right"}));
-    double head = cover.hidden_share(animal, box_of(*animal, {"head", "eye_left", "eye_right", "mouth"}));
-    EXPECT_GE(body, 0.25) << "the body is in full view";
-    EXPECT_LE(head, 0.25) << "the head is hidden";
-    EXPECT_GE(body, head) << "more of the head shows than of the body";
+  Drawn drawn;
+  auto all = animals();
+  for (size_t i = 0; i < all.size(); ++i) {
+    int own = Drawn::count(drawn.drawn_alone(*view(), {all[i]}));
+    int seen = Drawn::count(drawn.changed_by(*all[i]));
+    ASSERT_GT(own, 0);
+    EXPECT_LE(seen, own / 3) << "hidden animal " << i + 1 << " shows " << seen << " of " << own << " pixels";
+    EXPECT_GE(seen, own / 20) << "hidden animal " << i + 1 << " does not peek out";
+  }
+}
+
+// A found animal steps out of hiding into full view and stands on open ground: under its feet there is
+// only meadow, no bush, rock, reed or pond rim.
+TEST_F(CageDrawn, AFoundAnimalStandsInFullViewOnOpenGround) {
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i + 1);
+    open(slot);
+    wait(8.0);
+    auto all = animals();
+    auto box = all[i]->world_box();
+    session->tap({box.mid_x(), box.mid_y()});
+    wait(2.2);
+    ASSERT_EQ(all[i]->opacity(), 254);
+    Drawn drawn;
+    auto own = drawn.drawn_alone(*view(), {all[i]});
+    int seen = Drawn::count(drawn.changed_by(*all[i]));
+    EXPECT_GE(seen, Drawn::count(own) * 9 / 10) << "found animal " << i + 1 << " is still partly hidden";
+    auto feet = Drawn::lowest(own, 6);
+    int on_scenery = Drawn::both(feet, drawn.drawn_alone(*view(), scenery()));
+    EXPECT_LE(on_scenery, Drawn::count(feet) / 10) << "found animal " << i + 1 << " stands on scenery";
   }
 }
 

@@ -32,14 +32,16 @@ class CleaningTest : public ShellTest {
     return scene && !scene->children().empty() ? dynamic_cast<CleaningView*>(scene->children()[0].get()) : nullptr;
   }
   // The layer's own sprite showing `image` (the copies on the tools are not the layer's children).
-  engine::Sprite* sprite(const std::string& image) const {
+  engine::Sprite* sprite(const std::string& image, const std::string& or_image = "") const {
     for (const auto& child : view()->children())
-      if (auto* s = dynamic_cast<engine::Sprite*>(child.get()); s && s->image() == image) return s;
+      if (auto* s = dynamic_cast<engine::Sprite*>(child.get()); s && (s->image() == image || s->image() == or_image))
+        return s;
     ADD_FAILURE() << image;
     return nullptr;
   }
   engine::Sprite* icon(int n) const { return sprite(cleaning::icon_file(n)); }
-  engine::Sprite* tuft(int k) const { return sprite(cleaning::tuft_file(k)); }
+  // Tuft k, growing or cut.
+  engine::Sprite* tuft(int k) const { return sprite(cleaning::tuft_file(k), cleaning::cut_tuft_file(k)); }
   engine::Sprite* litter(int k) const { return sprite(cleaning::litter_file(k)); }
   engine::Sprite* heap(int k) const { return sprite(cleaning::heap_file(k)); }
   engine::Sprite* water_item(int k) const;

@@ -193,6 +193,48 @@ TEST_P(CleaningLayout, NoSceneryHidesTheDirt) {
   }
 }
 
+// The den's pond lies wholly on the screen and clear of the tool panel.
+TEST_P(CleaningLayout, ThePondIsWhollyInViewBesideTheToolPanel) {
+  const Sprite* panel = nullptr;
+  std::vector<const Sprite*> ponds;
+  for (const auto& child : view()->children())
+    if (auto* s = dynamic_cast<const Sprite*>(child.get())) {
+      if (s->image() == "CleaningView_Panel.png") panel = s;
+      if (s->visible() && (s->image() == "CleaningView_Water_front.png" || s->image().starts_with("CageView_ObjWater")))
+        ponds.push_back(s);
+    }
+  ASSERT_NE(panel, nullptr);
+  for (const auto* pond : ponds) {
+    Rect box = box_of(opaque_points(pond, {}));
+    EXPECT_TRUE(box.min_x() >= 0 && box.max_x() <= 1024 && box.min_y() >= 0 && box.max_y() <= 768)
+        << pond->image() << " runs off the screen: x " << box.min_x() << ".." << box.max_x();
+    EXPECT_FALSE(box.intersects(panel->world_box())) << pond->image() << " lies under the tool panel";
+  }
+}
+
+// Litter and heaps lie in front of every piece of scenery and water: none of their pixels is drawn over.
+TEST_P(CleaningLayout, LitterAndHeapsLieInFrontOfTheScenery) {
+  auto litter = litter_items(), heaps = heap_items();
+  litter.insert(litter.end(), heaps.begin(), heaps.end());
+  for (const auto& item : litter) {
+    std::vector<Cover> over;
+    for (const auto* s : drawn_over(item.sprite))
+      if (s->visible() && !s->bounding_box().empty() && (s->image().find("BGObj") != std::string::npos ||
+                                                         s->image().find("Water") != std::string::npos))
+        over.emplace_back(s);
+    size_t hidden = 0;
+    std::string by;
+    for (auto p : opaque_points(item.sprite, item.shift))
+      for (const auto& c : over)
+        if (c.opaque_at(p)) {
+          ++hidden;
+          if (by.find(c.sprite->image()) == std::string::npos) by += " " + c.sprite->image();
+          break;
+        }
+    EXPECT_EQ(hidden, 0u) << item.name << " lies under" << by;
+  }
+}
+
 // The den's floor colour, taken from the middle of the background, and a test of one background pixel.
 class Ground {
  public:

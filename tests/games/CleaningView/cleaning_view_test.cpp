@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "services/Hand_Indication.h"
 #include "services/feedback.h"
+#include "tests/assets/game_pictures.h"
 #include "tests/games/CleaningView/cleaning_fixture.h"
 
 namespace {
@@ -206,6 +207,43 @@ TEST_F(Cleaning, TheLevelCompletesOnceASecondAfterTheLastMovement) {
   EXPECT_EQ(session->dump()["store"]["LevelOpen"], 9);
   EXPECT_EQ(icon(4)->opacity(), 150);
   EXPECT_FALSE(tool_in_hand(4)->visible());
+}
+
+// At a delivery the scoop turns upside down in one piece: its rim stays on the net as the scoop's picture
+// draws it, the right way up and upside down.
+TEST_F(Cleaning, TheScoopTurnsOverInOnePiece) {
+  open(9);
+  finish_phase_one();
+  wait(1.1);
+  auto* scoop = tool_in_hand(3);
+  engine::Sprite* rim = nullptr;
+  for (const auto& child : scoop->children())
+    if (auto* s = dynamic_cast<engine::Sprite*>(child.get()); s && s->image() == "CleaningView_UseTool3_2.png") rim = s;
+  ASSERT_NE(rim, nullptr);
+  auto picture = game_pictures::load(scoop->image());
+  ASSERT_TRUE(picture);
+  auto rim_on_net = [&] {
+    float h = scoop->content_size().height;
+    float row = scoop->flipped_y() ? rim->position().y : h - rim->position().y;
+    return picture->opaque_near(rim->position().x * picture->width / scoop->content_size().width,
+                                row * picture->height / h, 12);
+  };
+  auto items = waiting_for_scoop();
+  ASSERT_FALSE(items.empty());
+  session->down(canvas(icon_point(3)));
+  wait(1.0 / 60);
+  session->move(canvas(finger_for(3, items.front()->position())));
+  wait(1.0 / 60);
+  EXPECT_TRUE(rim_on_net());
+  session->move(canvas(finger_over_lid(3)));
+  wait(0.3);
+  ASSERT_EQ(items.front()->opacity(), 254) << "the item was not delivered";
+  ASSERT_TRUE(scoop->flipped_y());
+  EXPECT_TRUE(rim_on_net()) << "the rim stays behind while the net turns over";
+  wait(1.0);
+  EXPECT_FALSE(scoop->flipped_y());
+  EXPECT_TRUE(rim_on_net());
+  session->up(canvas(finger_over_lid(3)));
 }
 
 TEST_F(Cleaning, ThePandaShowsOnlyItsOwnScenery) {
