@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-build-release}
-"$root/tools/setup.sh"
+"$root/tools/setup.sh" test
 assets=()
 if [ -f "$root/build/assets/manifest.txt" ]; then
   assets=(-DFERNHOLLOW_BUILD_ASSETS=OFF -DFERNHOLLOW_ASSET_DIR="$root/build/assets")
