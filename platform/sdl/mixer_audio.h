@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/audio.h"
-#include "platform/sdl/mixer_library.h"
 
 namespace engine {
 class Files;
@@ -51,7 +50,6 @@ class MixerAudio final : public engine::AudioDevice {
   int channel_of(unsigned id) const;
 
   const engine::Files& files_;
-  const MixerLibrary* mix_ = nullptr;
   bool open_ = false;
   Mix_Music* music_ = nullptr;
   bool silent_music_ = false;  // what music_playing() says when there is no device
