@@ -81,7 +81,8 @@ inside bash -c 'cd /src/fernhollow && tools/test.sh'
 echo "fresh machine: tools/test.sh as root passed in $((SECONDS - start)) s"
 
 # Everything is present now: the user's own clone runs without sudo or apt.
-as_user git -c safe.directory=/src/fernhollow/.git clone -q /src/fernhollow /home/player/fernhollow
+as_user git config --global --add safe.directory /src/fernhollow/.git
+as_user git clone -q /src/fernhollow /home/player/fernhollow
 as_user /home/player/fernhollow/tools/setup.sh test
 start=$SECONDS
 if [ "${FRESH_USER_TESTS:-1}" = 1 ]; then

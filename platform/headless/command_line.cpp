@@ -57,11 +57,12 @@ LaunchOptions::StoreEntry store_entry(std::string_view text) {
   return {key, static_cast<int>(*number)};
 }
 
-const std::array<Option, 15>& options() {
+const std::array<Option, 16>& options() {
   using O = LaunchOptions;
-  static const std::array<Option, 15> table{{
+  static const std::array<Option, 16> table{{
       {"--headless", false, nullptr, &O::headless},
       {"--help", false, nullptr, &O::help},
+      {"-h", false, nullptr, &O::help},
       {"--version", false, nullptr, &O::version},
       {"--verbose", false, nullptr, &O::verbose},
       {"--script", true, [](O& o, std::string_view v) { o.script = std::string(v); }},
@@ -108,7 +109,7 @@ LaunchOptions parse_command_line(std::span<const std::string_view> arguments) {
   std::vector<std::string_view> headless_only;
   for (size_t i = 0; i < arguments.size(); ++i) {
     std::string_view word = arguments[i];
-    if (!word.starts_with("--")) throw UsageError("unexpected argument '" + std::string(word) + "'");
+    if (!word.starts_with("--") && word != "-h") throw UsageError("unexpected argument '" + std::string(word) + "'");
     size_t equals = word.find('=');
     std::string_view name = word.substr(0, equals);
     const Option& option = find(name);
@@ -137,13 +138,14 @@ LaunchOptions parse_command_line(std::span<const std::string_view> arguments) {
 
 std::string_view usage() {
   return "usage: fernhollow [--data-dir DIR] [--assets DIR] [--seed N] [--play SLOT [--animal N]]\n"
-         "                  [--verbose] [--version] [--help]\n"
+         "                  [--verbose] [--version] [-h|--help]\n"
          "       fernhollow --headless [--script FILE|-] [--trace FILE] [--seed N]\n"
          "                  [--data-dir DIR] [--assets DIR] [--frame WxH]\n"
          "                  [--host none|all] [--banner-height TEXT]\n"
          "                  [--store KEY=VALUE]... [--play SLOT [--animal N]]\n"
-         "Without --headless the game opens in a window; see docs/headless.md for the runner.\n"
-         "--verbose also prints the host calls that have no handler on this platform.\n";
+         "Without --headless the game opens in a window. --verbose also prints the host calls that have\n"
+         "no handler on this platform. The headless runner and its script commands are described in\n"
+         FERNHOLLOW_DOC_DIR "/headless.md, the game in " FERNHOLLOW_DOC_DIR "/README.md and 'man fernhollow'.\n";
 }
 
 }  // namespace engine::headless
