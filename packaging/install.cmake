@@ -66,9 +66,11 @@ set(CPACK_PACKAGE_NAME fernhollow)
 set(CPACK_PACKAGE_VENDOR "The Fernhollow developers")
 set(CPACK_PACKAGE_CONTACT "The Fernhollow developers <fernhollow@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "children's game of caring for wild animals")
-set(CPACK_PACKAGE_DESCRIPTION "Ten short mini-games in which a young child looks after and plays with a wild
-animal: a clinic, dressing up, an eating contest, hide and seek, a jigsaw, a bath, apple hitting, a
-dance, den cleaning and balloon popping, reached through a level map of 90 levels.")
+# Debian keeps each line of the long description within 80 columns.
+set(CPACK_PACKAGE_DESCRIPTION "Ten short mini-games in which a young child looks after and plays with a
+wild animal: a clinic, dressing up, an eating contest, hide and seek, a jigsaw,
+a bath, apple hitting, a dance, den cleaning and balloon popping, reached
+through a level map of 90 levels.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/fernhollow/fernhollow")

@@ -1,6 +1,5 @@
 # Install step: links each font of FONT_TABLE into <prefix>/FONT_FOLDER under the name the game reads.
 # A link is relative when the font lies under the same top folder as the prefix (Debian's rule for links).
-message(STATUS "Fonts: prefix ${CMAKE_INSTALL_PREFIX}, destdir $ENV{DESTDIR}")
 file(STRINGS "${FONT_TABLE}" rows REGEX "^[^#]")
 set(folder "${CMAKE_INSTALL_PREFIX}/${FONT_FOLDER}")
 file(MAKE_DIRECTORY "$ENV{DESTDIR}${folder}")
