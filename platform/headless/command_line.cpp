@@ -143,9 +143,10 @@ std::string_view usage() {
          "                  [--data-dir DIR] [--assets DIR] [--frame WxH]\n"
          "                  [--host none|all] [--banner-height TEXT]\n"
          "                  [--store KEY=VALUE]... [--play SLOT [--animal N]]\n"
-         "Without --headless the game opens in a window. --verbose also prints the host calls that have\n"
-         "no handler on this platform. The headless runner and its script commands are described in\n"
-         FERNHOLLOW_DOC_DIR "/headless.md, the game in " FERNHOLLOW_DOC_DIR "/README.md and 'man fernhollow'.\n";
+         "Without --headless the game opens in a window; --verbose also prints the host calls that have\n"
+         "no handler on this platform.\n"
+         "The headless runner and its script: " FERNHOLLOW_DOC_DIR "/headless.md\n"
+         "The game, its options and files:    " FERNHOLLOW_DOC_DIR "/README.md and 'man fernhollow'\n";
 }
 
 }  // namespace engine::headless
