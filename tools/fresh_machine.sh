@@ -76,6 +76,16 @@ grep -q 'missing packages: .*cmake' "$dir/setup.log" && grep -q 'apt-get install
   { cat "$dir/setup.log" >&2; echo "fresh machine: setup.sh gave no install command" >&2; exit 1; }
 echo "fresh machine: a user without sudo is told: $(head -n 1 "$dir/setup.log")"
 
+# Building and playing need only tools/packages.txt: the README's play command, run headless to the title.
+start=$SECONDS
+printf 'wait 12\ndump play.json\n' >"$dir/tmp/play.txt"
+inside bash -c 'cd /tmp && /src/fernhollow/tools/play.sh --headless --script play.txt --data-dir /tmp/play-data'
+grep -q '"scene": "main_screen"' "$dir/tmp/play.json" || { echo "fresh machine: play.sh did not reach the title" >&2; exit 1; }
+if inside dpkg-query -W valgrind >/dev/null 2>&1; then
+  echo "fresh machine: play.sh installed a test tool" >&2; exit 1
+fi
+echo "fresh machine: tools/play.sh built and played with the play packages alone in $((SECONDS - start)) s"
+
 start=$SECONDS
 inside bash -c 'cd /src/fernhollow && tools/test.sh'
 echo "fresh machine: tools/test.sh as root passed in $((SECONDS - start)) s"
