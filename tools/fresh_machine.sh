@@ -81,9 +81,11 @@ start=$SECONDS
 printf 'wait 12\ndump play.json\n' >"$dir/tmp/play.txt"
 inside bash -c 'cd /tmp && /src/fernhollow/tools/play.sh --headless --script play.txt --data-dir /tmp/play-data'
 grep -q '"scene": "main_screen"' "$dir/tmp/play.json" || { echo "fresh machine: play.sh did not reach the title" >&2; exit 1; }
-if inside dpkg-query -W valgrind >/dev/null 2>&1; then
-  echo "fresh machine: play.sh installed a test tool" >&2; exit 1
-fi
+for tool in valgrind googletest xvfb clang lintian; do
+  if inside dpkg-query -W -f='${Status}' "$tool" 2>/dev/null | grep -q 'install ok installed'; then
+    echo "fresh machine: play.sh installed the test tool $tool" >&2; exit 1
+  fi
+done
 echo "fresh machine: tools/play.sh built and played with the play packages alone in $((SECONDS - start)) s"
 
 start=$SECONDS
