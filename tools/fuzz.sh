@@ -8,6 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:?usage: tools/fuzz.sh SECONDS [TARGET...]}
 shift
+"$root/tools/setup.sh" test
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(plist store particle atlas skeleton baked script picture font catalogue)
 build="$root/build-fuzz"

@@ -8,6 +8,21 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 "$program" --version
+# -h is --help, and every installed document that the help and the man page name is there.
+"$program" --help >help.txt
+"$program" -h | cmp -s - help.txt || { echo "installed game: -h differs from --help" >&2; exit 1; }
+man_page=$(dirname "$(readlink -f "$program")")/../share/man/man6/fernhollow.6.gz
+[ -f "$man_page" ] || { echo "installed game: no man page at $man_page" >&2; exit 1; }
+named=$( (cat help.txt; zcat "$man_page" | sed 's/\\-/-/g') | grep -oE '/[[:alnum:]/._-]+\.md' | sort -u)
+[ -n "$named" ] || { echo "installed game: --help and the man page name no documentation" >&2; exit 1; }
+for doc in $named; do
+  [ -f "$doc" ] || { echo "installed game: $doc, named by --help or the man page, is not installed" >&2; exit 1; }
+done
+# The fonts are links into Debian's font packages, under the names the game reads.
+assets=$(dirname "$(readlink -f "$program")")/../share/fernhollow
+for font in "$assets"/*.ttf "$assets"/*.TTF; do
+  [ -e "$font" ] || { echo "installed game: font $font is missing or a broken link" >&2; exit 1; }
+done
 cat > run.txt <<'SCRIPT'
 wait 10
 shot title.png

@@ -8,6 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 events=${1:?usage: tools/monkey.sh N [SEED]}
 seed=${2:-$RANDOM}
+"$root/tools/setup.sh" test
 "$root/tools/build.sh" build -DFERNHOLLOW_TESTS=ON
 "$root/tools/build.sh" build-asan -DFERNHOLLOW_TESTS=ON -DFERNHOLLOW_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
   -DFERNHOLLOW_BUILD_ASSETS=OFF -DFERNHOLLOW_ASSET_DIR="$root/build/assets"

@@ -4,7 +4,7 @@
 # earlier configuration of the same folders (tools/play.sh, a preset) cannot leave them out.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/tools/setup.sh"
+"$root/tools/setup.sh" test
 jobs=$(nproc)
 "$root/tools/build.sh" build -DFERNHOLLOW_TESTS=ON -DFERNHOLLOW_WERROR=ON -DFERNHOLLOW_SANITIZE=OFF
 (cd "$root/build" && ctest --output-on-failure --no-tests=error -j "$jobs")

@@ -66,11 +66,12 @@ std::string language_code(std::string_view text) {
   return std::string(text);
 }
 
-const std::array<Option, 17>& options() {
+const std::array<Option, 18>& options() {
   using O = LaunchOptions;
-  static const std::array<Option, 17> table{{
+  static const std::array<Option, 18> table{{
       {"--headless", false, nullptr, &O::headless},
       {"--help", false, nullptr, &O::help},
+      {"-h", false, nullptr, &O::help},
       {"--version", false, nullptr, &O::version},
       {"--verbose", false, nullptr, &O::verbose},
       {"--fullscreen", false, nullptr, &O::fullscreen},
@@ -119,7 +120,7 @@ LaunchOptions parse_command_line(std::span<const std::string_view> arguments) {
   std::vector<std::string_view> headless_only;
   for (size_t i = 0; i < arguments.size(); ++i) {
     std::string_view word = arguments[i];
-    if (!word.starts_with("--")) throw UsageError("unexpected argument '" + std::string(word) + "'");
+    if (!word.starts_with("--") && word != "-h") throw UsageError("unexpected argument '" + std::string(word) + "'");
     size_t equals = word.find('=');
     std::string_view name = word.substr(0, equals);
     const Option& option = find(name);
@@ -149,16 +150,17 @@ LaunchOptions parse_command_line(std::span<const std::string_view> arguments) {
 
 std::string_view usage() {
   return "usage: fernhollow [--data-dir DIR] [--assets DIR] [--seed N] [--play SLOT [--animal N]]\n"
-         "                  [--fullscreen] [--lang CODE] [--verbose] [--version] [--help]\n"
+         "                  [--fullscreen] [--lang CODE] [--verbose] [--version] [-h|--help]\n"
          "       fernhollow --headless [--script FILE|-] [--trace FILE] [--seed N]\n"
          "                  [--data-dir DIR] [--assets DIR] [--frame WxH]\n"
          "                  [--host none|all] [--banner-height TEXT]\n"
          "                  [--store KEY=VALUE]... [--play SLOT [--animal N]] [--lang CODE]\n"
-         "Without --headless the game opens in a window; see docs/headless.md for the runner.\n"
-         "--fullscreen starts the window in full screen (F11 or a gamepad's Start switches, and the choice is\n"
-         "remembered); --lang CODE picks the language (en, de, fr, es); else the parents' choice, else LANGUAGE,\n"
-         "LC_ALL, LC_MESSAGES, LANG.\n"
-         "--verbose also prints the host calls that have no handler on this platform.\n";
+         "Without --headless the game opens in a window; --fullscreen starts it in full screen (F11 or a\n"
+         "gamepad's Start switches, and the choice is remembered); --lang CODE picks the language (en, de, fr,\n"
+         "es), else the parents' choice, else LANGUAGE, LC_ALL, LC_MESSAGES, LANG; --verbose also prints the\n"
+         "host calls that have no handler on this platform.\n"
+         "The headless runner and its script: " FERNHOLLOW_DOC_DIR "/headless.md\n"
+         "The game, its options and files:    " FERNHOLLOW_DOC_DIR "/README.md and 'man fernhollow'\n";
 }
 
 }  // namespace engine::headless

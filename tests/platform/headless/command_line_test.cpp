@@ -75,6 +75,7 @@ TEST(CommandLine, Defaults) {
   EXPECT_FALSE(o.lang);
   EXPECT_EQ(parse({"--headless", "--banner-height="}).banner_height, "");
   EXPECT_TRUE(parse({"--help"}).help);
+  EXPECT_TRUE(parse({"-h"}).help);
 }
 
 TEST(CommandLine, WithoutHeadlessOnlyTheStartOptions) {
@@ -97,7 +98,7 @@ TEST(CommandLine, BadArgumentsNameTheProblem) {
     const char* message;
   } cases[] = {
       {{"--headless", "--bogus"}, "unknown option '--bogus'"},
-      {{"--headless", "-h"}, "unexpected argument '-h'"},
+      {{"--headless", "-x"}, "unexpected argument '-x'"},
       {{"--headless", "script.txt"}, "unexpected argument 'script.txt'"},
       {{"--headless", "--script"}, "--script: needs a value"},
       {{"--headless", "--trace="}, "--trace: needs a value"},

@@ -1,0 +1,18 @@
+# Install step: links each font of FONT_TABLE into <prefix>/FONT_FOLDER under the name the game reads.
+# A link is relative when the font lies under the same top folder as the prefix (Debian's rule for links).
+file(STRINGS "${FONT_TABLE}" rows REGEX "^[^#]")
+set(folder "${CMAKE_INSTALL_PREFIX}/${FONT_FOLDER}")
+file(MAKE_DIRECTORY "$ENV{DESTDIR}${folder}")
+foreach(row ${rows})
+  string(REPLACE "\t" ";" row "${row}")
+  list(GET row 0 name)
+  list(GET row 2 font)
+  string(REGEX MATCH "^/[^/]*" font_top "${font}")
+  string(REGEX MATCH "^/[^/]*" prefix_top "${CMAKE_INSTALL_PREFIX}")
+  set(target "${font}")
+  if(font_top STREQUAL prefix_top)
+    file(RELATIVE_PATH target "${folder}" "${font}")
+  endif()
+  message(STATUS "Linking: $ENV{DESTDIR}${folder}/${name} -> ${target}")
+  file(CREATE_LINK "${target}" "$ENV{DESTDIR}${folder}/${name}" SYMBOLIC)
+endforeach()
