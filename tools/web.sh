@@ -6,6 +6,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 site=$root/build-web/site
+# The native build whose assets, icons and runner the site and its tests use (CI passes its Release tree).
+native=${FERNHOLLOW_NATIVE_BUILD:-$root/build}
 # Debian's emscripten finds its optimizer's JavaScript modules (acorn) here, whatever node is first on PATH.
 export NODE_PATH=/usr/share/nodejs
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-3}
@@ -23,13 +25,13 @@ install() {
 build() {
   install emscripten libfmt-dev libstb-dev nlohmann-json3-dev
   # The assets and icons come from the native build's asset step (no program needed for them).
-  if [[ ! -f $root/build/assets/fernhollow_icon.png || ! -d $root/build/icons ]]; then
+  if [[ ! -f $native/assets/fernhollow_icon.png || ! -d $native/icons ]]; then
     "$root/tools/setup.sh"
-    "$root/tools/build.sh" build
+    "$root/tools/build.sh" "${native#"$root"/}"
   fi
   emcmake cmake -S "$root" -B "$root/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFERNHOLLOW_TESTS=OFF \
-    -DFERNHOLLOW_WERROR=ON -DFERNHOLLOW_ASSET_DIR=/assets -DFERNHOLLOW_WEB_ASSETS="$root/build/assets" \
-    -DFERNHOLLOW_WEB_ICONS="$root/build/icons" >/dev/null
+    -DFERNHOLLOW_WERROR=ON -DFERNHOLLOW_ASSET_DIR=/assets -DFERNHOLLOW_WEB_ASSETS="$native/assets" \
+    -DFERNHOLLOW_WEB_ICONS="$native/icons" >/dev/null
   cmake --build "$root/build-web"
   echo "the site is in $site"
 }
@@ -45,7 +47,7 @@ run_tests() {
   install chromium
   build
   (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
-  (cd "$root/tests/web" && FERNHOLLOW_SITE="$site" FERNHOLLOW_NATIVE="$root/build/platform/fernhollow" \
+  (cd "$root/tests/web" && FERNHOLLOW_SITE="$site" FERNHOLLOW_NATIVE="$native/platform/fernhollow" \
     node --test --test-concurrency=1 ./*.test.mjs)
 }
 
