@@ -24,9 +24,7 @@ SkeletonPreloader& skeleton_preloader() {
 
 PanelMaker set_panel_maker(PanelMaker maker) { return std::exchange(panel_maker(), maker); }
 
-std::shared_ptr<GamePanel> make_panel(GamePanel*& global) {
-  return panel_maker() ? panel_maker()(global) : nullptr;
-}
+std::shared_ptr<GamePanel> make_panel(GamePanel*& global) { return panel_maker() ? panel_maker()(global) : nullptr; }
 
 LoadingMaker set_loading_maker(LoadingMaker maker) { return std::exchange(loading_maker(), maker); }
 

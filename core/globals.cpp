@@ -1,7 +1,7 @@
 #include "core/globals.h"
 
-#include "core/game_registry.h"
 #include "core/game_panel.h"
+#include "core/game_registry.h"
 
 namespace core {
 

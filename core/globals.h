@@ -23,44 +23,44 @@ using HintLayers = std::array<Hand_Indication*, 10>;
 // name and its value at process start. The state struct, the globals' names, the reset and the state
 // dump all come from this table. Scene changes reset nothing; only "LevelOpen" and "FirstInstall"
 // outlive the process (core/progress.h). The running game's panel global lives in its registration.
-#define FERNHOLLOW_GLOBALS(X)                                                                     \
-  /* The selection: game index of the chosen level, its animal 1..10 and its slot 0..99. */       \
-  X(int, which_level, 10)                                                                         \
-  X(int, wichanimal, 1)                                                                           \
-  X(int, isSelected_Challehge, 0)                                                                 \
-  /* Highest open slot: slot i is open when i <= Total_OpenLevel. */                              \
-  X(int, Total_OpenLevel, 1)                                                                      \
-  X(AnimalTable, save_animal, {})                                                                 \
-  /* save_animal has been filled in this process. */                                              \
-  X(bool, is_first, false)                                                                        \
-  /* The map's scroll at the moment a level was chosen. */                                        \
-  X(engine::Vec2, LevelSet, {})                                                                   \
-  X(bool, CheckLevel, false)                                                                      \
-  X(bool, isLevelHint, false)                                                                     \
-  X(bool, isExitPopupVisible, false)                                                              \
-  /* Layout of the game panel's buttons, 0..3. */                                                 \
-  X(int, how_open, 1)                                                                             \
-  /* Sound on (1) or off (0). */                                                                  \
-  X(int, isMusic, 1)                                                                              \
-  X(bool, FirstLoading, false)                                                                    \
-  X(bool, isFirstTimeLoad, false)                                                                 \
-  X(bool, IsSplace, false)                                                                        \
-  X(SkeletonCache, CharacterSkeleRendererCache, {})                                               \
-  X(SkeletonCache, CharacterSkeleRendererCache2, {})                                              \
-  /* Height of the device frame in pixels, read at start-up. */                                   \
-  X(float, heightY, 0)                                                                            \
-  /* Wide-screen layouts apply; set at start-up and never cleared. */                             \
-  X(bool, isIphon5, false)                                                                        \
-  /* The jigsaw puzzle's state. */                                                                \
-  X(int, Total_Card, 9)                                                                           \
-  X(int, Which_Categories, 1)                                                                     \
-  X(int, PuzzleDone, 0)                                                                           \
-  X(bool, PlayOnce, false)                                                                        \
-  /* Hint layers of the mini-games. */                                                            \
-  X(HintLayers, hint_bath, {})                                                                    \
-  X(HintLayers, hint_Cleaning, {})                                                                \
-  X(Hand_Indication*, hint_Dance, nullptr)                                                        \
-  X(Hand_Indication*, hint_Eating, nullptr)                                                       \
+#define FERNHOLLOW_GLOBALS(X)                                                               \
+  /* The selection: game index of the chosen level, its animal 1..10 and its slot 0..99. */ \
+  X(int, which_level, 10)                                                                   \
+  X(int, wichanimal, 1)                                                                     \
+  X(int, isSelected_Challehge, 0)                                                           \
+  /* Highest open slot: slot i is open when i <= Total_OpenLevel. */                        \
+  X(int, Total_OpenLevel, 1)                                                                \
+  X(AnimalTable, save_animal, {})                                                           \
+  /* save_animal has been filled in this process. */                                        \
+  X(bool, is_first, false)                                                                  \
+  /* The map's scroll at the moment a level was chosen. */                                  \
+  X(engine::Vec2, LevelSet, {})                                                             \
+  X(bool, CheckLevel, false)                                                                \
+  X(bool, isLevelHint, false)                                                               \
+  X(bool, isExitPopupVisible, false)                                                        \
+  /* Layout of the game panel's buttons, 0..3. */                                           \
+  X(int, how_open, 1)                                                                       \
+  /* Sound on (1) or off (0). */                                                            \
+  X(int, isMusic, 1)                                                                        \
+  X(bool, FirstLoading, false)                                                              \
+  X(bool, isFirstTimeLoad, false)                                                           \
+  X(bool, IsSplace, false)                                                                  \
+  X(SkeletonCache, CharacterSkeleRendererCache, {})                                         \
+  X(SkeletonCache, CharacterSkeleRendererCache2, {})                                        \
+  /* Height of the device frame in pixels, read at start-up. */                             \
+  X(float, heightY, 0)                                                                      \
+  /* Wide-screen layouts apply; set at start-up and never cleared. */                       \
+  X(bool, isIphon5, false)                                                                  \
+  /* The jigsaw puzzle's state. */                                                          \
+  X(int, Total_Card, 9)                                                                     \
+  X(int, Which_Categories, 1)                                                               \
+  X(int, PuzzleDone, 0)                                                                     \
+  X(bool, PlayOnce, false)                                                                  \
+  /* Hint layers of the mini-games. */                                                      \
+  X(HintLayers, hint_bath, {})                                                              \
+  X(HintLayers, hint_Cleaning, {})                                                          \
+  X(Hand_Indication*, hint_Dance, nullptr)                                                  \
+  X(Hand_Indication*, hint_Eating, nullptr)                                                 \
   X(Hand_Indication*, Hint_Cage, nullptr)
 
 namespace core {

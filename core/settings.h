@@ -5,9 +5,9 @@
 namespace core {
 
 // The parents' settings, kept in the store beside the game's own two keys.
-inline constexpr std::string_view sound_on_key = "SoundOn";          // the sound switch, isMusic
-inline constexpr std::string_view music_level_key = "MusicLevel";    // percent of the music's volume
-inline constexpr std::string_view effects_level_key = "EffectsLevel";  // percent of the effects' volume
+inline constexpr std::string_view sound_on_key = "SoundOn";              // the sound switch, isMusic
+inline constexpr std::string_view music_level_key = "MusicLevel";        // percent of the music's volume
+inline constexpr std::string_view effects_level_key = "EffectsLevel";    // percent of the effects' volume
 inline constexpr std::string_view relaxed_timers_key = "RelaxedTimers";  // no timed game is lost on time
 
 // Levels are whole percents 0..100; full (100) gives the game's own volumes.

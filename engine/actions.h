@@ -93,8 +93,7 @@ std::unique_ptr<Action> call(std::function<void(Node*)> fn);
 // before them ended, and the time left over goes on to the next step.
 std::unique_ptr<Action> sequence(std::vector<std::unique_ptr<Action>> steps);
 template <class... Steps>
-  requires(std::convertible_to<Steps, std::unique_ptr<Action>> && ...)
-std::unique_ptr<Action> sequence(Steps&&... steps) {
+requires(std::convertible_to<Steps, std::unique_ptr<Action>>&&...) std::unique_ptr<Action> sequence(Steps&&... steps) {
   std::vector<std::unique_ptr<Action>> list;
   list.reserve(sizeof...(Steps));
   (list.emplace_back(std::forward<Steps>(steps)), ...);
@@ -104,8 +103,8 @@ std::unique_ptr<Action> sequence(Steps&&... steps) {
 // Runs the actions together; it ends when the longest has ended.
 std::unique_ptr<Action> spawn(std::vector<std::unique_ptr<Action>> actions);
 template <class... Actions>
-  requires(std::convertible_to<Actions, std::unique_ptr<Action>> && ...)
-std::unique_ptr<Action> spawn(Actions&&... actions) {
+requires(std::convertible_to<Actions, std::unique_ptr<Action>>&&...) std::unique_ptr<Action> spawn(
+    Actions&&... actions) {
   std::vector<std::unique_ptr<Action>> list;
   list.reserve(sizeof...(Actions));
   (list.emplace_back(std::forward<Actions>(actions)), ...);

@@ -54,14 +54,18 @@ std::unique_ptr<Action> remove_self() {
   return instant([](Node& n) { n.remove_from_parent(true); }, true);
 }
 std::unique_ptr<Action> call(std::function<void()> fn) {
-  return instant([fn = std::move(fn)](Node&) {
-    if (fn) fn();
-  }, true);
+  return instant(
+      [fn = std::move(fn)](Node&) {
+        if (fn) fn();
+      },
+      true);
 }
 std::unique_ptr<Action> call(std::function<void(Node*)> fn) {
-  return instant([fn = std::move(fn)](Node& n) {
-    if (fn) fn(&n);
-  }, true);
+  return instant(
+      [fn = std::move(fn)](Node& n) {
+        if (fn) fn(&n);
+      },
+      true);
 }
 
 }  // namespace engine

@@ -14,7 +14,8 @@ Vec2 mix(Vec2 a, Vec2 b, double t) { return {mix(a.x, b.x, t), mix(a.y, b.y, t)}
 
 // Eased progress may overshoot; 8-bit channels stay within 0..255.
 uint8_t channel(uint8_t a, uint8_t b, double t) {
-  return static_cast<uint8_t>(std::lround(std::clamp(std::lerp(static_cast<double>(a), static_cast<double>(b), t), 0.0, 255.0)));
+  return static_cast<uint8_t>(
+      std::lround(std::clamp(std::lerp(static_cast<double>(a), static_cast<double>(b), t), 0.0, 255.0)));
 }
 
 // The height of hop number floor(t * jumps) at progress t: a parabola from 0 up to height and back.

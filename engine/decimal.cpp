@@ -1,10 +1,10 @@
 #include "engine/decimal.h"
 
+#include <locale.h>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 #define FMT_HEADER_ONLY
 #include <fmt/format.h>
@@ -77,7 +77,7 @@ std::string decimal_text(double value) {
   if (d.digits.empty()) return sign + "0";
   const int n = static_cast<int>(d.digits.size());
   // A whole number in fixed form is written exactly, as printf's %f would, not padded with zeros.
-  std::string fixed = d.k <= 0  ? "0." + std::string(static_cast<std::size_t>(-d.k), '0') + d.digits
+  std::string fixed = d.k <= 0   ? "0." + std::string(static_cast<std::size_t>(-d.k), '0') + d.digits
                       : d.k >= n ? fmt::format("{:.0f}", std::fabs(value))
                                  : d.digits.substr(0, static_cast<std::size_t>(d.k)) + "." +
                                        d.digits.substr(static_cast<std::size_t>(d.k));

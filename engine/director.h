@@ -114,7 +114,7 @@ class Director {
   Input input_;
   std::vector<Node*> registry_;
   size_t registry_holes_ = 0;
-  bool idle_seen_ = false;  // a registered node has run out of work
+  bool idle_seen_ = false;                  // a registered node has run out of work
   static constexpr int release_delay = 60;  // frames from a change of scene to dropping unused pictures
   int release_in_ = 0;
 };

@@ -55,8 +55,7 @@ std::error_code write_synced(std::string& pattern, std::string_view contents) {
   Descriptor file(::mkostemp(pattern.data(), O_CLOEXEC));
   if (file.get() < 0) return last_error();
   std::error_code error;
-  if (::fchmod(file.get(), 0644) != 0 || !write_all(file.get(), contents) || ::fsync(file.get()) != 0 ||
-      !file.close())
+  if (::fchmod(file.get(), 0644) != 0 || !write_all(file.get(), contents) || ::fsync(file.get()) != 0 || !file.close())
     error = last_error();
   if (error) ::unlink(pattern.c_str());
   return error;
@@ -146,7 +145,8 @@ int remove_temporaries(const std::filesystem::path& path) {
   int removed = 0;
   for (; !error && it != end; it.increment(error)) {
     std::error_code ignored;
-    if (is_temporary_of(path, it->path()) && it->is_regular_file(ignored) && std::filesystem::remove(it->path(), ignored))
+    if (is_temporary_of(path, it->path()) && it->is_regular_file(ignored) &&
+        std::filesystem::remove(it->path(), ignored))
       ++removed;
   }
   return removed;

@@ -43,8 +43,8 @@ std::filesystem::path Files::resolve(std::string_view name) const {
   if (name.empty()) return {};
   std::filesystem::path given(name);
   std::filesystem::path full = (given.is_absolute() ? given : asset_folder_ / given).lexically_normal();
-  bool climbs = given.is_relative() &&
-                std::any_of(given.begin(), given.end(), [](const auto& part) { return part == ".."; });
+  bool climbs =
+      given.is_relative() && std::any_of(given.begin(), given.end(), [](const auto& part) { return part == ".."; });
   if (climbs || !inside(full, asset_folder_)) return {};
   return full;
 }

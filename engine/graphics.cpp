@@ -97,9 +97,8 @@ std::shared_ptr<Texture> TextureCache::decode(std::string_view name, bool probe_
 
 void TextureCache::release_unused() {
   // Placeholders stay, so that a missing picture's error line is not repeated.
-  std::erase_if(textures_, [](const auto& entry) {
-    return entry.second.use_count() == 1 && !entry.second->placeholder();
-  });
+  std::erase_if(textures_,
+                [](const auto& entry) { return entry.second.use_count() == 1 && !entry.second->placeholder(); });
 }
 
 namespace {

@@ -28,7 +28,9 @@ class ImageCodec {
   virtual std::optional<Image> decode(std::span<const std::uint8_t> bytes, std::string& error) = 0;
   // Reads only what tells whether the bytes can decode (signature, header, size limits); false with the
   // reason in `error`. By default a whole decode.
-  virtual bool probe(std::span<const std::uint8_t> bytes, std::string& error) { return decode(bytes, error).has_value(); }
+  virtual bool probe(std::span<const std::uint8_t> bytes, std::string& error) {
+    return decode(bytes, error).has_value();
+  }
   // Encodes a PNG; nullopt with the reason in `error`.
   virtual std::optional<std::vector<std::uint8_t>> encode_png(const Image& image, std::string& error) = 0;
 };

@@ -21,8 +21,8 @@ class Host {
  public:
   using Handler = std::function<std::optional<std::string>()>;
   // Answers lookups that no handler matches (a host that has every method); null for none.
-  using Fallback = std::function<std::optional<std::string>(
-      std::string_view class_path, std::string_view method, std::string_view signature)>;
+  using Fallback = std::function<std::optional<std::string>(std::string_view class_path, std::string_view method,
+                                                            std::string_view signature)>;
 
   // Adds or replaces the handler of one method.
   void register_handler(std::string class_path, std::string method, std::string signature, Handler handler);

@@ -93,12 +93,13 @@ void Input::touch_began(int id, Vec2 location) {
     if (e.listener->enabled && e.node->running()) candidates.push_back(e.listener);
   }
   for (auto& listener : candidates) {
-    auto it = std::find_if(touch_listeners_.begin(), touch_listeners_.end(),
-                           [&](auto& e) { return e.listener == listener; });
+    auto it =
+        std::find_if(touch_listeners_.begin(), touch_listeners_.end(), [&](auto& e) { return e.listener == listener; });
     if (it == touch_listeners_.end() || !listener->enabled || !listener->began) continue;
     std::shared_ptr<Node> keep = keep_alive(it->node);
     if (!listener->began(touch)) continue;
-    it = std::find_if(touch_listeners_.begin(), touch_listeners_.end(), [&](auto& e) { return e.listener == listener; });
+    it =
+        std::find_if(touch_listeners_.begin(), touch_listeners_.end(), [&](auto& e) { return e.listener == listener; });
     if (it != touch_listeners_.end()) it->claimed.push_back(id);
     if (listener->swallow) break;
   }
@@ -156,8 +157,8 @@ void Input::deliver_key(int key, std::function<void(int)> KeyListener::*which) {
     if (e.listener->enabled && e.node->running()) listeners.push_back(e.listener);
   for (auto& listener : listeners) {
     // A previous callback may have removed this listener (and destroyed its node).
-    auto it = std::find_if(key_listeners_.begin(), key_listeners_.end(),
-                           [&](auto& e) { return e.listener == listener; });
+    auto it =
+        std::find_if(key_listeners_.begin(), key_listeners_.end(), [&](auto& e) { return e.listener == listener; });
     auto& fn = (*listener).*which;
     if (it == key_listeners_.end() || !listener->enabled || !fn) continue;
     std::shared_ptr<Node> keep = keep_alive(it->node);

@@ -16,9 +16,9 @@ constexpr int back_key = 6;
 
 struct Touch {
   int id = 0;
-  Vec2 location;        // canvas coordinates now
-  Vec2 previous;        // at the previous event of this touch
-  Vec2 start;           // where it began
+  Vec2 location;  // canvas coordinates now
+  Vec2 previous;  // at the previous event of this touch
+  Vec2 start;     // where it began
 };
 
 // A one-by-one touch listener. `began` returning true claims the touch: only claiming listeners receive

@@ -116,8 +116,8 @@ void Label::layout() {
   // An empty text or box has nothing to draw, which is not a picture beyond the limits.
   oversized_ = picture_width_ > 0 && picture_height_ > 0 && !within_picture_limits(picture_width_, picture_height_);
   if (oversized_ && !was_oversized)
-    error("label \"" + shown_ + "\" in font \"" + font_file_ + "\" would be " + std::to_string(picture_width_) +
-          " x " + std::to_string(picture_height_) + " pixels, beyond the picture limits");
+    error("label \"" + shown_ + "\" in font \"" + font_file_ + "\" would be " + std::to_string(picture_width_) + " x " +
+          std::to_string(picture_height_) + " pixels, beyond the picture limits");
 }
 
 Image Label::render() const {

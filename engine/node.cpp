@@ -141,7 +141,8 @@ float Node::turning_radius() const {
   if (!resized_) return radius_;
   resized_ = false;
   float px = anchor_.x * size_.width, py = anchor_.y * size_.height;
-  float dx = std::max(std::abs(px), std::abs(size_.width - px)), dy = std::max(std::abs(py), std::abs(size_.height - py));
+  float dx = std::max(std::abs(px), std::abs(size_.width - px)),
+        dy = std::max(std::abs(py), std::abs(size_.height - py));
   radius_ = std::max(std::abs(scale_x_), std::abs(scale_y_)) * (dx + dy);  // dx + dy is at least the corner's distance
   return radius_;
 }
@@ -283,7 +284,8 @@ void Node::schedule(std::string key, std::function<void(float)> fn, float interv
 }
 
 void Node::schedule_once(std::string key, float delay, std::function<void()> fn) {
-  schedule(std::move(key), [fn = std::move(fn)](float) { fn(); }, 0, 0, delay);
+  schedule(
+      std::move(key), [fn = std::move(fn)](float) { fn(); }, 0, 0, delay);
 }
 
 void Node::unschedule(std::string_view key) {

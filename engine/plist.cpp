@@ -50,7 +50,8 @@ class Reader {
     if (root->name == "plist") {
       const xml::Node* body = first_element(*root);
       if (!body) return failed(*root, "the plist holds no value");
-      if (const xml::Node* extra = next_element(*root, body)) return failed(*extra, "the plist holds more than one value");
+      if (const xml::Node* extra = next_element(*root, body))
+        return failed(*extra, "the plist holds more than one value");
       root = body;
     }
     if (!read_value(*root, result.value, 0)) result.error = error_;
@@ -196,9 +197,7 @@ class Reader {
     return true;
   }
 
-  bool read_integer(const xml::Node& node, Value& out, int) {
-    return read_number<std::int64_t>(node, out, "integer");
-  }
+  bool read_integer(const xml::Node& node, Value& out, int) { return read_number<std::int64_t>(node, out, "integer"); }
   bool read_real(const xml::Node& node, Value& out, int) { return read_number<double>(node, out, "real"); }
 
   bool read_true(const xml::Node&, Value& out, int) {

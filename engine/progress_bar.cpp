@@ -75,7 +75,8 @@ void ProgressBar::draw_bar(Renderer& renderer, const DrawState& state, Color4 co
   Rect part = bar_part();
   if (part.empty()) return;
   Size s = content_size();
-  Rect local{{part.min_x() * s.width, part.min_y() * s.height}, {part.size.width * s.width, part.size.height * s.height}};
+  Rect local{{part.min_x() * s.width, part.min_y() * s.height},
+             {part.size.width * s.width, part.size.height * s.height}};
   UvRect uv{part.min_x(), 1 - part.max_y(), part.max_x(), 1 - part.min_y()};
   Vertex quad[4];
   if (make_quad(state.world, local, uv.flipped(flipped_x(), flipped_y()), color, renderer.visible_area(), quad))

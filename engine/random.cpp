@@ -21,8 +21,7 @@ std::int64_t Random::next_int(std::int64_t a, std::int64_t b) {
   if (span == std::numeric_limits<std::uint64_t>::max()) return static_cast<std::int64_t>(next_u64());
   std::uint64_t count = span + 1;
   // Draws above the last whole multiple of count are redrawn, so every result is equally likely.
-  std::uint64_t limit =
-      std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % count;
+  std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % count;
   std::uint64_t draw;
   do draw = next_u64();
   while (draw >= limit);

@@ -29,9 +29,7 @@ void RecordingAudio::stop_music() {
   calls_.push_back({Op::stop_music});
 }
 
-void RecordingAudio::set_music_volume(float volume) {
-  calls_.push_back({.op = Op::music_volume, .volume = volume});
-}
+void RecordingAudio::set_music_volume(float volume) { calls_.push_back({.op = Op::music_volume, .volume = volume}); }
 
 void RecordingAudio::preload_effect(std::string_view file) {
   check(file, "cannot load sound");

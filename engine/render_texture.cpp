@@ -17,7 +17,8 @@ RenderTexture::RenderTexture(int width, int height)
 bool RenderTexture::render(Node& node, Color4 clear) {
   Renderer* renderer = graphics().renderer();
   if (!renderer || !renderer->begin_picture(width(), height(), clear)) {
-    error("cannot draw into a render texture: " + std::string(renderer ? "the renderer cannot draw off screen" : "no renderer"));
+    error("cannot draw into a render texture: " +
+          std::string(renderer ? "the renderer cannot draw off screen" : "no renderer"));
     return false;
   }
   draw_tree(node, *renderer);
@@ -34,8 +35,8 @@ std::filesystem::path RenderTexture::save_png(std::string_view file_name) const 
   const Files* files = graphics().files();
   std::filesystem::path name(file_name);
   if (!files || name.empty() || name.has_parent_path() || name == "." || name == "..") {
-    error("cannot save render texture as \"" + std::string(file_name) + "\": " +
-          (files ? "not a plain file name" : "no writable folder"));
+    error("cannot save render texture as \"" + std::string(file_name) +
+          "\": " + (files ? "not a plain file name" : "no writable folder"));
     return {};
   }
   std::filesystem::path path = files->writable_folder() / name;

@@ -18,7 +18,7 @@ constexpr std::array<int, 3> mpeg1_rates{44100, 48000, 32000};
 // The length in bytes of the MPEG audio frame whose header starts at `at`, or 0 when none starts there.
 size_t frame_length(std::span<const std::uint8_t> b, size_t at) {
   if (at + 4 > b.size() || b[at] != 0xff || (b[at + 1] & 0xe0) != 0xe0) return 0;
-  int version = (b[at + 1] >> 3) & 3;  // 0: 2.5, 1: reserved, 2: MPEG-2, 3: MPEG-1
+  int version = (b[at + 1] >> 3) & 3;      // 0: 2.5, 1: reserved, 2: MPEG-2, 3: MPEG-1
   int layer = 4 - ((b[at + 1] >> 1) & 3);  // 4: reserved
   int bitrate_index = b[at + 2] >> 4, rate_index = (b[at + 2] >> 2) & 3, padding = (b[at + 2] >> 1) & 1;
   if (version == 1 || layer == 4 || bitrate_index == 0 || bitrate_index == 15 || rate_index == 3) return 0;

@@ -22,9 +22,7 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, const Rect& region) {
   set_texture(std::move(texture), region);
 }
 
-void Sprite::set_image(std::string_view file) {
-  set_texture(graphics().textures().load(translation().picture(file)));
-}
+void Sprite::set_image(std::string_view file) { set_texture(graphics().textures().load(translation().picture(file))); }
 
 void Sprite::set_texture(std::shared_ptr<Texture> texture) {
   Rect whole{{0, 0}, texture ? texture->size() : Size{}};

@@ -88,9 +88,8 @@ void Store::set_bool(std::string_view key, bool value) { set(key, value); }
 
 void Store::set(std::string_view key, Value value) {
   if (tracing())
-    trace("store",
-          {{"key", key},
-           {"value", value.is_bool() ? nlohmann::json(value.as_bool()) : nlohmann::json(value.as_int())}});
+    trace("store", {{"key", key},
+                    {"value", value.is_bool() ? nlohmann::json(value.as_bool()) : nlohmann::json(value.as_int())}});
   auto it = entries_.find(key);
   if (it == entries_.end()) it = entries_.emplace(std::string(key), Value()).first;
   it->second = std::move(value);

@@ -140,8 +140,7 @@ class Parser {
       pos_ += 9;
       std::size_t body = pos_;
       if (skip_past("]]>", "Error parsing CDATA section") && !open_.empty())
-        siblings().push_back(
-            {Node::Kind::cdata, {}, decoded(text_.substr(body, pos_ - 3 - body), false), start, {}});
+        siblings().push_back({Node::Kind::cdata, {}, decoded(text_.substr(body, pos_ - 3 - body), false), start, {}});
     } else if (starts("<!")) {
       doctype();
     } else if (starts("</")) {
@@ -243,7 +242,8 @@ class Parser {
 }  // namespace
 
 const Node* Node::child(std::string_view tag) const {
-  auto found = std::find_if(children.begin(), children.end(), [&](const Node& n) { return n.is_element() && n.name == tag; });
+  auto found =
+      std::find_if(children.begin(), children.end(), [&](const Node& n) { return n.is_element() && n.name == tag; });
   return found == children.end() ? nullptr : &*found;
 }
 

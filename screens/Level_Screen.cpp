@@ -5,9 +5,9 @@
 
 #include "core/animal_slots.h"
 #include "core/design.h"
+#include "core/game_registry.h"
 #include "core/globals.h"
 #include "core/input_switch.h"
-#include "core/game_registry.h"
 #include "core/scene_factory.h"
 #include "core/selection.h"
 #include "core/sound.h"
@@ -108,7 +108,8 @@ bool Level_Screen::init() {
     level_hint();
   }
   auto every = static_cast<float>(engine::random_int(3, 4));
-  schedule("Random_Animation", [this](float) { Random_Animation(); }, every);
+  schedule(
+      "Random_Animation", [this](float) { Random_Animation(); }, every);
   schedule_once("KeyBackOn", 2.0f, [this] { KeyBackOn(); });
   screens::listen_to_touches(*this);
   return true;
@@ -137,15 +138,16 @@ void Level_Screen::build_backgrounds() {
   screens::set_window_scale(*home_);
   cloud_shadow_ = screens::add_sprite(*content_, "cloud-shadow.png", {0, 300}, 100);
   screens::set_window_scale(*cloud_shadow_);
-  cloud_shadow_->run(engine::repeat_forever(engine::sequence(
-      engine::move_to(250, core::design_point(21480, 300)), engine::place(core::design_point(-400, 300)))));
+  cloud_shadow_->run(engine::repeat_forever(engine::sequence(engine::move_to(250, core::design_point(21480, 300)),
+                                                             engine::place(core::design_point(-400, 300)))));
 }
 
 void Level_Screen::build_animal_skeletons() {
   for (int k = 0; k < map::decades; ++k)
     for (size_t spot = 0; spot < map::animal_skeletons.size(); ++spot) {
       const map::AnimalSpot& s = map::animal_skeletons[spot];
-      std::string name = screens::numbered("BathViewAnimation%d", save_animal[static_cast<size_t>(10 * k + s.level_offset)]);
+      std::string name =
+          screens::numbered("BathViewAnimation%d", save_animal[static_cast<size_t>(10 * k + s.level_offset)]);
       engine::Skeleton* animal = content_->add(engine::Skeleton::create(name + ".json", name + ".atlas", 1), s.z);
       animal->set_position(in_decade(s.at, k));
       animal->set_scale(0.2f);
@@ -203,7 +205,8 @@ void Level_Screen::build_scenery() {
   for (int k = 0; k < map::decades; ++k) build_trees(map::decade_width * static_cast<float>(k));
   for (int k = 0; k < map::decades; ++k)
     for (size_t i = 0; i < map::balloons.size(); ++i) {
-      engine::Sprite* balloon = content_->add(engine::make<engine::Sprite>(screens::numbered("Level_Ballon%d.png", static_cast<int>(i) + 1)), 13);
+      engine::Sprite* balloon = content_->add(
+          engine::make<engine::Sprite>(screens::numbered("Level_Ballon%d.png", static_cast<int>(i) + 1)), 13);
       balloon->set_position(in_decade(map::balloons[i], k));
       screens::set_window_scale(*balloon);
       balloon->run(balloon_sway());
@@ -214,7 +217,8 @@ void Level_Screen::build_scenery() {
 void Level_Screen::build_trees(float offset) {
   int second_kind_two = 0;
   for (const map::Tree& t : map::trees) {
-    engine::Sprite* tree = content_->add(engine::make<engine::Sprite>(screens::numbered("Level_Tree%d.png", t.kind)), 8);
+    engine::Sprite* tree =
+        content_->add(engine::make<engine::Sprite>(screens::numbered("Level_Tree%d.png", t.kind)), 8);
     tree->set_anchor(t.kind == 2 ? Vec2{0.2f, 0.2f} : Vec2{0.7f, 0});
     tree->set_position(core::design_point(t.at.x + offset, t.at.y));
     screens::set_window_scale(*tree);

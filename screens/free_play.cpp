@@ -3,9 +3,9 @@
 #include "core/design.h"
 #include "core/free_play.h"
 #include "core/game_frame.h"
+#include "core/game_registry.h"
 #include "core/globals.h"
 #include "core/input_switch.h"
-#include "core/game_registry.h"
 #include "core/quillbay.h"
 #include "core/scene_factory.h"
 #include "core/sound.h"
@@ -16,10 +16,10 @@
 #include "engine/label.h"
 #include "engine/services.h"
 #include "engine/sprite.h"
+#include "engine/translation.h"
 #include "screens/loading_add.h"
 #include "screens/main_screen.h"
 #include "screens/widgets.h"
-#include "engine/translation.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ int played_animal(int game_index, int animal) {
 }
 
 // Without a phone store behind the host, more games opens the picker; core leaves a game for it.
-const bool installed = (engine::host_stand_ins().push_back({std::string(Quillbay_JniHelper::class_path),
-                                                           "Show_More_Games", "()V", &free_play::open}),
+const bool installed = (engine::host_stand_ins().push_back(
+                            {std::string(Quillbay_JniHelper::class_path), "Show_More_Games", "()V", &free_play::open}),
                         core::set_free_play_maker(&free_play::createScene), true);
 
 }  // namespace
@@ -102,8 +102,8 @@ void free_play::build_tiles() {
     face->set_scale(0.5f);
     tile_animals_[static_cast<size_t>(n - 1)] = tile->add(std::move(face), 1);
     tiles_[static_cast<size_t>(n - 1)] = tile;
-    tile->run(engine::repeat_forever(engine::sequence(engine::delay(2.0 + 0.3 * n),
-                                                      engine::jump_by(1.0, {0, 0}, 8, 1), engine::delay(3.0))));
+    tile->run(engine::repeat_forever(
+        engine::sequence(engine::delay(2.0 + 0.3 * n), engine::jump_by(1.0, {0, 0}, 8, 1), engine::delay(3.0))));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/geometry.h"
 
 // Where everything of the level map stands in decade 0; decade k adds (2048 k, 0).
+// clang-format off
 namespace level_map {
 
 using engine::Vec2;
@@ -17,6 +18,7 @@ inline constexpr float scroll_min = -19456;
 
 inline constexpr std::array<Vec2, 10> slots{{{223, 380}, {477, 343}, {462, 399}, {564, 572}, {733, 510},
                                              {931, 425}, {1200, 598}, {1418, 491}, {1723, 318}, {1786, 249}}};
+// clang-format on
 
 // The four animal skeletons of a decade: which level's animal (10 k + offset), where, and their z-order.
 struct AnimalSpot {
@@ -24,24 +26,15 @@ struct AnimalSpot {
   Vec2 at;
   int z;
 };
-inline constexpr std::array<AnimalSpot, 4> animal_skeletons{{{3, {330, 470}, 10},
-                                                             {2, {577, 312}, 0},
-                                                             {6, {1050, 365}, 10},
-                                                             {8, {1360, 582}, 10}}};
+inline constexpr std::array<AnimalSpot, 4> animal_skeletons{
+    {{3, {330, 470}, 10}, {2, {577, 312}, 0}, {6, {1050, 365}, 10}, {8, {1360, 582}, 10}}};
 inline constexpr AnimalSpot animal_picture{4, {513, 721}, 8};
 
 // LS_Level1..8 and Level_Obj1..9.
 inline constexpr std::array<Vec2, 8> buildings{
     {{144, 548}, {433, 501}, {509, 692}, {500, 711}, {901, 675}, {735, 393}, {1921, 538}, {1140, 662}}};
-inline constexpr std::array<Vec2, 9> objects{{{247, 439},
-                                              {826, 583},
-                                              {912, 589},
-                                              {895, 172},
-                                              {467, 161},
-                                              {872, 351},
-                                              {1256, 719},
-                                              {1212, 731},
-                                              {1436, 631}}};
+inline constexpr std::array<Vec2, 9> objects{
+    {{247, 439}, {826, 583}, {912, 589}, {895, 172}, {467, 161}, {872, 351}, {1256, 719}, {1212, 731}, {1436, 631}}};
 inline constexpr std::array<Vec2, 4> balloons{{{1660, 199}, {1500, 209}, {1520, 309}, {1670, 299}}};
 inline constexpr Vec2 water_part{1160, 213};
 

@@ -11,10 +11,10 @@
 #include "engine/progress_bar.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/sprite.h"
+#include "engine/translation.h"
 #include "screens/Level_Screen.h"
 #include "screens/main_screen.h"
 #include "screens/widgets.h"
-#include "engine/translation.h"
 
 namespace {
 

@@ -99,11 +99,11 @@ void pop_in(engine::Sprite& button, const Button& b, bool elastic) {
                                                    : engine::ease_in_out(engine::scale_to(0.3, 1.0f), 1);
   double idle = b.idle_delay;
   engine::Node* node = &button;
-  button.run(engine::sequence(engine::delay(b.delay), std::move(grow), engine::call([node, idle] {
-                                if (idle > 0)
-                                  node->run(engine::repeat_forever(engine::sequence(
-                                      engine::delay(idle), engine::jump_by(2.0, {0, 0}, 20, 2))));
-                              })));
+  button.run(engine::sequence(
+      engine::delay(b.delay), std::move(grow), engine::call([node, idle] {
+        if (idle > 0)
+          node->run(engine::repeat_forever(engine::sequence(engine::delay(idle), engine::jump_by(2.0, {0, 0}, 20, 2))));
+      })));
 }
 
 }  // namespace
@@ -141,7 +141,8 @@ bool main_screen::init() {
   screens::listen_to_touches(*this);
 
   auto every = static_cast<float>(engine::random_int(3, 4));
-  schedule("girl_RandomAnimation", [this](float) { girl_RandomAnimation(); }, every);
+  schedule(
+      "girl_RandomAnimation", [this](float) { girl_RandomAnimation(); }, every);
   schedule_once("Tital_Sound", 1.0f, [this] { Tital_Sound(); });
   return true;
 }

@@ -24,8 +24,8 @@ constexpr float label_x = 250, button_x = 620;
 constexpr float music_y = 600, effects_y = 515, relaxed_y = 430, reset_y = 320, about_y = 235, language_y = 150;
 constexpr float bar_scale = 0.45f;
 
-constexpr std::string_view relaxed_note = engine::tr(
-    "The eating contest, the cage, the apples and the balloons never run out of time.");
+constexpr std::string_view relaxed_note =
+    engine::tr("The eating contest, the cage, the apples and the balloons never run out of time.");
 constexpr std::string_view about_title = "Fernhollow " FERNHOLLOW_VERSION;
 constexpr std::string_view about_text = engine::tr(
     "Ten little games of caring for wild animals\n\n"
@@ -77,8 +77,8 @@ void parents_corner::build_settings() {
   status_ = screens::add_text(page, "", {512, reset_y - 45}, 20);
   button(page, engine::tr("About"), {button_x, about_y}, "parents_about", &parents_corner::about);
   screens::add_text(page, engine::tr("Language"), {label_x, language_y}, 30);
-  language_ = button(page, core::language_name(), {button_x, language_y}, "parents_language",
-                     &parents_corner::next_language);
+  language_ =
+      button(page, core::language_name(), {button_x, language_y}, "parents_language", &parents_corner::next_language);
   button(page, engine::tr("Close"), {880, 90}, "parents_close", &parents_corner::close);
   show_levels();
 }

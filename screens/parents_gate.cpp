@@ -10,10 +10,10 @@
 #include "engine/label.h"
 #include "engine/progress_bar.h"
 #include "engine/sprite.h"
+#include "engine/translation.h"
 #include "screens/parents_corner.h"
 #include "screens/parents_parts.h"
 #include "screens/widgets.h"
-#include "engine/translation.h"
 
 namespace {
 
@@ -29,9 +29,9 @@ engine::Layer* overlay(engine::Scene& scene) {
 }
 
 // Without a phone store behind the host, rating the game opens the parents' gate.
-const bool installed = (engine::host_stand_ins().push_back(
-                            {std::string(host_activity_class), "launchMarket", "()V", &parents_gate::open}),
-                        true);
+const bool installed =
+    (engine::host_stand_ins().push_back({std::string(host_activity_class), "launchMarket", "()V", &parents_gate::open}),
+     true);
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "screens/widgets.h"
 
-
 #include "core/design.h"
 #include "engine/actions.h"
 #include "engine/director.h"

@@ -32,8 +32,7 @@ class Hand_Indication : public engine::Layer {
   // The hand slides to `to` and back, visible throughout (2.0 s a cycle).
   void TowWayMove(engine::Vec2 from, engine::Vec2 to, int rotation, float delay, float scale, int repeats);
   // The hand slides p1 to p2 to p3, fades out and starts over at p1 (2.5 s a cycle).
-  void TowMove(engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 p3, int rotation, float delay, float scale,
-               int repeats);
+  void TowMove(engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 p3, int rotation, float delay, float scale, int repeats);
   // The hand fades in and out in place (1.0 s a cycle); stops the hand's running animations first.
   void Blink(engine::Vec2 at, int rotation, float delay, float scale, int repeats);
   // Stops the hand's animations and parks it, transparent, at once.

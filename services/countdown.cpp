@@ -40,8 +40,8 @@ std::shared_ptr<engine::Label> Countdown::make_label() {
 // Repeats one less than the seconds left, so that there is one tick per second left.
 void Countdown::schedule(float delay) {
   if (relaxed_) return;
-  view_.schedule(tick_key, [this](float) { timerCounter(); }, row_.interval, static_cast<unsigned>(seconds_ - 1),
-                 delay);
+  view_.schedule(
+      tick_key, [this](float) { timerCounter(); }, row_.interval, static_cast<unsigned>(seconds_ - 1), delay);
 }
 
 void Countdown::start() { schedule(row_.start_delay); }

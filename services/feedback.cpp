@@ -9,8 +9,8 @@
 namespace feedback {
 namespace {
 
-constexpr std::array<std::string_view, 7> common_praise{
-    "amzing.mp3", "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3", "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"};
+constexpr std::array<std::string_view, 7> common_praise{"amzing.mp3",  "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3",
+                                                        "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"};
 constexpr std::array<std::string_view, 7> puzzle_balloon_praise{
     "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3", "amzing.mp3", "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3"};
 constexpr std::array<std::string_view, 4> common_retry{"No.mp3", "ohono.mp3", "wrong_ans123.mp3",

@@ -79,7 +79,8 @@ void setting_panel::Hide_Intro() {
   using namespace engine;
   if (!character_) return;
   character_->run(sequence(delay(0.3), move_to(0.5, {-500, 40})));
-  for (Node* node : {static_cast<Node*>(text_panel_), static_cast<Node*>(text_label_), static_cast<Node*>(intro_background_)})
+  for (Node* node :
+       {static_cast<Node*>(text_panel_), static_cast<Node*>(text_label_), static_cast<Node*>(intro_background_)})
     node->set_scale(0);
 }
 

@@ -8,7 +8,7 @@ namespace {
 constexpr float margin = 2 * I5Width;
 
 constexpr std::array<Layout, 4> layouts{{
-    {{60, 698}, {230, 698}, {400, 698}, {570, 698}},                                      // top row, opens right
+    {{60, 698}, {230, 698}, {400, 698}, {570, 698}},                                       // top row, opens right
     {{60 - margin, 710}, {60 - margin, 605}, {60 - margin, 500}, {60 - margin, 395}},      // left column
     {{930 + margin, 718}, {930 + margin, 618}, {930 + margin, 518}, {930 + margin, 418}},  // right column
     {{950, 718}, {853, 718}, {756, 718}, {659, 718}},                                      // top row, opens left

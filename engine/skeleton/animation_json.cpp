@@ -14,7 +14,8 @@ Curve parse_curve(const json& key, const Fields& f, const Where& at) {
   if (c->is_string()) {
     if (*c == "stepped") return {Curve::Kind::stepped};
     if (*c == "linear") return {};
-  } else if (c->is_array() && c->size() == 4 && std::all_of(c->begin(), c->end(), [](auto& v) { return v.is_number(); })) {
+  } else if (c->is_array() && c->size() == 4 &&
+             std::all_of(c->begin(), c->end(), [](auto& v) { return v.is_number(); })) {
     auto x = [&](size_t i) { return std::clamp((*c)[i].get<float>(), 0.0f, 1.0f); };
     return {Curve::Kind::bezier, x(0), (*c)[1].get<float>(), x(2), (*c)[3].get<float>()};
   }
@@ -31,7 +32,8 @@ void parse_keys(const json& keys, const Where& at, const Fields& f, Timeline& ti
     f.expect_object(key, key_at);
     float time = f.number(key, "time", 0, key_at);
     if (time < 0) f.fail(key_at.at("time"), "a key time cannot be negative");
-    if (!timeline.times.empty() && time < timeline.times.back()) f.fail(key_at.at("time"), "keys must be in time order");
+    if (!timeline.times.empty() && time < timeline.times.back())
+      f.fail(key_at.at("time"), "keys must be in time order");
     timeline.times.push_back(time);
     timeline.curves.push_back(parse_curve(key, f, key_at));
     read(key, key_at);
@@ -84,7 +86,8 @@ void parse_bone_timelines(const json& anim, const Where& at, const Fields& f, fl
   }
 }
 
-void parse_slot_timelines(const json& anim, const Where& at, const Fields& f, const SkeletonData& data, Animation& out) {
+void parse_slot_timelines(const json& anim, const Where& at, const Fields& f, const SkeletonData& data,
+                          Animation& out) {
   Where slots_at = at.at("slots");
   for (auto& [slot_name, timelines] : f.object(anim, "slots", at).items()) {
     Where slot_at = slots_at.at(slot_name);

@@ -60,8 +60,7 @@ Vec2 pair(const Reader& reader, const Entry& e) {
   float out[2];
   std::string_view parts[2] = {trim(e.value.substr(0, comma)), trim(e.value.substr(comma + 1))};
   for (int i = 0; i < 2; ++i) {
-    if (!parse_decimal(parts[i], out[i]))
-      reader.fail(std::string(e.key) + ": expected two numbers");
+    if (!parse_decimal(parts[i], out[i])) reader.fail(std::string(e.key) + ": expected two numbers");
   }
   return {out[0], out[1]};
 }
@@ -206,7 +205,8 @@ Atlas Atlas::parse(std::string_view text, std::string_view file) {
 }
 
 const AtlasRegion* Atlas::find(std::string_view name) const {
-  auto it = std::lower_bound(regions_.begin(), regions_.end(), name, [](auto& r, std::string_view n) { return r.name < n; });
+  auto it =
+      std::lower_bound(regions_.begin(), regions_.end(), name, [](auto& r, std::string_view n) { return r.name < n; });
   return it != regions_.end() && it->name == name ? &*it : nullptr;
 }
 

@@ -23,10 +23,10 @@ struct AtlasRegion {
   std::string name;
   int page = 0;
   Vec2 position;
-  Size size;           // the packed picture, upright
+  Size size;             // the packed picture, upright
   bool rotated = false;  // turned 90 degrees clockwise on the page: it covers size.height x size.width there
-  Size original;       // the picture before transparent edges were cut away
-  Vec2 offset;         // where the packed picture sits in the original, from its bottom-left corner (y up)
+  Size original;         // the picture before transparent edges were cut away
+  Vec2 offset;           // where the packed picture sits in the original, from its bottom-left corner (y up)
   // Texture coordinates (0..1, v down) of the upright picture's corners: bottom-left, bottom-right,
   // top-left, top-right (the renderer's quad order).
   std::array<Vec2, 4> uv;

@@ -31,7 +31,8 @@ class Fields {
   const nlohmann::json* member(const nlohmann::json& object, std::string_view key) const;
   float number(const nlohmann::json& object, std::string_view key, float fallback, const Where& where) const;
   std::string text(const nlohmann::json& object, std::string_view key, const Where& where) const;
-  std::string text_or(const nlohmann::json& object, std::string_view key, std::string fallback, const Where& where) const;
+  std::string text_or(const nlohmann::json& object, std::string_view key, std::string fallback,
+                      const Where& where) const;
   Tint color(const nlohmann::json& object, std::string_view key, Tint fallback, const Where& where) const;
   const nlohmann::json& array(const nlohmann::json& object, std::string_view key, const Where& where) const;
   const nlohmann::json& object(const nlohmann::json& object, std::string_view key, const Where& where) const;

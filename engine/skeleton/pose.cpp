@@ -20,7 +20,10 @@ uint8_t byte(float v) { return v > 0 ? static_cast<uint8_t>(std::min(v, 1.0f) * 
 }  // namespace
 
 Pose::Pose(std::shared_ptr<const SkeletonData> data)
-    : data_(std::move(data)), bones_(data_->bones.size()), slots_(data_->slots.size()), draw_order_(data_->slots.size()) {
+    : data_(std::move(data)),
+      bones_(data_->bones.size()),
+      slots_(data_->slots.size()),
+      draw_order_(data_->slots.size()) {
   set_to_setup_pose();
 }
 

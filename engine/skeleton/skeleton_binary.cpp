@@ -199,7 +199,8 @@ bool consistent(const Timeline& t, const SkeletonData& d) {
       return in_range(t.target, d.slots.size());
     case TimelineKind::attachment:
       return in_range(t.target, d.slots.size()) && t.indices.size() == keys &&
-             std::all_of(t.indices.begin(), t.indices.end(), [&](int i) { return i == -1 || in_range(i, d.attachments.size()); });
+             std::all_of(t.indices.begin(), t.indices.end(),
+                         [&](int i) { return i == -1 || in_range(i, d.attachments.size()); });
     case TimelineKind::draw_order:
       return t.orders.size() == keys && std::all_of(t.orders.begin(), t.orders.end(), [&](std::vector<int> order) {
                if (order.empty()) return true;

@@ -64,7 +64,8 @@ const LoadedAtlas& load_atlas(std::string_view name) {
 
 // The baked form beside the JSON file, when there is one made from these very files; the JSON stays the
 // source of truth, so a missing, stale or damaged baked file only means reading the JSON.
-std::shared_ptr<SkeletonData> load_baked(std::string_view json_file, const std::string& json, const LoadedAtlas& atlas) {
+std::shared_ptr<SkeletonData> load_baked(std::string_view json_file, const std::string& json,
+                                         const LoadedAtlas& atlas) {
   std::string name = baked_name(json_file);
   if (!files().exists(name)) return nullptr;
   std::optional<std::vector<std::uint8_t>> baked = files().read(name);
@@ -85,7 +86,8 @@ std::shared_ptr<const SkeletonData> load(std::string_view json_file, std::string
   std::shared_ptr<const Atlas> atlas = text ? load_atlas(atlas_file).atlas : nullptr;
   if (!atlas) return nullptr;
   try {
-    std::shared_ptr<const SkeletonData> data = scale == 1 ? load_baked(json_file, *text, load_atlas(atlas_file)) : nullptr;
+    std::shared_ptr<const SkeletonData> data =
+        scale == 1 ? load_baked(json_file, *text, load_atlas(atlas_file)) : nullptr;
     if (!data) data = parse_skeleton(*text, json_file, *atlas, scale);
     // A bad page picture is reported now, not when the skeleton is first drawn.
     for (const AtlasPage& page : atlas->pages()) graphics().textures().check(page.file);

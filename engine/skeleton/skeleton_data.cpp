@@ -31,15 +31,15 @@ void SkeletonData::index() {
   Names bones_found, slots_found, animations_found;
   for (size_t i = 0; i < bones.size(); ++i) bones_found.emplace_back(bones[i].name, static_cast<int>(i));
   for (size_t i = 0; i < slots.size(); ++i) slots_found.emplace_back(slots[i].name, static_cast<int>(i));
-  for (size_t i = 0; i < animations.size(); ++i)
-    animations_found.emplace_back(animations[i].name, static_cast<int>(i));
+  for (size_t i = 0; i < animations.size(); ++i) animations_found.emplace_back(animations[i].name, static_cast<int>(i));
   bone_names_ = sorted(std::move(bones_found));
   slot_names_ = sorted(std::move(slots_found));
   animation_names_ = sorted(std::move(animations_found));
 }
 
 int SkeletonData::find(const Names& names, std::string_view name) {
-  auto it = std::lower_bound(names.begin(), names.end(), name, [](auto& entry, std::string_view n) { return entry.first < n; });
+  auto it = std::lower_bound(names.begin(), names.end(), name,
+                             [](auto& entry, std::string_view n) { return entry.first < n; });
   return it != names.end() && it->first == name ? it->second : -1;
 }
 

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/decimal.h"
 #include "engine/graphics.h"
 #include "engine/renderer.h"
-#include "engine/decimal.h"
 #include "engine/skeleton/skeleton_cache.h"
 
 namespace engine {
@@ -217,7 +217,8 @@ void Skeleton::describe(nlohmann::json& out) const {
       if (entry && entry->started())
         tracks.push_back({{"track", i}, {"animation", entry->animation->name}, {"loop", entry->loop}});
     }
-    for (size_t i = 0; i < data_->slots.size(); ++i) slots[data_->slots[i].name] = shortest_decimal(pose_->slots()[i].color.a);
+    for (size_t i = 0; i < data_->slots.size(); ++i)
+      slots[data_->slots[i].name] = shortest_decimal(pose_->slots()[i].color.a);
     for (size_t i = 0; i < data_->bones.size(); ++i) {
       Vec2 p = to_world(pose_->bones()[i].world_position());
       bones[data_->bones[i].name] = {shortest_decimal(p.x), shortest_decimal(p.y)};

@@ -26,7 +26,6 @@ namespace {
 using kit::add_window_sprite;
 using kit::Edge;
 
-
 // The left edge's gauges follow it on wide screens.
 engine::Vec2 left_edge(float x, float y) { return kit::place({x, y}, Edge::left); }
 
@@ -86,7 +85,8 @@ void AppleCatchView::build_gauges() {
 }
 
 void AppleCatchView::schedule_tosses(unsigned repeats, float delay) {
-  schedule("Obj_genrate", [this](float) { Obj_genrate(); }, apple::toss_every, repeats, delay);
+  schedule(
+      "Obj_genrate", [this](float) { Obj_genrate(); }, apple::toss_every, repeats, delay);
 }
 
 void AppleCatchView::Obj_genrate() {
@@ -115,10 +115,12 @@ bool AppleCatchView::onTouchesBegan(const engine::Touch& touch) {
   engine::Vec2 p = touch_point();
   if (popup_.touch_began(p)) return true;
   // The first touch starts tossing and the countdown at once, if the start delay has not.
-  if (countdown_.first_touch()) schedule_tosses(countdown::while_clock_runs(static_cast<unsigned>(countdown_.seconds_left() - 1)), 0);
+  if (countdown_.first_touch())
+    schedule_tosses(countdown::while_clock_runs(static_cast<unsigned>(countdown_.seconds_left() - 1)), 0);
   for (int t = tosses_; t >= 1; --t) {
     auto* object = dynamic_cast<engine::Sprite*>(child_by_tag(t));
-    if (!object || !engine::box_holds(*object, p) || score_ > apple::winning_score || p.y <= apple::lowest_hit_y) continue;
+    if (!object || !engine::box_holds(*object, p) || score_ > apple::winning_score || p.y <= apple::lowest_hit_y)
+      continue;
     hit(object);
     if (score_ == apple::winning_score && !won) win();
   }

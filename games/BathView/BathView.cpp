@@ -69,7 +69,8 @@ void BathView::build_trees() {
 void BathView::build_animal() {
   auto* back = add(engine::make<engine::Sprite>("BathView_Water3.png"), 1);
   back->set_position(core::design_point(571, 299));
-  animal_ = kit::add_animal(*this, "BathViewAnimation", wichanimal, kit::place(animal_place_.place), animal_place_.scale, 1);
+  animal_ =
+      kit::add_animal(*this, "BathViewAnimation", wichanimal, kit::place(animal_place_.place), animal_place_.scale, 1);
   auto* front = add(engine::make<engine::Sprite>("BathView_Water2.png"), 1);
   front->set_position(core::design_point(601, 233));
 }
@@ -111,7 +112,7 @@ void BathView::build_hints() {
 void BathView::hint(int tool, Vec2 to) {
   float wait = tool == 1 ? 1.0f : 2.0f;  // at set-up, then during play
   hint_bath[static_cast<size_t>(tool - 1)]->TowWayMove(panel_tools_[static_cast<size_t>(tool - 1)]->position(),
-                                                      core::design_point(to.x, to.y), 0, wait, 1.0f, -2);
+                                                       core::design_point(to.x, to.y), 0, wait, 1.0f, -2);
 }
 
 void BathView::HideSlot() {
@@ -144,11 +145,20 @@ bool BathView::onTouchesBegan(const engine::Touch& touch) {
 void BathView::onTouchesMoved(const engine::Touch& touch) {
   record_touch(touch);
   switch (selected_) {
-    case 1: rub(1, foam_, &bath::foam, "sponge rub.mp3", 1.28f); break;
-    case 2: rub(2, suds_, &bath::suds, "sponge.mp3", 1.69f); break;
-    case 3: shower(); break;
-    case 4: towel(); break;
-    default: break;
+    case 1:
+      rub(1, foam_, &bath::foam, "sponge rub.mp3", 1.28f);
+      break;
+    case 2:
+      rub(2, suds_, &bath::suds, "sponge.mp3", 1.69f);
+      break;
+    case 3:
+      shower();
+      break;
+    case 4:
+      towel();
+      break;
+    default:
+      break;
   }
 }
 
@@ -206,8 +216,7 @@ void BathView::rubbed_in(int tool, Vec2 last_spot) {
   selected_ = 0;
   panel()->Show_Panal();
   appriciation();
-  if (tool == 2)
-    set_alphas(&bath::dirt, bath::dirt_spots, 0);
+  if (tool == 2) set_alphas(&bath::dirt, bath::dirt_spots, 0);
 }
 
 void BathView::shower() {
@@ -309,9 +318,7 @@ Vec2 BathView::body_point() const { return core::design_point(animal_place_.body
 
 void BathView::SoundPlay() { rub_busy_ = false; }
 
-void BathView::PhaseComplete() {
-  complete_with_stars();
-}
+void BathView::PhaseComplete() { complete_with_stars(); }
 
 void BathView::appriciation() { feedback::appriciation(); }
 

@@ -5,21 +5,21 @@
 #include "core/design.h"
 #include "core/globals.h"
 #include "engine/actions.h"
+#include "engine/audio.h"
 #include "engine/hit.h"
 #include "engine/label.h"
 #include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/services.h"
-#include "engine/audio.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/sprite.h"
+#include "engine/translation.h"
 #include "games/kit/place.h"
 #include "games/kit/rigs.h"
 #include "games/kit/scale.h"
 #include "games/kit/sprites.h"
 #include "services/Hand_Indication.h"
 #include "services/feedback.h"
-#include "engine/translation.h"
 
 namespace {
 

@@ -22,12 +22,14 @@ const std::array<Hidden, hidden_count> hidden{{
 }};
 
 // Objects 1..13 stand clear of where the found animals land; 7 and 14..16 hide the animals.
+// clang-format off
 const std::array<Object, object_count> objects{{
     {{{60, 320}}, 0},  {{{430, 700}}, 0}, {{{850, 680}}, 0}, {{{470, 660}}, 0}, {{{444, 572}}, 0},
     {{{720, 450}}, 0}, {{{918, 565}, right}, 2}, {{{560, 440}}, 0}, {{{1050, 450}}, 0}, {{{145, 110}}, 0},
     {{{620, 330}}, 0}, {{{321, 136}}, 0}, {{{40, 215}}, 0}, {{{511, 175}}, 3}, {{{970, 267}, right}, 3},
     {{{95, 515}, left}, 3},
 }};
+// clang-format on
 
 const Reaction& reaction(int index) {
   static constexpr std::array<Reaction, hidden_count> reactions{{
@@ -41,8 +43,8 @@ const Reaction& reaction(int index) {
 }
 
 const Gesture& gesture(int r) {
-  static constexpr std::array<Gesture, 5> gestures{{
-      {1, "Animation_2"}, {2, "Animation_3"}, {3, "Dance_3"}, {4, "Dance_2"}, {-1, ""}}};
+  static constexpr std::array<Gesture, 5> gestures{
+      {{1, "Animation_2"}, {2, "Animation_3"}, {3, "Dance_3"}, {4, "Dance_2"}, {-1, ""}}};
   return gestures.at(static_cast<size_t>(r - 1));
 }
 

@@ -56,15 +56,19 @@ void CleaningView::build() {
 void CleaningView::CreateLevels() {
   const float m = core::mean_design_factor();
   if (den_->own_scenery) build_own_scenery();
-  if (den_->water) add_sprite(std::string(den_->water->picture), den_->water->at, den_->water->z, den_->water->scale * m);
+  if (den_->water)
+    add_sprite(std::string(den_->water->picture), den_->water->at, den_->water->z, den_->water->scale * m);
   const auto& items = den_->items;
   for (int k = 0; k < litter_count; ++k)
-    litter_[static_cast<size_t>(k)] = add_sprite(cleaning::litter_file(k + 1), items.litter[static_cast<size_t>(k)], dirt_z, m);
+    litter_[static_cast<size_t>(k)] =
+        add_sprite(cleaning::litter_file(k + 1), items.litter[static_cast<size_t>(k)], dirt_z, m);
   for (int k = 0; k < water_item_count; ++k)
-    water_items_[static_cast<size_t>(k)] = add_sprite(cleaning::water_item_file(k + 1, den_->flying),
-                                                      den_->water_items[static_cast<size_t>(k)], den_->water_items_z, m);
+    water_items_[static_cast<size_t>(k)] =
+        add_sprite(cleaning::water_item_file(k + 1, den_->flying), den_->water_items[static_cast<size_t>(k)],
+                   den_->water_items_z, m);
   for (int k = 0; k < heap_count; ++k) {
-    heaps_[static_cast<size_t>(k)] = add_sprite(cleaning::heap_file(k + 1), items.heaps[static_cast<size_t>(k)], dirt_z, m);
+    heaps_[static_cast<size_t>(k)] =
+        add_sprite(cleaning::heap_file(k + 1), items.heaps[static_cast<size_t>(k)], dirt_z, m);
     tufts_[static_cast<size_t>(k)] =
         add_sprite(cleaning::tuft_file(k + 1), items.tufts[static_cast<size_t>(k)], den_->tufts_z, m);
   }
@@ -83,7 +87,8 @@ void CleaningView::build_scenery() {
   std::vector<engine::Sprite*> objects;
   const float scale = den_->own_scenery ? 0.0f : core::mean_design_factor();
   for (size_t n = 0; n < den_->scenery.size(); ++n)
-    objects.push_back(add_sprite(cleaning::scenery_file(wichanimal, static_cast<int>(n) + 1), den_->scenery[n], 0, scale));
+    objects.push_back(
+        add_sprite(cleaning::scenery_file(wichanimal, static_cast<int>(n) + 1), den_->scenery[n], 0, scale));
   for (const auto& change : den_->changes) {
     auto* object = objects.at(static_cast<size_t>(change.object - 1));
     if (change.z) object->set_z_order(*change.z);
@@ -224,7 +229,9 @@ void CleaningView::build_hints() {
 void CleaningView::HintCall(int tool) {
   auto* hint = hint_Cleaning.at(static_cast<size_t>(tool));
   if (!hint) return;
-  engine::Vec2 from = tool <= 1 ? tufts_[0]->position() : tool == 2 ? water_items_[0]->position() : heaps_[0]->position();
+  engine::Vec2 from = tool <= 1   ? tufts_[0]->position()
+                      : tool == 2 ? water_items_[0]->position()
+                                  : heaps_[0]->position();
   engine::Vec2 to = tool == 0 ? tufts_[2]->position() : lid_closed_->position();
   hint->TowWayMove(from, to, 0, 0.5f, 1.0f, 2);
 }

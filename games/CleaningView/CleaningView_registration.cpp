@@ -12,7 +12,8 @@ const core::Game game{
     .create = &CleaningView::createScene,
     .panel_name = "setting_Cleaning",
     .panel = &setting_Cleaning,
-    .frame = {.how_open = 2, .intro_hidden_at = 7.0f, .input_enabled_at = 1.0f, .banner_scaling = true, .one_touch = true},
+    .frame =
+        {.how_open = 2, .intro_hidden_at = 7.0f, .input_enabled_at = 1.0f, .banner_scaling = true, .one_touch = true},
     .instruction = {.text = engine::tr("Clean the surrounding of the den."),
                     .font_size = 40,
                     .voice = "Clean the surrounding of the den.mp3",

@@ -134,7 +134,8 @@ void CleaningView::collect(engine::Vec2 p) {
   probe2_->set_position(p.x, p.y - 130);
   int k = pick_up(probe2_, {tufts_, tuft_copies_, tuft_stages_}, Stage::cut, 1, collector_parking());
   if (k >= 0) carried_grass_ = k;
-  if (k < 0 && (k = pick_up(probe2_, {litter_, litter_copies_, litter_stages_}, Stage::lying, 1, collector_parking())) >= 0)
+  if (k < 0 &&
+      (k = pick_up(probe2_, {litter_, litter_copies_, litter_stages_}, Stage::lying, 1, collector_parking())) >= 0)
     carried_litter_ = k;
   if (k >= 0) {
     collector->set_image("CleaningView_UseTool2_2.png");

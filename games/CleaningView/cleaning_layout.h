@@ -24,7 +24,7 @@ engine::Vec2 place(Point p);
 struct SceneryChange {
   int object;
   std::optional<int> z;
-  bool wide = false;    // horizontal scale 1.25
+  bool wide = false;  // horizontal scale 1.25
   bool hidden = false;
 };
 
@@ -45,9 +45,9 @@ struct ItemSet {
 struct Den {
   std::span<const Point> scenery;  // object n at entry n - 1; the size is the scenery count
   std::span<const SceneryChange> changes;
-  bool own_scenery;                // the panda: its den shows CleaningView_BGObj1..13 instead
+  bool own_scenery;  // the panda: its den shows CleaningView_BGObj1..13 instead
   std::optional<Water> water;
-  bool flying;                     // the scoop's items are flying objects instead of water dirt
+  bool flying;  // the scoop's items are flying objects instead of water dirt
   std::array<Point, 3> water_items;
   int water_items_z;
   int tufts_z;

@@ -58,7 +58,8 @@ void ClinicView::build_tools() {
   using namespace engine;
   for (int i = 1; i <= clinic::tools; ++i) {
     Vec2 slot = clinic::tool_slot(i);
-    auto* tool = add_window_sprite(*this, "ClinicViewPanelTool_" + std::to_string(i) + ".png", {slot.x - 500, slot.y}, 0);
+    auto* tool =
+        add_window_sprite(*this, "ClinicViewPanelTool_" + std::to_string(i) + ".png", {slot.x - 500, slot.y}, 0);
     tool_panel_.add(tool);
     tool->run(sequence(delay(0.25 * (i - 1)), ease_back_out(move_to(0.5, slot))));
     panel_tools_[static_cast<size_t>(i - 1)] = tool;
@@ -169,9 +170,15 @@ std::vector<ClinicView::Arrow> ClinicView::arrows(int tool) const {
     for (int k = first; k <= last; ++k) out.push_back({clinic::arrow(k), present(clinic::injury(k))});
   };
   switch (tool) {
-    case 1: injuries(5, 7); break;
-    case 2: injuries(8, 8); break;
-    case 3: injuries(0, 3); break;
+    case 1:
+      injuries(5, 7);
+      break;
+    case 2:
+      injuries(8, 8);
+      break;
+    case 3:
+      injuries(0, 3);
+      break;
     case 4:
       for (int c = 1; c <= clinic::cuts; ++c)
         out.push_back({clinic::cut_arrow(c), !cut_treated_[static_cast<size_t>(c - 1)]});
@@ -180,7 +187,8 @@ std::vector<ClinicView::Arrow> ClinicView::arrows(int tool) const {
       for (int c = 1; c <= clinic::cuts; ++c)
         out.push_back({clinic::bandage_arrow(c), !bandaged_[static_cast<size_t>(c - 1)]});
       break;
-    default: break;
+    default:
+      break;
   }
   return out;
 }

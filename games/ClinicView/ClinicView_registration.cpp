@@ -12,7 +12,8 @@ const core::Game game{
     .create = &ClinicView::createScene,
     .panel_name = "setting_Clinic",
     .panel = &setting_Clinic,
-    .frame = {.how_open = 2, .intro_hidden_at = 8.0f, .input_enabled_at = 8.0f, .banner_scaling = true, .one_touch = true},
+    .frame =
+        {.how_open = 2, .intro_hidden_at = 8.0f, .input_enabled_at = 8.0f, .banner_scaling = true, .one_touch = true},
     .instruction = {.text = engine::tr("Remove all the thorns and do band-aid \nto get the animal get well soon"),
                     .font_size = 40,
                     .voice = "Remove all the thorns and do band-aid to get the animal get well soon.mp3",

@@ -23,12 +23,12 @@ int treated_cut(int animal, int overlay);
 int thorn_sprite(int thorn);
 
 // Slot and bone names of the animal skeleton.
-std::string injury(int k);                 // "Injury/%d"
-std::string arrow(int k);                  // "Arrow/%d"
-std::string cut(int c);                    // "Injury/Cut_%d"
-std::string cut_arrow(int c);              // "Arrow/Cut_%d"
-std::string bandage_arrow(int c);          // "Arrow/Bandage/%d/1"
-std::string bandage(int c, int design);    // "Injury/Bandage/%d/%d"
+std::string injury(int k);               // "Injury/%d"
+std::string arrow(int k);                // "Arrow/%d"
+std::string cut(int c);                  // "Injury/Cut_%d"
+std::string cut_arrow(int c);            // "Arrow/Cut_%d"
+std::string bandage_arrow(int c);        // "Arrow/Bandage/%d/1"
+std::string bandage(int c, int design);  // "Injury/Bandage/%d/%d"
 
 // Hit-point offsets from their bones, skeleton units.
 inline constexpr engine::Vec2 thorn_offset{10, -20}, spot_offset{40, -30}, ointment_offset{0, -30};

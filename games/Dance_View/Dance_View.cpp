@@ -24,8 +24,6 @@ namespace {
 using kit::Edge;
 using kit::window_scale;
 
-
-
 }  // namespace
 
 Dance_View::Dance_View() : GameView(core::game_named("Dance_View")) {}
@@ -83,7 +81,8 @@ void Dance_View::build_stage() {
 }
 
 void Dance_View::build_animal() {
-  animal_ = kit::add_animal(*this, "Clinic_Animal", wichanimal, kit::place(dance::stand_position(wichanimal)), 0.6f, 10);
+  animal_ =
+      kit::add_animal(*this, "Clinic_Animal", wichanimal, kit::place(dance::stand_position(wichanimal)), 0.6f, 10);
   HideSlot();
 }
 
@@ -116,9 +115,7 @@ void Dance_View::build_hint() {
   hint_Dance->OneWayMove(at_previous, at_previous, 0, 1.0f, 1.0f, -2);
 }
 
-void Dance_View::HideSlot() {
-  kit::hide_overlays(*animal_);
-}
+void Dance_View::HideSlot() { kit::hide_overlays(*animal_); }
 
 void Dance_View::Idal_Effect() {
   animal_->clear_track(0);

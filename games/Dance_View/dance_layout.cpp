@@ -18,6 +18,7 @@ const Direction& direction(int d) {
 
 std::string strip_file(int d) { return "Dance_Panel_Btn" + std::to_string(d) + ".png"; }
 
+// clang-format off
 const std::array<Scenery, 11> scenery{{
     {engine::Vec2{539, 552}, 0, std::nullopt},
     {std::nullopt, 4, std::nullopt},
@@ -37,6 +38,7 @@ std::string scenery_file(int k) { return "DanceView_BG_obj" + std::to_string(k) 
 engine::Vec2 stand_position(int animal) {
   static constexpr std::array<engine::Vec2, 10> stands{{{166, 245}, {234, 241}, {236, 233}, {241, 243}, {201, 238},
                                                         {172, 232}, {239, 244}, {235, 241}, {161, 224}, {196, 246}}};
+  // clang-format on
   int i = animal >= 1 && animal <= 10 ? animal - 1 : 0;
   return stands[static_cast<size_t>(i)];
 }

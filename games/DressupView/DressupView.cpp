@@ -21,8 +21,8 @@
 
 namespace {
 
-using kit::Edge;
 using kit::add_window_sprite;
+using kit::Edge;
 
 const core::Item item_kinds[] = {core::Item::cap, core::Item::goggles, core::Item::belt};
 
@@ -34,7 +34,6 @@ std::unique_ptr<engine::Action> wobble() {
   using namespace engine;
   return repeat_forever(sequence(rotate_to(0.5, -10), rotate_to(0.5, 0), rotate_to(0.5, 10), rotate_to(0.5, 0)));
 }
-
 
 }  // namespace
 
@@ -88,9 +87,7 @@ void DressupView::build_animal() {
   burst_ = kit::add_burst(*this, "toolComplete.plist", 50);
 }
 
-void DressupView::HideSlot() {
-  kit::hide_overlays(*animal_);
-}
+void DressupView::HideSlot() { kit::hide_overlays(*animal_); }
 
 void DressupView::HidePanel() {
   for (auto& row : thumbs_)
@@ -120,8 +117,7 @@ bool DressupView::try_done(engine::Vec2 p) {
 void DressupView::try_categories(engine::Vec2 p) {
   for (int i = 0; i < kinds; ++i) {
     auto* button = buttons_[static_cast<size_t>(i)];
-    if (engine::box_holds(*button, p) && button->running_actions() == 0 &&
-        background1_->running_actions() == 0)
+    if (engine::box_holds(*button, p) && button->running_actions() == 0 && background1_->running_actions() == 0)
       choose_category(i);
   }
 }

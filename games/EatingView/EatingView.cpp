@@ -37,7 +37,6 @@ constexpr kit::Tree trees[] = {{{198, 466}, 1.0f}, {{416, 510}, 0.7f}};
 
 int fruit_kind() { return static_cast<int>(engine::random_u32() & 1u) + 1; }
 
-
 }  // namespace
 
 EatingView::EatingView() : GameView(core::game_named("EatingView")), popup_(*this, *game().result) {}
@@ -62,7 +61,8 @@ void EatingView::build() {
     kit::squeeze_wide(*this, {background1_, background2_});
   }
   if (!countdown::relaxed())
-    schedule("ComputerPlayer", [this](float) { ComputerPlayer(); }, move_every, engine::Node::forever, animal_starts);
+    schedule(
+        "ComputerPlayer", [this](float) { ComputerPlayer(); }, move_every, engine::Node::forever, animal_starts);
 }
 
 void EatingView::build_scenery() {
@@ -92,15 +92,18 @@ void EatingView::build_table() {
   auto* back = kit::add_sprite(*this, "EatingView_BasketBack.png", kit::place(eating::animal_basket), 6);
   back->set_scale(DesignX(0.85f), DesignY(0.85f));
   for (int k = 0; k < 6; ++k)
-    kit::add_sprite(*this, "EatingView_Fruit" + std::to_string(k + 1) + ".png", kit::place(eating::animal_basket_fruits[static_cast<size_t>(k)]), 6)
+    kit::add_sprite(*this, "EatingView_Fruit" + std::to_string(k + 1) + ".png",
+                    kit::place(eating::animal_basket_fruits[static_cast<size_t>(k)]), 6)
         ->set_scale(m);
   auto* front = kit::add_sprite(*this, "EatingView_BasketFront.png", kit::place(eating::animal_basket), 7);
   front->set_scale(DesignX(0.85f), DesignY(0.85f));
   kit::add_window_sprite(*this, "EatingView_BasketBack.png", kit::place(eating::child_basket), 6);
   for (int k = 0; k < 6; ++k)
-    kit::add_sprite(*this, "EatingView_Fruit" + std::to_string(k + 1) + ".png", kit::place(eating::child_basket_fruits[static_cast<size_t>(k)]), 6)
+    kit::add_sprite(*this, "EatingView_Fruit" + std::to_string(k + 1) + ".png",
+                    kit::place(eating::child_basket_fruits[static_cast<size_t>(k)]), 6)
         ->set_scale(m);
-  child_basket_front_ = kit::add_window_sprite(*this, "EatingView_BasketFront.png", kit::place(eating::child_basket), 6);
+  child_basket_front_ =
+      kit::add_window_sprite(*this, "EatingView_BasketFront.png", kit::place(eating::child_basket), 6);
 }
 
 void EatingView::build_bars() {
@@ -110,7 +113,8 @@ void EatingView::build_bars() {
   child_bar_ = kit::add_gauge(*this, "EatingView_Progrss2_Front.png", kit::place(eating::child_bar), {0, 1}, 0, 7);
   kit::add_sprite(*this, kit::animal_face_file(wichanimal), kit::place(eating::animal_bar_face), 7)
       ->set_scale(eating::bar_face_scale);
-  kit::add_sprite(*this, "EatingView_ChildFace.png", kit::place(eating::child_bar_face), 7)->set_scale(eating::bar_face_scale);
+  kit::add_sprite(*this, "EatingView_ChildFace.png", kit::place(eating::child_bar_face), 7)
+      ->set_scale(eating::bar_face_scale);
 }
 
 void EatingView::HideSlot() { core::hide_prop_slots(*animal_); }
@@ -120,7 +124,8 @@ void EatingView::ComputerPlayer() {
   int kind = fruit_kind();
   auto* fruit = kit::add_sprite(*this, eating::whole_fruit(kind), kit::place(eating::animal_basket), 6);
   fruit->set_scale(core::mean_design_factor());
-  fruit->run(sequence(delay(0.1), jump_to(0.5, core::design_point(eating::animal_bite.x, eating::animal_bite.y), 90, 1)));
+  fruit->run(
+      sequence(delay(0.1), jump_to(0.5, core::design_point(eating::animal_bite.x, eating::animal_bite.y), 90, 1)));
   animal_fruit_ = fruit;
   // Each move acts on its own fruit, so a move that starts while another is still running spoils neither.
   auto stage = [fruit, kind](int s) { fruit->set_image(eating::cut_fruit(kind, s)); };
@@ -151,7 +156,8 @@ bool EatingView::onTouchesBegan(const engine::Touch& touch) {
   if (!first_touch_ && !countdown::relaxed()) {
     first_touch_ = true;
     ComputerPlayer();
-    schedule("ComputerPlayer", [this](float) { ComputerPlayer(); }, move_every);
+    schedule(
+        "ComputerPlayer", [this](float) { ComputerPlayer(); }, move_every);
   }
   engine::Vec2 p = touch_point();
   // The basket answers where it is drawn, not 30 points above it.

@@ -18,7 +18,8 @@ const core::Game game{
               .back_key_unlocks = true,
               .replay = Replay::replace_scene,
               .one_touch = true},
-    .instruction = {.text = engine::tr("Compete yourself with this animal and raise \n the bar before the red bar gets complete."),
+    .instruction = {.text = engine::tr(
+                        "Compete yourself with this animal and raise \n the bar before the red bar gets complete."),
                     .font_size = 36,
                     .voice =
                         "Complete yourself with this animal and raise the bar before the red bar gets complete..mp3",

@@ -4,10 +4,12 @@ namespace balloon {
 
 const std::array<kit::Tree, 2> trees{{{{223, 342}, 0.7f}, {{18, 303}, 1}}};
 
+// clang-format off
 const std::array<Decoration, 7> decorations{{
     {{984, 327}, 0}, {{413, 403}, 0}, {{28, 315}, 0}, {{136, 305}, 0},
     {{801, 148}, 0}, {{287, 336}, 0.7f}, {{231, 364}, 0.5f},
 }};
+// clang-format on
 
 namespace {
 constexpr std::string_view balloon_prefix = "BallonView_Ballon_";

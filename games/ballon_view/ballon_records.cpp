@@ -115,7 +115,8 @@ std::optional<Record> choose_record(const engine::Value& root, int number, const
 
 std::optional<Record> load_record(int number) {
   std::string path = engine::files().full_path(data_file);
-  engine::PlistResult file = path.empty() ? engine::PlistResult{{}, "not in the asset folder"} : engine::load_plist(path);
+  engine::PlistResult file =
+      path.empty() ? engine::PlistResult{{}, "not in the asset folder"} : engine::load_plist(path);
   if (!file.ok()) {
     engine::error(std::string(data_file) + ": " + file.error + "; the balloon game has no questions");
     return std::nullopt;

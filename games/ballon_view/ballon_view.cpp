@@ -13,6 +13,7 @@
 #include "engine/services.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "engine/sprite.h"
+#include "engine/translation.h"
 #include "games/ballon_view/ballon_layout.h"
 #include "games/kit/orchard.h"
 #include "games/kit/place.h"
@@ -20,7 +21,6 @@
 #include "games/kit/sprites.h"
 #include "services/countdown.h"
 #include "services/feedback.h"
-#include "engine/translation.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ using kit::window_scale;
 
 // The strip is stretched wider than the cage game's, so that the asked face fits after the name.
 constexpr float strip_stretch = 1.35f;
-constexpr float face_scale = 0.5f;  // of the 150-unit face, in the 92-unit strip
-constexpr float face_gap = 46;      // from the name's end to the face's middle
+constexpr float face_scale = 0.5f;                               // of the 150-unit face, in the 92-unit strip
+constexpr float face_gap = 46;                                   // from the name's end to the face's middle
 constexpr float strip_end = 501 + strip_stretch * 504 / 2 - 48;  // the last place for the face's middle
 // The question is spoken with the first balloon: the instruction popup and its voice are over by then.
 constexpr float question_at = 8.0f;
@@ -45,8 +45,7 @@ constexpr float low_word_drop = 48;
 // Rocks to -15 and 15 degrees twice and back to rest, in half a second.
 std::unique_ptr<engine::Action> wobble_action() {
   using namespace engine;
-  return sequence(rotate_to(0.1, -15), rotate_to(0.1, 15), rotate_to(0.1, -15), rotate_to(0.1, 15),
-                  rotate_to(0.1, 0));
+  return sequence(rotate_to(0.1, -15), rotate_to(0.1, 15), rotate_to(0.1, -15), rotate_to(0.1, 15), rotate_to(0.1, 0));
 }
 
 }  // namespace
@@ -92,7 +91,8 @@ void ballon_view::build() {
     kit::squeeze_wide(*this, {sky_, meadow_});
   }
   if (!countdown::relaxed())
-    schedule("timerCounter", [this](float) { timerCounter(); }, 1.0f, balloon::spawn_repeats, 2.5f);
+    schedule(
+        "timerCounter", [this](float) { timerCounter(); }, 1.0f, balloon::spawn_repeats, 2.5f);
 }
 
 void ballon_view::build_scenery() {
@@ -115,8 +115,9 @@ void ballon_view::build_time_bar() {
   frame->set_scale(DesignX(0.95f), DesignY(0.95f));
   time_bar_ = kit::add_gauge(*this, "BallonView_ProgressFront.png", kit::place({632, 717}), {1, 0}, 100, 7);
   if (record_)
-    schedule("create_ballon", [this](float) { create_ballon(); }, 3.0f,
-             countdown::while_clock_runs(balloon::spawn_repeats), 8.0f);
+    schedule(
+        "create_ballon", [this](float) { create_ballon(); }, 3.0f, countdown::while_clock_runs(balloon::spawn_repeats),
+        8.0f);
 }
 
 void ballon_view::build_strip() {
@@ -141,13 +142,14 @@ void ballon_view::build_counter() {
   instruction_ = kit::add_label(*this, engine::tr("Tap The Face Of"), 40, kit::place({380, 51}), 4);
   instruction_->set_color(ink);
   std::string answer = record_ ? record_->answer : "";
-  auto* answer_label = instruction_->add(
-      engine::Label::system(answer, kit::label_font, record_ ? record_->answer_size : 40.0f), 14);
+  auto* answer_label =
+      instruction_->add(engine::Label::system(answer, kit::label_font, record_ ? record_->answer_size : 40.0f), 14);
   answer_label->set_position(core::design_point(180, 225));
   answer_label->set_alignment(engine::TextAlign::left);
   answer_label->set_color({255, 255, 255});
   answer_label->set_outline(black, 5);
-  name_label_ = instruction_->add(engine::make<engine::Label>(record_ ? record_->label_name : "", kit::label_font, 45.0f), 4);
+  name_label_ =
+      instruction_->add(engine::make<engine::Label>(record_ ? record_->label_name : "", kit::label_font, 45.0f), 4);
   name_label_->set_position(310, 23);
   name_label_->set_alignment(engine::TextAlign::center);
   name_label_->set_color(ink);

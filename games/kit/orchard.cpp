@@ -20,8 +20,8 @@ void add_clouds(engine::Node& layer) {
   for (const auto& c : clouds) {
     auto* cloud = add_window_sprite(layer, c.file, place({-500, c.y}), 0);
     // The far ends are plain points, as the clouds' path is the same on every screen.
-    cloud->run(engine::repeat_forever(engine::sequence(engine::delay(c.wait), engine::move_to(c.crossing, {1300, c.y}),
-                                                       engine::place({-500, c.y}))));
+    cloud->run(engine::repeat_forever(
+        engine::sequence(engine::delay(c.wait), engine::move_to(c.crossing, {1300, c.y}), engine::place({-500, c.y}))));
   }
 }
 
@@ -30,12 +30,14 @@ void add_big_tree(engine::Node& layer, engine::Vec2 at) {
 }
 
 void add_small_trees(engine::Node& layer, std::span<const Tree> trees) {
-  for (const Tree& t : trees) add_swaying(layer, "Dance_Tree2", kit::place(t.at), {DesignX(t.scale), DesignY(t.scale)}, 1);
+  for (const Tree& t : trees)
+    add_swaying(layer, "Dance_Tree2", kit::place(t.at), {DesignX(t.scale), DesignY(t.scale)}, 1);
 }
 
 void add_grass(engine::Node& layer, Edge edge) {
   const bool left = edge == Edge::left;
-  add_swaying(layer, left ? "Grass_2" : "Grass_1", place({left ? -2.0f : 820.0f, -2}, edge), {DesignX(1), DesignY(1)}, 5);
+  add_swaying(layer, left ? "Grass_2" : "Grass_1", place({left ? -2.0f : 820.0f, -2}, edge), {DesignX(1), DesignY(1)},
+              5);
 }
 
 void add_trees(engine::Node& layer, int small) {

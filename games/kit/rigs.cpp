@@ -26,7 +26,8 @@ void gesture(engine::Skeleton& animal, std::string_view animation) {
 
 void schedule_gestures(engine::Node& owner, std::function<void()> gesture) {
   auto every = static_cast<float>(engine::random_int(5, 6));
-  owner.schedule("idel_animation", [gesture = std::move(gesture)](float) { gesture(); }, every);
+  owner.schedule(
+      "idel_animation", [gesture = std::move(gesture)](float) { gesture(); }, every);
 }
 
 void hide_overlays(engine::Skeleton& animal) {

@@ -6,7 +6,8 @@
 
 namespace kit {
 
-void play_spaced(engine::Node& owner, bool& busy, std::string_view sound, float seconds, std::function<void()> release) {
+void play_spaced(engine::Node& owner, bool& busy, std::string_view sound, float seconds,
+                 std::function<void()> release) {
   if (busy) return;
   engine::audio().play_effect(sound, false);
   busy = true;

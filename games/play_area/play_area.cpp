@@ -75,7 +75,8 @@ void play_area::build_board() {
   background_ = add(engine::make<engine::Sprite>("Puzzle_BG.png"), 0);
   background_->set_position(kit::window_centre());
   window_scale(*background_);
-  picture_ = kit::add_window_sprite(*this, "main_image_" + std::to_string(wichanimal) + ".png", kit::place({610, 379}), 0);
+  picture_ =
+      kit::add_window_sprite(*this, "main_image_" + std::to_string(wichanimal) + ".png", kit::place({610, 379}), 0);
   kit::add_window_sprite(*this, level.outline, kit::place({610, 382}), 0);
   kit::add_window_sprite(*this, "Puzzle_Frame.png", kit::place({610, 386}), 2);
 }
@@ -86,7 +87,8 @@ void play_area::build_column() {
   placed_.assign(static_cast<size_t>(cards_), false);
   for (int k = 0; k < cards_; ++k) {
     int id = order_[static_cast<size_t>(k)];
-    auto* thumb = add(engine::make<engine::Sprite>(puzzle::piece_file(level.thumb_prefix, wichanimal, id - 99)), 10, id);
+    auto* thumb =
+        add(engine::make<engine::Sprite>(puzzle::piece_file(level.thumb_prefix, wichanimal, id - 99)), 10, id);
     thumb->set_position(entry_);
     thumb->set_visible(false);
     thumb->set_scale(0);
@@ -94,9 +96,9 @@ void play_area::build_column() {
   }
   using namespace engine;
   for (int k = 0; k < std::min(cards_, 4); ++k) {
-    thumbs_[static_cast<size_t>(k)]->run(sequence(
-        delay(k * 0.5), show(), spawn(pop_to_window_scale(), move_to(0.25, slots_[static_cast<size_t>(k)])),
-        rotate_by(0.2, -5), rotate_by(0.2, 5), rotate_by(0.2, -5), rotate_by(0.2, 5)));
+    thumbs_[static_cast<size_t>(k)]->run(
+        sequence(delay(k * 0.5), show(), spawn(pop_to_window_scale(), move_to(0.25, slots_[static_cast<size_t>(k)])),
+                 rotate_by(0.2, -5), rotate_by(0.2, 5), rotate_by(0.2, -5), rotate_by(0.2, 5)));
   }
 }
 
@@ -115,8 +117,7 @@ void play_area::swap(int* a, int* b) {
 }
 
 void play_area::randomize(int* ids, int count) {
-  for (int k = count; k >= 1; --k)
-    swap(&ids[k - 1], &ids[engine::random_u32() % static_cast<std::uint32_t>(k)]);
+  for (int k = count; k >= 1; --k) swap(&ids[k - 1], &ids[engine::random_u32() % static_cast<std::uint32_t>(k)]);
 }
 
 bool play_area::onTouchesBegan(const engine::Touch& touch) {
@@ -184,7 +185,8 @@ void play_area::place_piece() {
   check_position();
   thumb->set_position(far_away);
   using namespace engine;
-  piece->run(sequence(fade_to(0.1, 255), scale_to(0.2, DesignX(1.1f), DesignY(1.1f)), scale_to(0.2, DesignX(1), DesignY(1))));
+  piece->run(
+      sequence(fade_to(0.1, 255), scale_to(0.2, DesignX(1.1f), DesignY(1.1f)), scale_to(0.2, DesignX(1), DesignY(1))));
   burst_->set_position(piece->position());
   burst_->restart();
   audio().play_effect("Sparkle 2.mp3", false);
@@ -216,7 +218,8 @@ void play_area::check_done() {
   picture_->set_z_order(1);
   engine::audio().play_effect("Sparkle 2.mp3", false);
   using namespace engine;
-  picture_->run(sequence(delay(1.0), scale_to(0.2, DesignX(0.95f), DesignY(0.95f)), scale_to(0.2, DesignX(1), DesignY(1))));
+  picture_->run(
+      sequence(delay(1.0), scale_to(0.2, DesignX(0.95f), DesignY(0.95f)), scale_to(0.2, DesignX(1), DesignY(1))));
   Touch_Enable();
   ++Which_Categories;
   if (Which_Categories == 2) Total_Card = 12;

@@ -7,6 +7,7 @@ namespace {
 
 using engine::Vec2;
 
+// clang-format off
 constexpr std::array<Vec2, 9> easy{{
     {374, 528}, {610, 558}, {847, 531},
     {408, 380}, {611, 381}, {810, 381},
@@ -23,6 +24,7 @@ constexpr std::array<Vec2, 16> hard{{
     {343, 311}, {521, 311}, {699, 311}, {850, 311},
     {370, 183}, {521, 203}, {700, 182}, {875, 203},
 }};
+// clang-format on
 
 const std::array<Difficulty, difficulties> table{{
     {"easy_use", "easy_thumb", "Easy_Shadow.png", easy},
@@ -32,9 +34,7 @@ const std::array<Difficulty, difficulties> table{{
 
 }  // namespace
 
-const Difficulty& difficulty(int which) {
-  return table[static_cast<size_t>(std::clamp(which, 1, difficulties) - 1)];
-}
+const Difficulty& difficulty(int which) { return table[static_cast<size_t>(std::clamp(which, 1, difficulties) - 1)]; }
 
 const std::array<Vec2, 4> column_slots{{{98, 170}, {98, 320}, {99, 470}, {98, 620}}};
 

@@ -60,8 +60,8 @@ LaunchOptions::StoreEntry store_entry(std::string_view text) {
 
 std::string language_code(std::string_view text) {
   bool plain = text.size() <= 16 && std::all_of(text.begin(), text.end(), [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
-  });
+                 return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+               });
   if (!plain) bad("--lang", "CODE must be a language code such as en, de or pt_BR, not '" + std::string(text) + "'");
   return std::string(text);
 }
@@ -159,7 +159,8 @@ std::string_view usage() {
          "gamepad's Start switches, and the choice is remembered); --lang CODE picks the language (en, de, fr,\n"
          "es), else the parents' choice, else LANGUAGE, LC_ALL, LC_MESSAGES, LANG; --verbose also prints the\n"
          "host calls that have no handler on this platform.\n"
-         "The headless runner and its script: " FERNHOLLOW_DOC_DIR "/headless.md\n"
+         "The headless runner and its script: " FERNHOLLOW_DOC_DIR
+         "/headless.md\n"
          "The game, its options and files:    " FERNHOLLOW_DOC_DIR "/README.md and 'man fernhollow'\n";
 }
 

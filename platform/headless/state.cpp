@@ -1,6 +1,5 @@
 #include "platform/headless/state.h"
 
-
 #include "engine/audio.h"
 #include "engine/decimal.h"
 #include "engine/director.h"

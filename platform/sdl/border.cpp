@@ -60,8 +60,8 @@ void Border::fit(int width, int height, SDL_Rect picture) {
   float left = (static_cast<float>(width) - static_cast<float>(source_.width) * scale) / 2;
   float top = (static_cast<float>(height) - static_cast<float>(source_.height) * scale) / 2;
   for (int y = 0; y < shown_.height; ++y) {
-    float sy = std::clamp((static_cast<float>(y) + 0.5f - top) / scale - 0.5f, 0.0f,
-                          static_cast<float>(source_.height - 1));
+    float sy =
+        std::clamp((static_cast<float>(y) + 0.5f - top) / scale - 0.5f, 0.0f, static_cast<float>(source_.height - 1));
     int y0 = static_cast<int>(sy);
     std::uint8_t* row = shown_.row(y);
     for (int x = 0; x < shown_.width; ++x) {
@@ -69,8 +69,8 @@ void Border::fit(int width, int height, SDL_Rect picture) {
         x = picture_.x + picture_.w - 1;
         continue;
       }
-      float sx = std::clamp((static_cast<float>(x) + 0.5f - left) / scale - 0.5f, 0.0f,
-                            static_cast<float>(source_.width - 1));
+      float sx =
+          std::clamp((static_cast<float>(x) + 0.5f - left) / scale - 0.5f, 0.0f, static_cast<float>(source_.width - 1));
       int x0 = static_cast<int>(sx);
       for (int c = 0; c < 4; ++c)
         row[x * 4 + c] = blend(source_, x0, y0, sx - static_cast<float>(x0), sy - static_cast<float>(y0), c);

@@ -13,8 +13,8 @@
 #include "engine/store.h"
 #include "engine/trace.h"
 #include "platform/sdl/desktop_host.h"
-#include "platform/software/graphics_services.h"
 #include "platform/sdl/renderer.h"
+#include "platform/software/graphics_services.h"
 #include "platform/software/rasteriser.h"
 
 namespace sdl {
@@ -57,7 +57,8 @@ Desktop::Desktop(DesktopOptions options)
   // Drawn in software, the window's surface goes out as a plain copy, not through (software) OpenGL; SDL
   // decides this once, at the first surface, which SDL's own software renderer would already ask for.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (!options_.software) device_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!options_.software)
+    device_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   SDL_RendererInfo info{};
   if (device_ && SDL_GetRendererInfo(device_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE)) {
     gpu_ = std::make_unique<Renderer>(device_, false);
@@ -83,8 +84,11 @@ bool Desktop::invisible_driver() const {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (!hidden || (asked && strcasecmp(asked, driver) == 0)) return false;
   engine::error(std::string("cannot open a visible window: no display was found and the window system fell back "
-                            "to its invisible '") + driver + "' driver (set DISPLAY or WAYLAND_DISPLAY, or "
-                            "SDL_VIDEODRIVER=" + driver + " to run without a display)");
+                            "to its invisible '") +
+                driver +
+                "' driver (set DISPLAY or WAYLAND_DISPLAY, or "
+                "SDL_VIDEODRIVER=" +
+                driver + " to run without a display)");
   return true;
 }
 
@@ -256,10 +260,18 @@ namespace {
 
 // While the system dialog is up the game waits for its answer: no tap or key reaches it.
 bool waits_for_answer(const SDL_Event& e) {
-  static constexpr std::array<Uint32, 12> player{SDL_KEYDOWN, SDL_KEYUP, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP,
-                                                 SDL_MOUSEMOTION, SDL_FINGERDOWN, SDL_FINGERUP, SDL_FINGERMOTION,
-                                                 SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP,
-                                                 SDL_CONTROLLERAXISMOTION, SDL_MOUSEWHEEL};
+  static constexpr std::array<Uint32, 12> player{SDL_KEYDOWN,
+                                                 SDL_KEYUP,
+                                                 SDL_MOUSEBUTTONDOWN,
+                                                 SDL_MOUSEBUTTONUP,
+                                                 SDL_MOUSEMOTION,
+                                                 SDL_FINGERDOWN,
+                                                 SDL_FINGERUP,
+                                                 SDL_FINGERMOTION,
+                                                 SDL_CONTROLLERBUTTONDOWN,
+                                                 SDL_CONTROLLERBUTTONUP,
+                                                 SDL_CONTROLLERAXISMOTION,
+                                                 SDL_MOUSEWHEEL};
   return std::find(player.begin(), player.end(), e.type) != player.end();
 }
 

@@ -34,9 +34,9 @@ struct DesktopOptions {
   std::filesystem::path assets;  // the packaged asset folder
   std::filesystem::path data;    // the writable folder; empty: the per-user data folder
   int width = 1024, height = 768;
-  bool software = false;            // draw in software even when there is a GPU
-  bool fullscreen = false;          // start in full screen whatever was remembered
-  std::uint64_t frame_limit = 0;    // end after this many frames; 0: when the window closes
+  bool software = false;          // draw in software even when there is a GPU
+  bool fullscreen = false;        // start in full screen whatever was remembered
+  std::uint64_t frame_limit = 0;  // end after this many frames; 0: when the window closes
   // Called at the start of every frame, before its events are read (tests push events here).
   std::function<void(std::uint64_t frame)> before_frame;
   // Called with each drawn frame before it is shown (tests read it back).

@@ -20,8 +20,7 @@ enum class Answer { stay, quit, unavailable };
 // The host activity's methods on the desktop: "popup1" asks "quit?" through `ask_to_quit` (by default
 // the system dialog alone, ending the program on yes). There is no store ("launchMarket") and no advertising
 // service: the game's own stand-ins answer those lookups.
-void register_desktop_host(engine::Host& host, std::string_view activity_class,
-                           std::function<void()> ask_to_quit = {});
+void register_desktop_host(engine::Host& host, std::string_view activity_class, std::function<void()> ask_to_quit = {});
 
 // Shows the system's quit dialog over `parent` (none: the window with the keyboard focus) and waits for
 // the answer; unavailable when it cannot open.

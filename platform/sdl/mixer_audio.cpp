@@ -54,8 +54,8 @@ void MixerAudio::play_music(std::string_view file, bool loop) {
   std::string path = files_.exists(file) ? files_.full_path(file) : "";
   music_ = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
   if (!music_ || Mix_PlayMusic(music_, loop ? -1 : 1) != 0)
-    engine::error("cannot play music \"" + std::string(file) + "\": " +
-                  (path.empty() ? std::string("the file is missing") : std::string(SDL_GetError())));
+    engine::error("cannot play music \"" + std::string(file) +
+                  "\": " + (path.empty() ? std::string("the file is missing") : std::string(SDL_GetError())));
 }
 
 void MixerAudio::stop_music() {
@@ -75,8 +75,8 @@ Mix_Chunk* MixerAudio::effect(std::string_view file) {
   std::string path = files_.exists(file) ? files_.full_path(file) : "";
   Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
   if (!chunk)
-    engine::error("cannot load sound \"" + std::string(file) + "\": " +
-                  (path.empty() ? std::string("the file is missing") : std::string(SDL_GetError())));
+    engine::error("cannot load sound \"" + std::string(file) +
+                  "\": " + (path.empty() ? std::string("the file is missing") : std::string(SDL_GetError())));
   effects_.emplace(std::string(file), chunk);  // a failure is kept too, so it is reported once
   return chunk;
 }

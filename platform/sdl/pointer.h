@@ -55,7 +55,7 @@ class Pointer {
   std::function<void()> toggle_fullscreen_;
   engine::Vec2 at_{512, 384};
   bool held_[4] = {false, false, false, false};  // left, right, up, down
-  engine::Vec2 stick_;                            // -1..1 each way, y up
+  engine::Vec2 stick_;                           // -1..1 each way, y up
   bool shown_ = false, pressing_ = false;
   std::shared_ptr<engine::Sprite> hand_;
   std::map<SDL_JoystickID, SDL_GameController*> controllers_;

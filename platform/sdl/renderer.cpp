@@ -119,8 +119,8 @@ void Renderer::convert(std::span<const engine::Vertex> vertices) {
   float sy = static_cast<float>(view_.height) / view_.canvas.height;
   float h = static_cast<float>(view_.height);
   for (const auto& v : vertices)
-    vertices_.push_back({{v.position.x * sx, h - v.position.y * sy}, {v.color.r, v.color.g, v.color.b, v.color.a},
-                         {v.uv.x, v.uv.y}});
+    vertices_.push_back(
+        {{v.position.x * sx, h - v.position.y * sy}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
 }
 
 void Renderer::flush() {

@@ -68,7 +68,8 @@ class PngReader {
     size_t size = 0;
     int failed = spng_decoded_image_size(context_.get(), SPNG_FMT_RGBA8, &size);
     if (!failed && size != image.pixels.size()) failed = SPNG_EOVERFLOW;
-    if (!failed) failed = spng_decode_image(context_.get(), image.pixels.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    if (!failed)
+      failed = spng_decode_image(context_.get(), image.pixels.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
     return failed;
   }
 

@@ -83,8 +83,8 @@ void Rasteriser::set_clip(std::optional<engine::Rect> clip) {
   clip_.y1 = std::clamp(static_cast<int>(std::ceil(t.height - clip->min_y() * sy)), 0, t.height);
 }
 
-void Rasteriser::draw(const engine::Texture* texture, engine::Blend blend,
-                            std::span<const engine::Vertex> vertices, std::span<const std::uint16_t> indices) {
+void Rasteriser::draw(const engine::Texture* texture, engine::Blend blend, std::span<const engine::Vertex> vertices,
+                      std::span<const std::uint16_t> indices) {
   if (texture && (texture->width() <= 0 || texture->height() <= 0)) return;
   if (!batch_open_ || texture != last_texture_ || blend != last_blend_) {
     ++draw_calls_;
@@ -185,8 +185,8 @@ bool span(const Setup& s, int y, int x_lo, int x_hi, std::int64_t& first, std::i
 
 // Colours pixels [first, last] of a row: vertex colours and texture coordinates by the corner weights.
 // The general path, for triangles whose corners differ in colour.
-void shade_blended_colours(const Setup& s, std::uint8_t* row, std::int64_t first, std::int64_t last,
-                           double weight[3], const engine::Image* picture, engine::Blend mode) {
+void shade_blended_colours(const Setup& s, std::uint8_t* row, std::int64_t first, std::int64_t last, double weight[3],
+                           const engine::Image* picture, engine::Blend mode) {
   const engine::Vertex &a = *s.corner[0], &b = *s.corner[1], &c = *s.corner[2];
   double d[3] = {s.step_x[0] * s.inv_area, s.step_x[1] * s.inv_area, s.step_x[2] * s.inv_area};
   int tw = picture ? picture->width : 0, th = picture ? picture->height : 0;
@@ -273,8 +273,7 @@ TexelStep texel_step(const Setup& s, const double weight[3], const engine::Image
   const engine::Vertex &a = *s.corner[0], &b = *s.corner[1], &c = *s.corner[2];
   double u = (weight[0] * a.uv.x + weight[1] * b.uv.x + weight[2] * c.uv.x) * picture.width;
   double v = (weight[0] * a.uv.y + weight[1] * b.uv.y + weight[2] * c.uv.y) * picture.height;
-  return {floor_int(u * fixed_one), floor_int(v * fixed_one),
-          s.du, s.dv};
+  return {floor_int(u * fixed_one), floor_int(v * fixed_one), s.du, s.dv};
 }
 
 // The texels a row reads, one per pixel, gathered into `out`; or, for an upright row at one texel per
@@ -411,7 +410,8 @@ void Rasteriser::triangle(const engine::Texture* texture, engine::Blend mode, co
     set_texel_steps(*setup, *picture);
     setup->opaque = &opaque_rows(*texture);
   }
-  if (scratch_.size() < static_cast<std::size_t>(out.width) * 4) scratch_.resize(static_cast<std::size_t>(out.width) * 4);
+  if (scratch_.size() < static_cast<std::size_t>(out.width) * 4)
+    scratch_.resize(static_cast<std::size_t>(out.width) * 4);
   int x_lo = std::max(clip_.x0, static_cast<int>(std::floor(min_x)));
   int x_hi = std::min(clip_.x1, static_cast<int>(std::ceil(max_x)));
   int y_lo = std::max(clip_.y0, static_cast<int>(std::floor(min_y)));

@@ -27,7 +27,8 @@ void blend_pixel(std::uint8_t* target, const std::uint8_t* source, engine::Color
 
 // Gathers `count` pixels of one texel row of `width` texels: pixel k is texel (u + k * du) >> 32 (32.32
 // fixed point), each inside the row.
-void gather_row(std::uint8_t* out, const std::uint8_t* texel_row, std::int64_t u, std::int64_t du, int count, int width);
+void gather_row(std::uint8_t* out, const std::uint8_t* texel_row, std::int64_t u, std::int64_t du, int count,
+                int width);
 
 // Gathers `count` pixels of a picture `width` texels wide along a turned row: pixel k is texel
 // (u + k * du) >> 32 of texel row (v + k * dv) >> 32, each inside the picture.

@@ -48,9 +48,9 @@ struct Offsets {
   const std::uint8_t* from = texel_row + base * 4;
   const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
   const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 32));
-  const __m256i picked = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(first, index),
-                                            _mm256_permutevar8x32_epi32(second, index),
-                                            _mm256_cmpgt_epi32(index, _mm256_set1_epi32(7)));
+  const __m256i picked =
+      _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(first, index), _mm256_permutevar8x32_epi32(second, index),
+                         _mm256_cmpgt_epi32(index, _mm256_set1_epi32(7)));
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), picked);
   return true;
 }
@@ -85,8 +85,7 @@ void gather_turned_eight(std::uint8_t* out, const std::uint8_t* pixels, int widt
     for (int k = 0; k < 8; ++k)
       std::memcpy(out + (i + k) * 4, pixels + ((v + k * dv) >> 32) * stride + ((u + k * du) >> 32) * 4, 4);
   }
-  for (; i < count; ++i, u += du, v += dv)
-    std::memcpy(out + i * 4, pixels + (v >> 32) * stride + (u >> 32) * 4, 4);
+  for (; i < count; ++i, u += du, v += dv) std::memcpy(out + i * 4, pixels + (v >> 32) * stride + (u >> 32) * 4, 4);
 }
 
 }  // namespace software

@@ -51,7 +51,8 @@ template <typename Halves>
 // and alpha in another, so each multiply works two channels of every pixel. Blocks wholly transparent are
 // left alone, and wholly opaque untinted ones under source over are copied.
 template <int N, bool tinted, bool additive>
-[[gnu::always_inline]] inline void blend_block(std::uint8_t* d, const std::uint8_t* s, const typename Block<N>::Halves& tint_rb,
+[[gnu::always_inline]] inline void blend_block(std::uint8_t* d, const std::uint8_t* s,
+                                               const typename Block<N>::Halves& tint_rb,
                                                const typename Block<N>::Halves& tint_ga) {
   using Words = typename Block<N>::Words;
   using Halves = typename Block<N>::Halves;
@@ -65,7 +66,8 @@ template <int N, bool tinted, bool additive>
     return;
   }
   std::memcpy(&target, d, N);
-  Halves rb = reinterpret_cast<Halves>(source & 0x00ff00ffu), ga = reinterpret_cast<Halves>((source >> 8) & 0x00ff00ffu);
+  Halves rb = reinterpret_cast<Halves>(source & 0x00ff00ffu),
+         ga = reinterpret_cast<Halves>((source >> 8) & 0x00ff00ffu);
   if (tinted) {
     rb *= tint_rb;
     ga *= tint_ga;
@@ -100,7 +102,8 @@ template <int N, bool tinted, bool additive>
 template <int N, bool tinted, bool additive>
 [[gnu::always_inline]] inline int blend_blocks(std::uint8_t* d, const std::uint8_t* s, int count, engine::Color4 tint) {
   typename Block<N>::Halves tint_rb, tint_ga;
-  for (int i = 0; i < N / 2; i += 2) tint_rb[i] = tint.r, tint_rb[i + 1] = tint.b, tint_ga[i] = tint.g, tint_ga[i + 1] = tint.a;
+  for (int i = 0; i < N / 2; i += 2)
+    tint_rb[i] = tint.r, tint_rb[i + 1] = tint.b, tint_ga[i] = tint.g, tint_ga[i + 1] = tint.a;
   constexpr int per = N / 4;
   int i = 0;
   for (; i + per <= count; i += per) blend_block<N, tinted, additive>(d + i * 4, s + i * 4, tint_rb, tint_ga);
@@ -111,14 +114,18 @@ template <int N, bool tinted, bool additive>
 #if FERNHOLLOW_X86_BLOCKS
   if constexpr (N == 32) {
     const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(source), _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i * 4), lanes));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i * 4), lanes));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(source),
+                        _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i * 4), lanes));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target),
+                        _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i * 4), lanes));
     blend_block<N, tinted, additive>(target, source, tint_rb, tint_ga);
-    _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i * 4), lanes, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target)));
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i * 4), lanes,
+                           _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target)));
     return count;
   }
 #endif
-  for (int k = 0; k < rest; ++k) std::memcpy(source + k * 4, s + (i + k) * 4, 4), std::memcpy(target + k * 4, d + (i + k) * 4, 4);
+  for (int k = 0; k < rest; ++k)
+    std::memcpy(source + k * 4, s + (i + k) * 4, 4), std::memcpy(target + k * 4, d + (i + k) * 4, 4);
   blend_block<N, tinted, additive>(target, source, tint_rb, tint_ga);
   for (int k = 0; k < rest; ++k) std::memcpy(d + (i + k) * 4, target + k * 4, 4);
   return count;

@@ -38,7 +38,8 @@ extern "C" {
 // gpu: 0 never, 1 when it is faster than software, 2 always.
 EMSCRIPTEN_KEEPALIVE const char* fh_start(const char* arguments, int virtual_clock, int gpu) {
   std::string error;
-  int status = page().start(lines(arguments), virtual_clock != 0, static_cast<web::Page::Gpu>(std::clamp(gpu, 0, 2)), error);
+  int status =
+      page().start(lines(arguments), virtual_clock != 0, static_cast<web::Page::Gpu>(std::clamp(gpu, 0, 2)), error);
   return kept(nlohmann::json{{"status", status}, {"error", error}, {"webgl", page().drawing_on_gpu()}}.dump());
 }
 
@@ -59,7 +60,6 @@ EMSCRIPTEN_KEEPALIVE void fh_pause() { page().pause(); }
 EMSCRIPTEN_KEEPALIVE void fh_resume() { page().resume(); }
 EMSCRIPTEN_KEEPALIVE void fh_store_set(const char* key, const char* value) { page().set_store(key, value); }
 EMSCRIPTEN_KEEPALIVE const char* fh_events() { return kept(page().take_events()); }
-
 }
 
 int main() { return 0; }

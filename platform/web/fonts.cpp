@@ -48,7 +48,9 @@ std::vector<std::uint8_t> dilated(const std::vector<std::uint8_t>& coverage, int
         if (sy < 0 || sy >= h) continue;
         int span = static_cast<int>(std::sqrt(static_cast<double>(radius * radius - dy * dy)) + 0.5);
         for (int sx = std::max(0, x - span); sx <= std::min(w - 1, x + span); ++sx)
-          best = std::max(best, coverage[static_cast<std::size_t>(sy) * static_cast<std::size_t>(w) + static_cast<std::size_t>(sx)]);
+          best = std::max(
+              best,
+              coverage[static_cast<std::size_t>(sy) * static_cast<std::size_t>(w) + static_cast<std::size_t>(sx)]);
       }
       out[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] = best;
     }
@@ -91,7 +93,8 @@ Font::Layout Font::layout(std::string_view line) const {
     stbtt_GetCodepointHMetrics(info_.get(), codes[i], &advance, &bearing);
     pen += static_cast<int>(std::lround(static_cast<float>(advance) * scale_));
     if (i + 1 < codes.size())
-      pen += static_cast<int>(std::lround(static_cast<float>(stbtt_GetCodepointKernAdvance(info_.get(), codes[i], codes[i + 1])) * scale_));
+      pen += static_cast<int>(
+          std::lround(static_cast<float>(stbtt_GetCodepointKernAdvance(info_.get(), codes[i], codes[i + 1])) * scale_));
   }
   out.width = std::max(right, pen) - out.left;
   return out;
@@ -114,8 +117,10 @@ engine::Image Font::render(std::string_view line, int outline) {
     int left = g.left - lines.left + outline, top = baseline + g.top;
     for (int y = std::max(0, -top); y < g.height && top + y < h; ++y)
       for (int x = std::max(0, -left); x < g.width && left + x < w; ++x) {
-        std::uint8_t& to = coverage[static_cast<std::size_t>(top + y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(left + x)];
-        to = std::max(to, glyph[static_cast<std::size_t>(y) * static_cast<std::size_t>(g.width) + static_cast<std::size_t>(x)]);
+        std::uint8_t& to = coverage[static_cast<std::size_t>(top + y) * static_cast<std::size_t>(w) +
+                                    static_cast<std::size_t>(left + x)];
+        to = std::max(
+            to, glyph[static_cast<std::size_t>(y) * static_cast<std::size_t>(g.width) + static_cast<std::size_t>(x)]);
       }
   }
   if (outline > 0) coverage = dilated(coverage, w, h, outline);

@@ -30,10 +30,10 @@ constexpr int most_frames_per_advance = 4;
 const char* op_name(engine::RecordingAudio::Op op) {
   using Op = engine::RecordingAudio::Op;
   static constexpr std::pair<Op, const char*> names[] = {
-      {Op::play_music, "play_music"},   {Op::stop_music, "stop_music"},   {Op::music_volume, "music_volume"},
-      {Op::preload, "preload"},         {Op::play_effect, "play_effect"}, {Op::stop_effect, "stop_effect"},
-      {Op::stop_all, "stop_all"},       {Op::effects_volume, "effects_volume"},
-      {Op::pause, "pause"},             {Op::resume, "resume"}};
+      {Op::play_music, "play_music"}, {Op::stop_music, "stop_music"},         {Op::music_volume, "music_volume"},
+      {Op::preload, "preload"},       {Op::play_effect, "play_effect"},       {Op::stop_effect, "stop_effect"},
+      {Op::stop_all, "stop_all"},     {Op::effects_volume, "effects_volume"}, {Op::pause, "pause"},
+      {Op::resume, "resume"}};
   return std::find_if(std::begin(names), std::end(names), [&](const auto& n) { return n.first == op; })->second;
 }
 
@@ -115,7 +115,8 @@ void Page::resume() { session_->resume(); }
 void Page::set_store(std::string_view key, std::string_view value) {
   nlohmann::json parsed = nlohmann::json::parse(value, nullptr, false);
   if (parsed.is_boolean()) session_->store().set_bool(key, parsed.get<bool>());
-  if (parsed.is_number_integer() && parsed >= INT_MIN && parsed <= INT_MAX) session_->store().set_int(key, parsed.get<int>());
+  if (parsed.is_number_integer() && parsed >= INT_MIN && parsed <= INT_MAX)
+    session_->store().set_int(key, parsed.get<int>());
 }
 
 std::string Page::take_events() {
@@ -130,7 +131,8 @@ std::string Page::take_events() {
     audio.push_back(std::move(c));
   }
   device.clear_calls();
-  return nlohmann::json{{"store", store}, {"audio", audio}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return nlohmann::json{{"store", store}, {"audio", audio}}.dump(-1, ' ', false,
+                                                                 nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace web

@@ -24,10 +24,10 @@ class WebglRenderer;
 class Page {
  public:
   struct LineResult {
-    int status = 0;       // as the runner's exit status: 0, 2 for a bad line, 1 when the game failed
-    std::string output;   // what the runner prints on standard output
-    std::string error;    // the runner's error line
-    double wait = 0;      // live clock: seconds the page waits before the next line
+    int status = 0;      // as the runner's exit status: 0, 2 for a bad line, 1 when the game failed
+    std::string output;  // what the runner prints on standard output
+    std::string error;   // the runner's error line
+    double wait = 0;     // live clock: seconds the page waits before the next line
   };
 
   Page();

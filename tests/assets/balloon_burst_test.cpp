@@ -57,9 +57,10 @@ TEST(BalloonBurst, EachBalloonBurstsIntoShredsOfItsOwnColour) {
     double body = picture_hue(*image);
     int nearest = 0;
     for (int other = 1; other <= 4; ++other)
-      if (nearest == 0 || hue_gap(shred_hue(rig, other), body) < hue_gap(shred_hue(rig, nearest), body)) nearest = other;
-    EXPECT_EQ(nearest, c) << "balloon " << c << " (hue " << body << ") bursts as Animation_" << c
-                          << " in hue " << shred_hue(rig, c);
+      if (nearest == 0 || hue_gap(shred_hue(rig, other), body) < hue_gap(shred_hue(rig, nearest), body))
+        nearest = other;
+    EXPECT_EQ(nearest, c) << "balloon " << c << " (hue " << body << ") bursts as Animation_" << c << " in hue "
+                          << shred_hue(rig, c);
     EXPECT_LT(hue_gap(shred_hue(rig, c), body), 15) << c;
   }
 }

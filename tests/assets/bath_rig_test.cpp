@@ -14,6 +14,7 @@
 
 namespace {
 
+// clang-format off
 struct Place {
   float x, y, scale;
 };
@@ -21,6 +22,7 @@ struct Place {
 const std::array<Place, 10> places{{{146, 73, 0.8f}, {222, 67, 0.8f}, {258, 60, 0.8f}, {251, 81, 0.8f},
                                     {334, 176, 0.6f}, {288, 122, 0.6f}, {227, 61, 0.8f}, {313, 129, 0.6f},
                                     {282, 109, 0.6f}, {274, 125, 0.6f}}};
+// clang-format on
 constexpr std::array<float, 3> idle_times = {0, 0.7f, 1.4f};
 
 struct Group {
@@ -28,7 +30,8 @@ struct Group {
   const char* stem;
   int count;
 };
-const std::array<Group, 4> groups{{{"foam", "shampoo_", 7}, {"suds", "Shop_", 16}, {"mud", "Dust_", 6}, {"drops", "water_drop_", 18}}};
+const std::array<Group, 4> groups{
+    {{"foam", "shampoo_", 7}, {"suds", "Shop_", 16}, {"mud", "Dust_", 6}, {"drops", "water_drop_", 18}}};
 
 class BathOverlays : public DrawingTest {
  protected:

@@ -16,9 +16,7 @@ constexpr double full_scale = 32767.0;
 
 }  // namespace
 
-double DecodedSound::seconds() const {
-  return static_cast<double>(samples.size()) / channels / rate;
-}
+double DecodedSound::seconds() const { return static_cast<double>(samples.size()) / channels / rate; }
 
 int DecodedSound::peak() const {
   int top = 0;

@@ -10,14 +10,14 @@
 namespace game_pictures {
 
 struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;  // rows from the top, 4 bytes a pixel, not premultiplied
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;  // rows from the top, 4 bytes a pixel, not premultiplied
 
-    std::uint8_t alpha(int x, int y) const { return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; }
-    const std::uint8_t* pixel(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
-    // True when some pixel within `radius` of (x, y) (y down, picture pixels) has alpha above one half.
-    bool opaque_near(double x, double y, double radius) const;
+  std::uint8_t alpha(int x, int y) const { return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; }
+  const std::uint8_t* pixel(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
+  // True when some pixel within `radius` of (x, y) (y down, picture pixels) has alpha above one half.
+  bool opaque_near(double x, double y, double radius) const;
 };
 
 std::optional<Image> load(std::string_view name);

@@ -15,8 +15,8 @@ std::set<std::string> manifest_names();
 
 // Width and height from a PNG file's header, or nothing when the file is not a readable PNG.
 struct PictureSize {
-    std::uint32_t width = 0;
-    std::uint32_t height = 0;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
 };
 std::optional<PictureSize> png_size(const std::string& path);
 

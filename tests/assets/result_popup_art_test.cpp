@@ -21,9 +21,8 @@ struct Placed {
 
 constexpr double star_scale = 1.2;  // the star back and the popped stars
 constexpr Placed star_back{"CopletePopup_starBack.png", 506, 461};
-constexpr std::array<Placed, 3> stars{{{"CopletePopup_Star1.png", 420, 454},
-                                       {"CopletePopup_Star2.png", 507, 464},
-                                       {"CopletePopup_Star3.png", 593, 453}}};
+constexpr std::array<Placed, 3> stars{
+    {{"CopletePopup_Star1.png", 420, 454}, {"CopletePopup_Star2.png", 507, 464}, {"CopletePopup_Star3.png", 593, 453}}};
 
 // The slots' fill colour (the body around them is a few shades lighter).
 bool slot_fill(const std::uint8_t* p) {
@@ -80,8 +79,8 @@ TEST(ResultPopupArt, ConfettiFliesBesideTheBoard) {
     const char* name;
     float x0, y0, x1, y1;
   };
-  const Area kept_clear[] = {{"title", 296, 545, 721, 685}, {"stars", 379, 401, 634, 521},
-                             {"buttons", 379, 255, 640, 350}};
+  const Area kept_clear[] = {
+      {"title", 296, 545, 721, 685}, {"stars", 379, 401, 634, 521}, {"buttons", 379, 255, 640, 350}};
   std::string dir = std::string(FERNHOLLOW_ASSET_DIR) + "/";
   auto node = engine::Skeleton::create(engine::load_skeleton(dir + "Particale_2.json", dir + "Particale_2.atlas"));
   ASSERT_TRUE(node->data());

@@ -41,6 +41,7 @@ Place squeezed(Place p) {
 }
 
 // Where the games put the bath rig ("BathViewAnimation%d"), design points.
+// clang-format off
 const std::vector<Place> bath_places = {
     {"bath", 1, 146, 73, 0.8f, 0.8f}, {"bath", 2, 222, 67, 0.8f, 0.8f}, {"bath", 3, 258, 60, 0.8f, 0.8f},
     {"bath", 4, 251, 81, 0.8f, 0.8f}, {"bath", 5, 334, 176, 0.6f, 0.6f}, {"bath", 6, 288, 122, 0.6f, 0.6f},
@@ -59,8 +60,10 @@ const std::vector<Place> bath_places = {
     {"map", 0, 330, 470, 0.2f, 0.2f, 0, sideways}, {"map", 0, 577, 312, 0.2f, 0.2f, 0, sideways},
     {"map", 0, 1050, 365, 0.2f, 0.2f, 0, sideways}, {"map", 0, 1360, 582, 0.2f, 0.2f, 0, sideways},
 };
+// clang-format on
 
 // Where the games put the clinic rig ("Clinic_Animal%d").
+// clang-format off
 const std::vector<Place> clinic_places = {
     {"clinic", 1, 118, 37, 0.9f, 0.9f}, {"clinic", 2, 180, 2, 0.9f, 0.9f}, {"clinic", 3, 208, 15, 0.9f, 0.9f},
     {"clinic", 4, 221, 24, 0.9f, 0.9f}, {"clinic", 5, 169, 25, 0.9f, 0.9f}, {"clinic", 6, 121, 20, 0.9f, 0.9f},
@@ -83,6 +86,7 @@ const std::vector<Place> clinic_places = {
     squeezed({"cage", 5, 753, 220, 0.2f, 0.2f}), squeezed({"cage", 5, 117, 203, 0.3f, 0.3f}),
     squeezed({"cage", 5, 330, 423, -0.2f, 0.2f}), squeezed({"cage", 5, 291, 510, -0.2f, 0.2f}),
 };
+// clang-format on
 
 std::string numbered(const char* pattern, int i) {
   char text[64];
@@ -250,12 +254,14 @@ TEST(RigPlacement, ClinicToolsReachEveryInjury) {
       {"bandage", range("Injury/Cut_%d", 1, 3, {}), {0, 100}},
   };
   for (const Place& place : clinic_places)
-    if (std::string(place.game) == "clinic") expect_reachable("Clinic_Animal" + std::to_string(place.animal), place, tools);
+    if (std::string(place.game) == "clinic")
+      expect_reachable("Clinic_Animal" + std::to_string(place.animal), place, tools);
 }
 
 TEST(RigPlacement, BathToolsReachEverySpotAboveTheWater) {
-  constexpr float water_top = 255;       // the front water's wave crests in the bath
+  constexpr float water_top = 255;           // the front water's wave crests in the bath
   constexpr float shower_reach = 30 * 1.3f;  // half the shower probe: "CloseNormal.png" (60 wide) at 1.3
+  // clang-format off
   std::vector<Reach> tools = {
       {"shampoo", range("shampoo_%d", 1, 7, {}), {0, 70}},
       {"sponge", range("Shop_%d", 1, 16, {}), {0, 70}},
@@ -280,6 +286,7 @@ TEST(RigPlacement, BathToolsReachEverySpotAboveTheWater) {
 TEST(RigPlacement, BruiseAndOintmentSitWhereTheClinicLooks) {
   const std::array<Vec2, 10> bruise_area = {{{401, 561}, {579, 619}, {519, 583}, {449, 686}, {433, 539},
                                              {751, 588}, {592, 627}, {577, 676}, {781, 675}, {515, 635}}};
+  // clang-format on
   for (const Place& place : clinic_places) {
     if (std::string(place.game) != "clinic") continue;
     int n = place.animal;
@@ -322,9 +329,8 @@ TEST(RigPlacement, EveryScreenShowsEachAnimalOnTheCanvas) {
             bool in = true;
             for (Vec2 c : part.corners) {
               in = in && on_canvas(c, no_edge);
-              EXPECT_TRUE(on_canvas(c, place.edges)) << place.game << " animal " << n << " t " << t << ": "
-                                                     << part.name << " runs off the canvas at (" << c.x << ", "
-                                                     << c.y << ")";
+              EXPECT_TRUE(on_canvas(c, place.edges)) << place.game << " animal " << n << " t " << t << ": " << part.name
+                                                     << " runs off the canvas at (" << c.x << ", " << c.y << ")";
             }
             an_eye_in = an_eye_in || (in && part.name.starts_with("eye"));
           }
@@ -344,8 +350,10 @@ TEST(RigPlacement, EveryTitleAnimalShowsItsWholeFace) {
     const char* picture;
     Vec2 at;  // the picture's middle
   };
-  const std::vector<Cover> covers = {{"Main_play_button.png", {511, 340}}, {"Main_Speaker_ON.png", {354, 160}},
-                                     {"Main_rating_button.png", {666, 160}}, {"Main_moregame_button.png", {509, 160}}};
+  const std::vector<Cover> covers = {{"Main_play_button.png", {511, 340}},
+                                     {"Main_Speaker_ON.png", {354, 160}},
+                                     {"Main_rating_button.png", {666, 160}},
+                                     {"Main_moregame_button.png", {509, 160}}};
   std::vector<game_pictures::Image> pictures;
   for (const auto& c : covers) pictures.push_back(game_pictures::load(c.picture).value());
   auto sign = game_pictures::load("Main_title.png").value();
@@ -371,7 +379,9 @@ TEST(RigPlacement, EveryTitleAnimalShowsItsWholeFace) {
   for (const char* animation : {"Animation_1", "Animation_2"})
     for (float t : idle_times) {
       std::vector<std::unique_ptr<Shown>> shown;
-      for (auto [animal, z] : order) shown.push_back(std::make_unique<Shown>("BathViewAnimation" + std::to_string(animal), place(animal), t, animation));
+      for (auto [animal, z] : order)
+        shown.push_back(
+            std::make_unique<Shown>("BathViewAnimation" + std::to_string(animal), place(animal), t, animation));
       for (size_t i = 0; i < order.size(); ++i) {
         ASSERT_TRUE(shown[i]->loaded());
         for (const auto& part : shown[i]->parts()) {
@@ -385,7 +395,8 @@ TEST(RigPlacement, EveryTitleAnimalShowsItsWholeFace) {
               std::string where = std::string(animation) + " t " + std::to_string(t) + ": animal " +
                                   std::to_string(order[i].first) + "'s " + part.name;
               EXPECT_TRUE(on_screen(p)) << where << " runs off the canvas at (" << p.x << ", " << p.y << ")";
-              EXPECT_FALSE(covered_by_art(p)) << where << " is under the sign or a button at (" << p.x << ", " << p.y << ")";
+              EXPECT_FALSE(covered_by_art(p))
+                  << where << " is under the sign or a button at (" << p.x << ", " << p.y << ")";
               for (size_t j = i + 1; j < order.size(); ++j)
                 EXPECT_FALSE(shown[j]->covered(p))
                     << where << " is under animal " << order[j].first << " at (" << p.x << ", " << p.y << ")";
@@ -401,7 +412,7 @@ TEST(RigPlacement, EveryTitleAnimalShowsItsWholeFace) {
 // width about the middle.
 TEST(RigPlacement, BalloonSceneryStandsOnTheMeadowAndBurstsCoverTheBalloon) {
   constexpr float squeeze = 0.85f, horizon = canvas_height - 430;  // the meadow's top edge
-  constexpr float margin = 88;                                      // 2 * I5Width
+  constexpr float margin = 88;                                     // 2 * I5Width
   auto shown = [](const char* rig, Vec2 at, Vec2 scale, const char* animation, float t) {
     std::string dir = std::string(FERNHOLLOW_ASSET_DIR) + "/";
     auto node = engine::Skeleton::create(engine::load_skeleton(dir + rig + ".json", dir + rig + ".atlas"));
@@ -419,7 +430,8 @@ TEST(RigPlacement, BalloonSceneryStandsOnTheMeadowAndBurstsCoverTheBalloon) {
   const struct {
     const char* rig;
     Vec2 at, scale;
-  } trees[] = {{"Dance_Tree", {1180, 270}, {-1.5f, 1.5f}}, {"Dance_Tree2", {223, 342}, {0.7f, 0.7f}},
+  } trees[] = {{"Dance_Tree", {1180, 270}, {-1.5f, 1.5f}},
+               {"Dance_Tree2", {223, 342}, {0.7f, 0.7f}},
                {"Dance_Tree2", {18, 303}, {1, 1}}};
   for (const auto& tree : trees)
     for (float t : idle_times) {
@@ -468,7 +480,8 @@ TEST(RigPlacement, TitleTigerPeeksOverTheSign) {
       for (Vec2 c : part.corners) {
         Vec2 high = c + sign_origin + Vec2{0, hop};
         EXPECT_TRUE(high.x >= 0 && high.x <= canvas_width && high.y >= 0 && high.y <= canvas_height)
-            << "t " << t << ": the tiger's " << part.name << " runs off the canvas at (" << high.x << ", " << high.y << ")";
+            << "t " << t << ": the tiger's " << part.name << " runs off the canvas at (" << high.x << ", " << high.y
+            << ")";
         EXPECT_TRUE(shows || behind_wood(c))
             << "t " << t << ": the tiger's " << part.name << " shows at (" << c.x << ", " << c.y << ")";
       }

@@ -50,8 +50,8 @@ Names bandages() {
   return out;
 }
 
-const Names dress_items = numbered("Dressup/Cap/%d", 1, 5) + numbered("Dressup/Goggles/%d", 1, 5) +
-                          numbered("Dressup/Belt/%d", 1, 5);
+const Names dress_items =
+    numbered("Dressup/Cap/%d", 1, 5) + numbered("Dressup/Goggles/%d", 1, 5) + numbered("Dressup/Belt/%d", 1, 5);
 const Names clinic_overlays = numbered("Injury/%d", 0, 11) + numbered("Injury/Cut_%d", 1, 3) + bandages() +
                               numbered("Arrow/%d", 0, 11) + numbered("Arrow/Cut_%d", 1, 3) +
                               numbered("Arrow/Bandage/%d/1", 1, 3) + dress_items;
@@ -109,7 +109,8 @@ TEST(Rigs, OverlaysStartShownOrHiddenAsTheGamesExpect) {
     for (const auto& s : dirt) EXPECT_EQ(alpha(*bath, s), 1) << n << ' ' << s;
     for (const auto& s : clinic_overlays) EXPECT_EQ(alpha(*clinic, s), shown_clinic.count(s) ? 1 : 0) << n << ' ' << s;
     for (const auto* data : {bath.get(), clinic.get()})
-      for (const auto& slot : data->slots) EXPECT_GE(slot.attachment, 0) << n << " slot " << slot.name << " shows nothing";
+      for (const auto& slot : data->slots)
+        EXPECT_GE(slot.attachment, 0) << n << " slot " << slot.name << " shows nothing";
   }
 }
 
@@ -218,7 +219,8 @@ TEST(Rigs, EveryPoseStaysWithinTheRadius) {
       for (float t = 0; t <= a.duration + 0.01f; t += 1.0f / 30) {
         engine::Rect box = pose_at(data, &a, t).bounds();
         if (box.empty()) continue;
-        float far = std::max({std::abs(box.min_x()), std::abs(box.max_x()), std::abs(box.min_y()), std::abs(box.max_y())});
+        float far =
+            std::max({std::abs(box.min_x()), std::abs(box.max_x()), std::abs(box.min_y()), std::abs(box.max_y())});
         EXPECT_LE(far, data->radius) << r.rig << ' ' << a.name << ' ' << t;
       }
   }

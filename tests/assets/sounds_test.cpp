@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -211,7 +211,8 @@ TEST_F(Sounds, EveryNamedSoundDecodesAndIsHeard) {
     EXPECT_GT(s->seconds(), 0.1) << n.name;
     EXPECT_GT(s->loudness_db(), -40.0) << n.name << " is next to silent";
     std::string bytes = file_text(std::filesystem::path(FERNHOLLOW_ASSET_DIR) / n.name);
-    EXPECT_EQ(engine::mp3_problem({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}), "") << n.name << ": the headless check refuses it";
+    EXPECT_EQ(engine::mp3_problem({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}), "")
+        << n.name << ": the headless check refuses it";
   }
 }
 

@@ -20,7 +20,8 @@ void StepActionsAndTimers(benchmark::State& state) {
   for (int64_t i = 0; i < state.range(0); ++i) {
     Node* n = root->add(make<Node>());
     n->run(repeat_forever(sequence(move_by(0.5, {10, 0}), move_by(0.5, {-10, 0}))));
-    n->schedule("tick", [&ticks](float) { ++ticks; }, 0.25f);
+    n->schedule(
+        "tick", [&ticks](float) { ++ticks; }, 0.25f);
   }
   for (int i = 0; i < 120; ++i) director().step(1.0 / 60);  // past the first restarts and registry changes
   uint64_t before = bench::allocations();

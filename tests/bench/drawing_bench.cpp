@@ -26,7 +26,8 @@ std::shared_ptr<Texture> picture() { return std::make_shared<Texture>(Image(32, 
 
 // Where sprite i of n goes: spread over the canvas, or shifted a canvas width to the right of it.
 Vec2 place(int64_t i, bool off_canvas) {
-  return {static_cast<float>((i * 37) % 1000) + (off_canvas ? 2048.0f : 12.0f), static_cast<float>((i * 53) % 740) + 14};
+  return {static_cast<float>((i * 37) % 1000) + (off_canvas ? 2048.0f : 12.0f),
+          static_cast<float>((i * 53) % 740) + 14};
 }
 
 Scene* sprites(int64_t n, bool off_canvas) {
@@ -129,7 +130,11 @@ void VerticesOnOrOffCanvas(benchmark::State& state) {
   state.counters["vertices"] = static_cast<double>(sink.vertices.size());
   director().reset();
 }
-BENCHMARK(VerticesOnOrOffCanvas)->ArgNames({"sprites", "off"})->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(VerticesOnOrOffCanvas)
+    ->ArgNames({"sprites", "off"})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // A whole headless frame (drawn in software) with sprites on and off the canvas.
 void FrameOnOrOffCanvas(benchmark::State& state) {
@@ -142,6 +147,10 @@ void FrameOnOrOffCanvas(benchmark::State& state) {
       static_cast<double>(bench::allocations() - before) / static_cast<double>(state.iterations());
   director().reset();
 }
-BENCHMARK(FrameOnOrOffCanvas)->ArgNames({"sprites", "off"})->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameOnOrOffCanvas)
+    ->ArgNames({"sprites", "off"})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

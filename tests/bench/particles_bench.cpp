@@ -61,7 +61,6 @@ void EmitAndDrawParticles(benchmark::State& state) {
 BENCHMARK(EmitAndDrawParticles)
     ->ArgNames({"emitters", "off", "pixels"})
     ->ArgsProduct({{20}, {0, 1}, {0, 1}})
-    ->Apply([](auto* b) { bench::counted_iterations(b, 60); })
-    ->Unit(benchmark::kMicrosecond);
+    ->Apply([](auto* b) { bench::counted_iterations(b, 60); }) -> Unit(benchmark::kMicrosecond);
 
 }  // namespace

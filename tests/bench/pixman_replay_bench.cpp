@@ -50,7 +50,8 @@ class Recorder final : public engine::Renderer {
   void draw(const engine::Texture* texture, engine::Blend blend, std::span<const engine::Vertex> vertices,
             std::span<const std::uint16_t> indices) override {
     if (!in_picture_) {
-      recording.calls.push_back({texture, blend, clip_, recording.vertices.size(), recording.indices.size(), indices.size()});
+      recording.calls.push_back(
+          {texture, blend, clip_, recording.vertices.size(), recording.indices.size(), indices.size()});
       recording.vertices.insert(recording.vertices.end(), vertices.begin(), vertices.end());
       recording.indices.insert(recording.indices.end(), indices.begin(), indices.end());
     }
@@ -98,7 +99,10 @@ void replay_ours(const Recording& r, software::Rasteriser& out) {
 class PixmanFrame {
  public:
   PixmanFrame(int width, int height, engine::Size canvas)
-      : width_(width), height_(height), sx_(width / canvas.width), sy_(height / canvas.height),
+      : width_(width),
+        height_(height),
+        sx_(width / canvas.width),
+        sy_(height / canvas.height),
         pixels_(static_cast<std::size_t>(width) * height),
         target_(pixman_image_create_bits(PIXMAN_a8b8g8r8, width, height, pixels_.data(), width * 4)) {}
   ~PixmanFrame() {
@@ -237,7 +241,8 @@ class PixmanFrame {
       Point p = pixel(v[c]);
       x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
     }
-    x0 = std::max(x0, 0.0), y0 = std::max(y0, 0.0), x1 = std::min(x1, double(width_)), y1 = std::min(y1, double(height_));
+    x0 = std::max(x0, 0.0), y0 = std::max(y0, 0.0), x1 = std::min(x1, double(width_)),
+    y1 = std::min(y1, double(height_));
     if (x1 <= x0 || y1 <= y0) return true;
     const engine::Vertex* first[3] = {&v[ix[0]], &v[ix[1]], &v[ix[2]]};
     pixman_image_t *source, *mask;

@@ -52,7 +52,8 @@ struct Game {
   bool first_frame(const std::string& name, const char* counted, int limit = 1200) {
     for (int i = 0; i < limit; ++i) {
       bool reached = false;
-      bench::count_if(counted, [&] { frame(); }, [&] { return reached = scene() == name; });
+      bench::count_if(
+          counted, [&] { frame(); }, [&] { return reached = scene() == name; });
       if (reached) return true;
     }
     return false;

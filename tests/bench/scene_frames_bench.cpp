@@ -14,9 +14,9 @@
 
 namespace {
 
-using bench::Stage;
-using bench::Screen;
 using bench::loading, bench::title, bench::map, bench::screens, bench::open, bench::settle;
+using bench::Screen;
+using bench::Stage;
 using engine::Vec2;
 
 // Frames are drawn by the software rasteriser (headless and the window without a GPU) or through the

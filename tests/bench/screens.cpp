@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/globals.h"
 #include "core/game_registry.h"
+#include "core/globals.h"
 #include "core/play.h"
 #include "core/selection.h"
 #include "engine/director.h"

@@ -53,7 +53,10 @@ void LevelMapUpdateAndVertices(benchmark::State& state) {
   bench::VertexSink sink;
   bool dragging = state.range(0) != 0;
   int frame = 0;
-  auto finger = [&frame] { return engine::Vec2{500.0f + 200.0f * static_cast<float>((frame / 60) % 2 ? 60 - frame % 60 : frame % 60) / 60.0f, 400}; };
+  auto finger = [&frame] {
+    return engine::Vec2{500.0f + 200.0f * static_cast<float>((frame / 60) % 2 ? 60 - frame % 60 : frame % 60) / 60.0f,
+                        400};
+  };
   auto one_frame = [&] {
     if (dragging) stage.session.move(finger());
     engine::director().step(1.0 / 60);
@@ -73,7 +76,11 @@ void LevelMapUpdateAndVertices(benchmark::State& state) {
   if (dragging) stage.session.up(finger());
   core::reset_globals();
 }
-BENCHMARK(LevelMapUpdateAndVertices)->ArgName("drag")->Arg(0)->Arg(1)->Apply([](auto* b) { bench::counted_iterations(b, 120); })->Unit(benchmark::kMicrosecond);
+BENCHMARK(LevelMapUpdateAndVertices)
+    ->ArgName("drag")
+    ->Arg(0)
+    ->Arg(1)
+    ->Apply([](auto* b) { bench::counted_iterations(b, 120); }) -> Unit(benchmark::kMicrosecond);
 
 // The same frame without drawing: actions, timers and skeletons alone.
 void LevelMapStep(benchmark::State& state) {

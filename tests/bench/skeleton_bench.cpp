@@ -30,16 +30,20 @@ std::shared_ptr<const SkeletonData> rig() {
     std::string parent = "b";
     parent += std::to_string((i - 1) / 2);  // appended, not "b" + temporary, which GCC 12 -O3 misreads as overlap
     if (i > 0) bones.push_back({{"name", "b" + n}, {"parent", parent}, {"x", 12}, {"rotation", 15}});
-    atlas += "r" + n + "\n  xy: " + std::to_string(i % 16 * 64) + ", " + std::to_string(i / 16 * 64) + "\n  size: 60, 60\n";
+    atlas +=
+        "r" + n + "\n  xy: " + std::to_string(i % 16 * 64) + ", " + std::to_string(i / 16 * 64) + "\n  size: 60, 60\n";
     slots.push_back({{"name", "s" + n}, {"bone", "b" + n}, {"attachment", "r" + n}});
     skin["s" + n]["r" + n] = {{"width", 30}, {"height", 30}};
     bone_keys["b" + n]["rotate"] = json::parse(R"([{"time": 0, "angle": 0, "curve": [0.25, 0, 0.75, 1]},
                                                    {"time": 0.5, "angle": 20}, {"time": 1, "angle": 0}])");
     if (i % 3 == 0) bone_keys["b" + n]["translate"] = json::parse(R"([{"time": 0}, {"time": 1, "x": 5, "y": 3}])");
     if (i % 5 == 0)
-      slot_keys["s" + n]["color"] = json::parse(R"([{"time": 0, "color": "ffffffff"}, {"time": 1, "color": "ffffff40"}])");
+      slot_keys["s" + n]["color"] =
+          json::parse(R"([{"time": 0, "color": "ffffffff"}, {"time": 1, "color": "ffffff40"}])");
   }
-  json skeleton = {{"bones", bones}, {"slots", slots}, {"skins", {{"default", skin}}},
+  json skeleton = {{"bones", bones},
+                   {"slots", slots},
+                   {"skins", {{"default", skin}}},
                    {"animations", {{"idle", {{"bones", bone_keys}, {"slots", slot_keys}}}}}};
   return parse_skeleton(skeleton.dump(), "bench.json", Atlas::parse(atlas, "bench.atlas"), 1);
 }
@@ -96,7 +100,6 @@ BENCHMARK(AnimateAndDrawSkeletons)
     ->ArgNames({"skeletons", "off"})
     ->Args({40, 0})
     ->Args({40, 1})
-    ->Apply([](auto* b) { bench::counted_iterations(b, 60); })
-    ->Unit(benchmark::kMicrosecond);
+    ->Apply([](auto* b) { bench::counted_iterations(b, 60); }) -> Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -76,8 +76,8 @@ TEST_F(BridgeTest, ScaleFactorLeavesTheShareAboveTheBanner) {
     std::string text;
     float factor;
   };
-  for (const Case& c : {Case{"90", 1.0f - ((90.0f * 768.0f) / 1080.0f) / 768.0f}, Case{"0", 1.0f}, Case{"", 1.0f},
-                        Case{"abc", 1.0f}}) {
+  for (const Case& c :
+       {Case{"90", 1.0f - ((90.0f * 768.0f) / 1080.0f) / 768.0f}, Case{"0", 1.0f}, Case{"", 1.0f}, Case{"abc", 1.0f}}) {
     banner_text = c.text;
     EXPECT_EQ(BridgeClass::scaleMyView(), c.factor) << '"' << c.text << '"';
   }

@@ -25,4 +25,3 @@ class FakePanel : public GamePanel {
 };
 
 inline std::shared_ptr<GamePanel> make_fake(GamePanel*&) { return engine::make<FakePanel>(); }
-

@@ -108,8 +108,8 @@ struct SetUpCase {
 
 TEST_F(GameFrameTest, SetUpPlacesThePanelAndTimesInputIntroAndBackKey) {
   const SetUpCase cases[] = {
-      {1, 2, 0, 8.0, 8.0, true},   {2, 3, 50, 1.0, 8.0, false}, {3, 1, 50, 1.0, 8.0, false},
-      {5, 2, 0, 0.0, 7.0, true},   {8, 1, 50, 1.0, 7.0, true},
+      {1, 2, 0, 8.0, 8.0, true}, {2, 3, 50, 1.0, 8.0, false}, {3, 1, 50, 1.0, 8.0, false},
+      {5, 2, 0, 0.0, 7.0, true}, {8, 1, 50, 1.0, 7.0, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.game);

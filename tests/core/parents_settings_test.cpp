@@ -65,8 +65,7 @@ TEST_F(ParentsSettings, LevelsScaleTheGamesOwnVolumesAndAreKeptInRange) {
   const struct {
     int music, effects, sound;
     float music_volume, effects_volume;
-  } cases[] = {{100, 100, 1, 0.5f, 1.0f}, {50, 25, 1, 0.25f, 0.25f}, {50, 25, 0, 0, 0},
-               {150, -20, 1, 0.5f, 0.0f}};
+  } cases[] = {{100, 100, 1, 0.5f, 1.0f}, {50, 25, 1, 0.25f, 0.25f}, {50, 25, 0, 0, 0}, {150, -20, 1, 0.5f, 0.0f}};
   for (const auto& c : cases) {
     isMusic = c.sound;
     core::set_music_level(c.music);

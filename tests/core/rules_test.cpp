@@ -56,8 +56,8 @@ TEST_F(RulesTest, UnlockAdvancesOnlyFromTheHighestOpenLevel) {
     int open, selected, expected;
   };
   // The step past a decade's hidden slot is stored with it.
-  for (Case c : {Case{1, 1, 2}, Case{2, 1, 2}, Case{5, 3, 5}, Case{9, 9, 11}, Case{89, 89, 91},
-                 Case{19, 9, 19}, Case{98, 98, 99}, Case{99, 99, 100}}) {
+  for (Case c : {Case{1, 1, 2}, Case{2, 1, 2}, Case{5, 3, 5}, Case{9, 9, 11}, Case{89, 89, 91}, Case{19, 9, 19},
+                 Case{98, 98, 99}, Case{99, 99, 100}}) {
     store = engine::Store();
     Total_OpenLevel = c.open;
     isSelected_Challehge = c.selected;

@@ -2,8 +2,8 @@
 
 #include "core/application.h"
 #include "core/design.h"
-#include "core/globals_json.h"
 #include "core/game_registry.h"
+#include "core/globals_json.h"
 #include "engine/scene.h"
 #include "tests/core/core_fixture.h"
 
@@ -21,6 +21,7 @@ TEST_F(StateTest, GlobalsStartFromTheirInitialValues) {
   isIphon5 = true;
   core::reset_globals();
   nlohmann::json g = core::globals_json();
+  // clang-format off
   const nlohmann::json expected = {
       {"which_level", 10},         {"wichanimal", 1},           {"isSelected_Challehge", 0},
       {"Total_OpenLevel", 1},      {"is_first", false},         {"LevelSet", {0.0, 0.0}},
@@ -31,13 +32,14 @@ TEST_F(StateTest, GlobalsStartFromTheirInitialValues) {
       {"Which_Categories", 1},     {"PuzzleDone", 0},           {"PlayOnce", false},
       {"setting_Clinic", nullptr}, {"setting_Ballon", nullptr}, {"hint_Dance", nullptr},
       {"Hint_Cage", nullptr},      {"hint_Eating", nullptr}};
+  // clang-format on
   for (const auto& [name, value] : expected.items()) EXPECT_EQ(g.at(name), value) << name;
   EXPECT_EQ(g.at("save_animal"), nlohmann::json(std::vector<int>(110, 0)));
   EXPECT_EQ(g.at("hint_bath"), nlohmann::json(std::vector<std::nullptr_t>(10, nullptr)));
   EXPECT_EQ(g.at("CharacterSkeleRendererCache"), nlohmann::json::object());
-  for (const char* name : {"setting_Dressup", "setting_Eating", "setting_Cadge", "setting_Puzzle", "setting_Bath",
-                           "setting_Apple", "setting_Dance", "setting_Cleaning", "hint_Cleaning",
-                           "CharacterSkeleRendererCache2", "host_activity_class"})
+  for (const char* name :
+       {"setting_Dressup", "setting_Eating", "setting_Cadge", "setting_Puzzle", "setting_Bath", "setting_Apple",
+        "setting_Dance", "setting_Cleaning", "hint_Cleaning", "CharacterSkeleRendererCache2", "host_activity_class"})
     EXPECT_TRUE(g.contains(name)) << name;
 }
 

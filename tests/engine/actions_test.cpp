@@ -35,6 +35,7 @@ struct IntervalCase {
 void PrintTo(const IntervalCase& c, std::ostream* out) { *out << c.name; }
 
 const std::vector<IntervalCase>& interval_cases() {
+  // clang-format off
   static const std::vector<IntervalCase> cases = {
       {"move_to", [](Bar&) {}, [] { return move_to(1, {100, 50}); }, position, {50, 25}, {100, 50}},
       {"move_by", [](Bar& n) { n.set_position(10, 10); }, [] { return move_by(1, {100, -40}); }, position,
@@ -63,6 +64,7 @@ const std::vector<IntervalCase>& interval_cases() {
       {"progress_from_to", [](Bar& n) { n.set_percentage(20); }, [] { return progress_from_to(1, 100, 0); },
        percentage, {50}, {0}},
   };
+  // clang-format on
   return cases;
 }
 

@@ -17,9 +17,29 @@ std::string to_chars_text(double value) {
 
 // The portable path writes what the standard library writes, so stored files and dumps do not change.
 TEST(Decimal, WritesWhatToCharsWrites) {
-  std::vector<double> values = {0.0, -0.0, 0.1, 0.5, 1.0, 3.0, 12.5, 1e5, 123456.0, 1e15, 1e16, 1e-5, 1e-7, 0.00012,
-                                1.0 / 3, 123456789012345678.0, 5e-324, std::numeric_limits<double>::max(),
-                                std::numeric_limits<double>::min(), -2.5e-300, 1e300, 477.0, -1200.0};
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                0.1,
+                                0.5,
+                                1.0,
+                                3.0,
+                                12.5,
+                                1e5,
+                                123456.0,
+                                1e15,
+                                1e16,
+                                1e-5,
+                                1e-7,
+                                0.00012,
+                                1.0 / 3,
+                                123456789012345678.0,
+                                5e-324,
+                                std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::min(),
+                                -2.5e-300,
+                                1e300,
+                                477.0,
+                                -1200.0};
   std::mt19937_64 random(7);
   for (int i = 0; i < 20000; ++i) {
     double d = std::bit_cast<double>(random());
@@ -37,9 +57,9 @@ TEST(Decimal, ShortestFloatIsItsShortestDecimal) {
 
 // Accepts and refuses what std::from_chars accepts and refuses, reading the same value.
 TEST(Decimal, ReadsWhatFromCharsReads) {
-  const char* texts[] = {"0", "-0", "1.5", "-2.25e3", ".5", "5.", "1e", "1e+3", "+1", "-+1", " 1", "1 ", "", "-", "0x10",
-                         "1.5.2", "12abc", "inf", "-inf", "nan", "1e400", "1e-400", "4.9e-324", "0.1", "3.4028236e38",
-                         "00012", "1,5"};
+  const char* texts[] = {"0",    "-0",  "1.5",   "-2.25e3", ".5",       "5.",   "1e",           "1e+3",  "+1",
+                         "-+1",  " 1",  "1 ",    "",        "-",        "0x10", "1.5.2",        "12abc", "inf",
+                         "-inf", "nan", "1e400", "1e-400",  "4.9e-324", "0.1",  "3.4028236e38", "00012", "1,5"};
   for (const char* text : texts) {
     std::string_view view(text);
     double expected = 0, read = 0;

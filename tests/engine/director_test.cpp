@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/engine_fixture.h"
 #include "engine/actions.h"
 #include "engine/renderer.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace {
 
@@ -12,7 +12,8 @@ class Scenes : public EngineTest {};
 TEST_F(Scenes, ReplacementTakesEffectBetweenFrames) {
   auto next = engine::make<engine::Scene>();
   bool old_ran_after = false;
-  scene->schedule("t", [&](float) { old_ran_after = engine::director().running_scene() != scene.get(); }, 0);
+  scene->schedule(
+      "t", [&](float) { old_ran_after = engine::director().running_scene() != scene.get(); }, 0);
   engine::director().replace(next);
   EXPECT_EQ(engine::director().running_scene(), scene.get());
   frames(1);
@@ -43,7 +44,8 @@ TEST_F(Scenes, AFrameStepsActionsThenTimersThenChangesTheScene) {
 TEST_F(Scenes, FadeTurnsInputOffForItsWholeLengthAndRunsTheNewScene) {
   auto next = engine::make<engine::Scene>();
   int new_scene_frames = 0;
-  next->schedule("count", [&](float) { ++new_scene_frames; }, 0);
+  next->schedule(
+      "count", [&](float) { ++new_scene_frames; }, 0);
   engine::director().replace_with_fade(next, 1.0);
   frames(1);  // applied at the end of this frame
   EXPECT_TRUE(engine::director().in_transition());
@@ -90,7 +92,10 @@ TEST_F(Scenes, FadeDarkensTheOldSceneThenBrightensTheNew) {
   engine::director().replace_with_fade(engine::make<engine::Scene>(), 1.0);
   frames(1);
   FillRecorder r;
-  struct Step { int frames; int alpha; } steps[] = {{15, 128}, {15, 255}, {15, 128}, {14, 9}};
+  struct Step {
+    int frames;
+    int alpha;
+  } steps[] = {{15, 128}, {15, 255}, {15, 128}, {14, 9}};
   for (auto s : steps) {
     frames(s.frames);
     engine::director().draw(r);
@@ -103,7 +108,8 @@ TEST_F(Scenes, FadeDarkensTheOldSceneThenBrightensTheNew) {
 
 TEST_F(Scenes, StoppedLoopRunsNothing) {
   int runs = 0;
-  scene->schedule("t", [&](float) { ++runs; }, 0);
+  scene->schedule(
+      "t", [&](float) { ++runs; }, 0);
   engine::director().stop_animation();
   frames(10);
   EXPECT_EQ(runs, 0);

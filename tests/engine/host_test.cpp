@@ -34,10 +34,7 @@ TEST_F(HostTest, LookupsCallTheirHandlerAndAreTraced) {
   EXPECT_EQ(
       trace.of("host"),
       (std::vector<nlohmann::json>{
-          {{"class", sdk},
-           {"method", "Get_Banner_Height"},
-           {"signature", "()Ljava/lang/String;"},
-           {"found", true}},
+          {{"class", sdk}, {"method", "Get_Banner_Height"}, {"signature", "()Ljava/lang/String;"}, {"found", true}},
           {{"class", "org/fernhollow/Host"}, {"method", "popup1"}, {"signature", "()V"}, {"found", true}},
       }));
   EXPECT_EQ(trace.count("log"), 0u);
@@ -78,8 +75,7 @@ TEST_F(HostTest, FallbackAnswersEverythingAndClearEmptiesTheTable) {
     asked.emplace_back(method);
     return std::optional<std::string>("0");
   });
-  EXPECT_EQ(host.call(sdk, "Get_Banner_Height", "()Ljava/lang/String;").result, "90")
-      << "handlers come first";
+  EXPECT_EQ(host.call(sdk, "Get_Banner_Height", "()Ljava/lang/String;").result, "90") << "handlers come first";
   engine::HostResult other = host.call(sdk, "Show_More_Games", "()V");
   EXPECT_TRUE(other.found);
   EXPECT_EQ(asked, std::vector<std::string>{"Show_More_Games"});

@@ -92,7 +92,10 @@ TEST_F(Inputs, GlobalSwitchAndListenerFlagStopDelivery) {
 TEST_F(Inputs, ListenersOfNodesOutsideTheSceneHearNothing) {
   auto orphan = engine::make<engine::Node>();
   auto l = std::make_shared<TouchListener>();
-  l->began = [&](const Touch&) { log.push_back("orphan"); return true; };
+  l->began = [&](const Touch&) {
+    log.push_back("orphan");
+    return true;
+  };
   engine::director().input().add(l, orphan.get());
   touch();
   EXPECT_TRUE(log.empty());
@@ -105,7 +108,10 @@ TEST_F(Inputs, TouchCarriesStartAndPreviousLocation) {
   auto* node = add();
   auto l = std::make_shared<TouchListener>();
   Touch last;
-  l->began = [&](const Touch& t) { last = t; return true; };
+  l->began = [&](const Touch& t) {
+    last = t;
+    return true;
+  };
   l->moved = [&](const Touch& t) { last = t; };
   engine::director().input().add(l, node);
   auto& in = engine::director().input();

@@ -54,8 +54,8 @@ TEST_F(Touches, MenuClaimsOnlyTouchesThatBeginOnAShownEnabledItem) {
     auto* holder = add(5);
     auto* menu = holder->add(engine::make<engine::Menu>());
     menu->set_position(200, 200);
-    auto* item = menu->add(engine::make<engine::MenuItem>("item.png", "", "",
-                                                          [this](engine::MenuItem&) { log.push_back("item"); }));
+    auto* item = menu->add(
+        engine::make<engine::MenuItem>("item.png", "", "", [this](engine::MenuItem&) { log.push_back("item"); }));
     c.change(*holder, *menu, *item);
     tap({210, 190});
     EXPECT_EQ(log, (c.claimed ? std::vector<std::string>{"item"} : std::vector<std::string>{"behind"})) << c.name;

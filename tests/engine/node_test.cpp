@@ -21,6 +21,7 @@ TEST_F(Nodes, BoundingBoxFollowsAnchorScaleAndRotation) {
     Vec2 anchor;
     float sx, sy, rotation;
     float x0, y0, x1, y1;
+    // clang-format off
   } cases[] = {
       {{0.5f, 0.5f}, 1, 1, 0, 80, 80, 120, 120},
       {{0, 0}, 1, 1, 0, 100, 100, 140, 140},
@@ -31,6 +32,7 @@ TEST_F(Nodes, BoundingBoxFollowsAnchorScaleAndRotation) {
       {{0.5f, 0.5f}, 1, 1, 45, 100 - 20 * std::sqrt(2.0f), 100 - 20 * std::sqrt(2.0f), 100 + 20 * std::sqrt(2.0f),
        100 + 20 * std::sqrt(2.0f)},
   };
+  // clang-format on
   for (const auto& c : cases) {
     auto* n = add();
     n->set_content_size({40, 40});

@@ -13,12 +13,10 @@ using engine::Value;
 TEST(Plist, EveryTypeAndNestingSurvivesARoundTrip) {
   Value value(Value::Dict{
       {"int", 42},
-      {"extremes",
-       Value::Array{std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()}},
+      {"extremes", Value::Array{std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()}},
       {"reals", Value::Array{0.1, -2.5e-300, 1e300, 3.0}},
       {"flags", Value::Array{true, false}},
-      {"strings",
-       Value::Array{"", "  spaced  ", "a < b & c > \"d\" 'e'", "line\nbreak", "\xC3\xA9t\xC3\xA9"}},
+      {"strings", Value::Array{"", "  spaced  ", "a < b & c > \"d\" 'e'", "line\nbreak", "\xC3\xA9t\xC3\xA9"}},
       {"empty array", Value::Array{}},
       {"empty dict", Value::Dict{}},
       {"", "empty key"},
@@ -33,28 +31,34 @@ TEST(Plist, EveryTypeAndNestingSurvivesARoundTrip) {
   EXPECT_EQ(loaded.value, value);
   EXPECT_TRUE(loaded.value.get("reals").at(3).is_double()) << "a whole real stays a real";
 
-  EXPECT_EQ(engine::save_plist(Value::Array{1, Value()}, file).find(file.string()), 0u)
-      << "null cannot be written";
+  EXPECT_EQ(engine::save_plist(Value::Array{1, Value()}, file).find(file.string()), 0u) << "null cannot be written";
 }
 
 // Files written by earlier versions are byte for byte what this one writes.
 TEST(Plist, WritesTheEstablishedText) {
-  Value value(Value::Dict{{"LevelOpen", 9}, {"FirstInstall", true}, {"Off", false}, {"volume", 0.5}, {"big", 100000.0},
-                          {"name", "a&<>\"'\t\x01 b"}, {"", ""}, {"list", Value::Array{1, Value::Array{}, Value::Dict{}, Value::Array{-0.0}}}});
-  EXPECT_EQ(*engine::plist_text(value),
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-            "<plist version=\"1.0\">\n\t<dict>\n"
-            "\t\t<key></key>\n\t\t<string></string>\n"
-            "\t\t<key>FirstInstall</key>\n\t\t<true />\n"
-            "\t\t<key>LevelOpen</key>\n\t\t<integer>9</integer>\n"
-            "\t\t<key>Off</key>\n\t\t<false />\n"
-            "\t\t<key>big</key>\n\t\t<real>1e+05</real>\n"
-            "\t\t<key>list</key>\n\t\t<array>\n\t\t\t<integer>1</integer>\n\t\t\t<array />\n\t\t\t<dict />\n"
-            "\t\t\t<array>\n\t\t\t\t<real>-0</real>\n\t\t\t</array>\n\t\t</array>\n"
-            "\t\t<key>name</key>\n\t\t<string>a&amp;&lt;&gt;\"'\t&#01; b</string>\n"
-            "\t\t<key>volume</key>\n\t\t<real>0.5</real>\n"
-            "\t</dict>\n</plist>\n");
+  Value value(Value::Dict{{"LevelOpen", 9},
+                          {"FirstInstall", true},
+                          {"Off", false},
+                          {"volume", 0.5},
+                          {"big", 100000.0},
+                          {"name", "a&<>\"'\t\x01 b"},
+                          {"", ""},
+                          {"list", Value::Array{1, Value::Array{}, Value::Dict{}, Value::Array{-0.0}}}});
+  EXPECT_EQ(
+      *engine::plist_text(value),
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+      "<plist version=\"1.0\">\n\t<dict>\n"
+      "\t\t<key></key>\n\t\t<string></string>\n"
+      "\t\t<key>FirstInstall</key>\n\t\t<true />\n"
+      "\t\t<key>LevelOpen</key>\n\t\t<integer>9</integer>\n"
+      "\t\t<key>Off</key>\n\t\t<false />\n"
+      "\t\t<key>big</key>\n\t\t<real>1e+05</real>\n"
+      "\t\t<key>list</key>\n\t\t<array>\n\t\t\t<integer>1</integer>\n\t\t\t<array />\n\t\t\t<dict />\n"
+      "\t\t\t<array>\n\t\t\t\t<real>-0</real>\n\t\t\t</array>\n\t\t</array>\n"
+      "\t\t<key>name</key>\n\t\t<string>a&amp;&lt;&gt;\"'\t&#01; b</string>\n"
+      "\t\t<key>volume</key>\n\t\t<real>0.5</real>\n"
+      "\t</dict>\n</plist>\n");
 }
 
 // Markup that property lists may carry around their values reads as it should.
@@ -130,8 +134,7 @@ TEST(Plist, MalformedFilesNameTheFileAndTheLine) {
   } cases[] = {
       {"empty file", "", 1, ""},
       {"unclosed element", "<plist>\n<dict>\n<key>a</key>\n<integer>1</integer>\n</plist>\n", 5, ""},
-      {"unknown element", "<plist>\n<dict>\n<key>a</key>\n<number>1</number>\n</dict></plist>", 4,
-       "<number>"},
+      {"unknown element", "<plist>\n<dict>\n<key>a</key>\n<number>1</number>\n</dict></plist>", 4, "<number>"},
       {"value without key", "<plist><dict>\n<key>a</key><true/>\n<false/>\n</dict></plist>", 3, "<key>"},
       {"key without value", "<plist>\n<dict><key>a</key>\n</dict></plist>", 2, "<key>a</key>"},
       {"bad integer", "<plist>\n\n<integer>12abc</integer></plist>", 3, "12abc"},

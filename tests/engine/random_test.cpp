@@ -41,8 +41,7 @@ TEST(Random, RangesHoldTheirBounds) {
     EXPECT_EQ(*seen.begin(), std::min(c.a, c.b));
     EXPECT_EQ(*seen.rbegin(), std::max(c.a, c.b));
   }
-  constexpr auto low = std::numeric_limits<std::int64_t>::min(),
-                 high = std::numeric_limits<std::int64_t>::max();
+  constexpr auto low = std::numeric_limits<std::int64_t>::min(), high = std::numeric_limits<std::int64_t>::max();
   random.next_int(low, high);
   EXPECT_GE(random.next_int(high - 1, high), high - 1);
 

@@ -51,9 +51,8 @@ TEST_F(Reentrancy, ScheduledCallbacksWaitTheirFullDelayFromWhereverTheyAreSchedu
     std::function<void(engine::Node*, std::function<void()>)> at_one_second;
   } cases[] = {
       {"a timer", [](engine::Node* n, std::function<void()> go) { n->schedule_once("start", 1.0f, go); }},
-      {"an action", [](engine::Node* n, std::function<void()> go) {
-         n->run(engine::sequence(engine::delay(1.0), engine::call(go)));
-       }},
+      {"an action", [](engine::Node* n,
+                       std::function<void()> go) { n->run(engine::sequence(engine::delay(1.0), engine::call(go))); }},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -169,7 +168,9 @@ TEST_F(Reentrancy, ANodeRemovedByItsOwnInputCallbackLivesUntilTheCallbackReturns
          l->began = [act](const Touch&) { return act(), true; };
          engine::director().input().add(l, n);
        },
-       [] { engine::director().input().touch_began(0, {1, 1}); }},
+       [] {
+         engine::director().input().touch_began(0, {1, 1});
+       }},
       {"ended",
        [](engine::Node* n, std::function<void()> act) {
          auto l = std::make_shared<TouchListener>();

@@ -28,17 +28,18 @@ struct RepeatCase {
 
 TEST_F(Scheduler, IntervalRepeatAndDelay) {
   const RepeatCase cases[] = {
-      {10 / 60.0f, 2, 0, {10, 20, 30}},        // repeat + 1 runs, first after one interval
-      {10 / 60.0f, 1, 5 / 60.0f, {5, 15}},     // first after the delay
-      {0, 3, 0, {1, 2, 3, 4}},                 // interval 0: every frame
-      {0, 2, 3 / 60.0f, {3, 4, 5}},            // every frame after a delay
+      {10 / 60.0f, 2, 0, {10, 20, 30}},     // repeat + 1 runs, first after one interval
+      {10 / 60.0f, 1, 5 / 60.0f, {5, 15}},  // first after the delay
+      {0, 3, 0, {1, 2, 3, 4}},              // interval 0: every frame
+      {0, 2, 3 / 60.0f, {3, 4, 5}},         // every frame after a delay
   };
   for (const auto& c : cases) {
     auto* node = add();
     std::vector<int> seen;
     uint64_t start = engine::director().frames();
-    node->schedule("r", [&](float) { seen.push_back(static_cast<int>(engine::director().frames() - start)); },
-                   c.interval, c.repeat, c.delay);
+    node->schedule(
+        "r", [&](float) { seen.push_back(static_cast<int>(engine::director().frames() - start)); }, c.interval,
+        c.repeat, c.delay);
     frames(40);
     EXPECT_EQ(seen, c.frames) << "interval " << c.interval << " repeat " << c.repeat << " delay " << c.delay;
   }
@@ -48,8 +49,10 @@ TEST_F(Scheduler, IntervalRepeatAndDelay) {
 TEST_F(Scheduler, TimersCarryTheirRemainderAndDoNotDrift) {
   auto* node = add();
   int runs = 0, whole = 0;
-  node->schedule("t", [&](float) { ++runs; }, 0.11f);
-  node->schedule("whole", [&](float) { ++whole; }, 0.25f);
+  node->schedule(
+      "t", [&](float) { ++runs; }, 0.11f);
+  node->schedule(
+      "whole", [&](float) { ++whole; }, 0.25f);
   frames(60 * 11);
   EXPECT_EQ(runs, 100);
   EXPECT_EQ(whole, 44);
@@ -70,10 +73,12 @@ TEST_F(Scheduler, ReschedulingAPendingCallbackRestartsIt) {
 
   // A repeating timer rescheduled after it has run some of its count runs the full count again.
   int runs = 0;
-  node->schedule("tick", [&](float) { ++runs; }, 0.5f, 2);
+  node->schedule(
+      "tick", [&](float) { ++runs; }, 0.5f, 2);
   frames(60);
   ASSERT_EQ(runs, 2);
-  node->schedule("tick", [&](float) { ++runs; }, 0.5f, 2);
+  node->schedule(
+      "tick", [&](float) { ++runs; }, 0.5f, 2);
   frames(60 * 3);
   EXPECT_EQ(runs, 2 + 3);
 }
@@ -87,9 +92,12 @@ TEST_F(Scheduler, CallbackCanRescheduleOrUnscheduleItself) {
   };
   node->schedule_once("self", 0.1f, again);
   int forever_runs = 0;
-  node->schedule("stopper", [&](float) {
-    if (++forever_runs == 2) node->unschedule("stopper");
-  }, 0.05f);
+  node->schedule(
+      "stopper",
+      [&](float) {
+        if (++forever_runs == 2) node->unschedule("stopper");
+      },
+      0.05f);
   frames(60);
   EXPECT_EQ(runs, 3);
   EXPECT_EQ(forever_runs, 2);
@@ -109,7 +117,8 @@ TEST_F(Scheduler, NothingFiresForANodeThatLeftTheScene) {
   auto child = engine::make<engine::Node>();
   scene->add(child);
   int runs = 0;
-  child->schedule("t", [&](float) { ++runs; }, 0);
+  child->schedule(
+      "t", [&](float) { ++runs; }, 0);
   frames(3);
   scene->remove(child.get(), false);
   frames(10);
@@ -139,7 +148,10 @@ TEST_F(Scheduler, CallbacksScheduledDuringAFrameWaitForTheNext) {
   auto* a = add();
   auto* b = add();
   int b_runs = 0;
-  a->schedule_once("spawn", 1 / 60.0f, [&] { b->schedule("every", [&](float) { ++b_runs; }, 0); });
+  a->schedule_once("spawn", 1 / 60.0f, [&] {
+    b->schedule(
+        "every", [&](float) { ++b_runs; }, 0);
+  });
   frames(1);
   EXPECT_EQ(b_runs, 0);
   frames(1);

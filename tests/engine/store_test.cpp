@@ -1,12 +1,12 @@
 #include "engine/store.h"
 
 #include <gtest/gtest.h>
-#include <algorithm>
-#include <optional>
-#include <random>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <optional>
+#include <random>
 
 #include "engine/disk.h"
 #include "tests/engine/full_disk.h"

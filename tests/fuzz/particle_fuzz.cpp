@@ -10,8 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!list.ok()) return 0;
   std::string error;
   std::optional<engine::ParticleDefinition> def = engine::ParticleDefinition::from(list.value, error);
-  if (def ? def->max_particles < 0 || def->max_particles > engine::ParticleDefinition::particle_limit
-          : error.empty())
+  if (def ? def->max_particles < 0 || def->max_particles > engine::ParticleDefinition::particle_limit : error.empty())
     std::abort();
   return 0;
 }

@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)quiet;
   std::filesystem::path path = scratch_folder() / "store.plist";
   std::filesystem::remove(std::filesystem::path(path).concat(engine::Store::damaged_suffix));
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                 static_cast<std::streamsize>(size));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   engine::Store store(path);
   engine::Value::Dict read = store.entries();
   store.set_int("FuzzMark", 1);

@@ -10,8 +10,8 @@
 class FirstTouchTest : public TimedGameTest {
  protected:
   struct Timeline {
-    std::vector<double> ticks;    // when the countdown label changed
-    std::vector<double> tosses;   // when an object was tossed
+    std::vector<double> ticks;   // when the countdown label changed
+    std::vector<double> tosses;  // when an object was tossed
     bool operator==(const Timeline&) const = default;
   };
   // Opens `slot`, closes the intro, touches open ground at 3.0 s and again `later` seconds after that,

@@ -98,7 +98,8 @@ Finder hippo(int i) {
 template <class Kind>
 bool clear_in_view(const Node& layer, const Node& node, float above) {
   auto box = node.world_box();
-  if (box.empty() || box.min_x() < 0 || box.max_x() > 1024 || box.max_y() > 768 || box.min_y() < layer.to_world({0, above}).y)
+  if (box.empty() || box.min_x() < 0 || box.max_x() > 1024 || box.max_y() > 768 ||
+      box.min_y() < layer.to_world({0, above}).y)
     return false;
   for (const auto& other : layer.children())
     if (other.get() != &node && dynamic_cast<const Kind*>(other.get()) && other->scale_x() > 0 &&
@@ -110,7 +111,8 @@ bool clear_in_view(const Node& layer, const Node& node, float above) {
 // The newest tossed object (tags count the tosses) once it flies clear above the lowest 300 points.
 const Node* tossed(const Node& layer) {
   for (const auto& child : layer.children())
-    if (child->tag() > 0 && child->scale_x() > 0 && clear_in_view<engine::Sprite>(layer, *child, 330)) return child.get();
+    if (child->tag() > 0 && child->scale_x() > 0 && clear_in_view<engine::Sprite>(layer, *child, 330))
+      return child.get();
   return nullptr;
 }
 
@@ -146,8 +148,7 @@ std::vector<Item> items() {
   };
   for (int i = 1; i <= 3; ++i)
     out.push_back({"dressup_category" + std::to_string(i), 1, image(dressup::category_button_file(i))});
-  for (int i = 0; i < 5; ++i)
-    out.push_back({"cage_hippo" + std::to_string(i + 1), 3, hippo(i), found_here});
+  for (int i = 0; i < 5; ++i) out.push_back({"cage_hippo" + std::to_string(i + 1), 3, hippo(i), found_here});
   for (int j = 0; j < 4; ++j) out.push_back({"puzzle_thumb" + std::to_string(j + 1), 4, thumb(j)});
   for (int d = 1; d <= dance::directions; ++d)
     out.push_back({"dance_arrow" + std::to_string(d), 7, image(std::string(dance::direction(d).button))});
@@ -196,8 +197,8 @@ TEST_P(HitBoxes, ATouchInsideEachEdgeOfTheDrawnBoxReachesTheItem) {
   static const char* edges[] = {"left", "right", "bottom", "top"};
   for (const Frame& frame : frames)
     for (int edge = 0; edge < 4; ++edge)
-      EXPECT_TRUE(touch(frame, edge)) << edges[edge] << " edge, frame " << frame.size.width << "x"
-                                      << frame.size.height << ", banner " << frame.banner;
+      EXPECT_TRUE(touch(frame, edge)) << edges[edge] << " edge, frame " << frame.size.width << "x" << frame.size.height
+                                      << ", banner " << frame.banner;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, HitBoxes, ::testing::ValuesIn(items()),

@@ -49,8 +49,8 @@ class SafeFrame : public ShellTest, public testing::WithParamInterface<int> {
     EXPECT_EQ(nodes.size(), count) << prefix;
     for (const auto& node : nodes) {
       Box b = box_of(node);
-      EXPECT_TRUE(b.on_canvas()) << prefix << " of animal " << GetParam() << " at [" << b.x0 << ", " << b.y0
-                                 << ", " << b.x1 << ", " << b.y1 << "]";
+      EXPECT_TRUE(b.on_canvas()) << prefix << " of animal " << GetParam() << " at [" << b.x0 << ", " << b.y0 << ", "
+                                 << b.x1 << ", " << b.y1 << "]";
     }
   }
   void tap(const std::string& image) {
@@ -87,8 +87,14 @@ TEST_P(SafeFrame, DressedAnimalStaysInViewOfTheOpenFan) {
   const auto& bones = animal["bones"];
   auto at = [&](const char* bone) { return engine::Vec2{bones[bone][0].get<float>(), bones[bone][1].get<float>()}; };
   engine::Vec2 cap = at("Dressup/Cap/1");
-  std::vector<engine::Vec2> looked_at = {at("head"), at("eye_left"), at("eye_right"), at("ear_left"),
-                                         at("ear_right"), cap, at("Dressup/Goggles/1"), at("Dressup/Belt/1"),
+  std::vector<engine::Vec2> looked_at = {at("head"),
+                                         at("eye_left"),
+                                         at("eye_right"),
+                                         at("ear_left"),
+                                         at("ear_right"),
+                                         cap,
+                                         at("Dressup/Goggles/1"),
+                                         at("Dressup/Belt/1"),
                                          {cap.x, (cap.y + box_of(animal).y1) / 2}};  // the cap's crown
   for (const char* button : {"Btn_setting.png", "Btn_Menu.png", "Btn_sound_on.png", "Btn_share.png"}) {
     auto nodes = shown(button);

@@ -82,7 +82,8 @@ void Monkey::act() {
 }
 
 Vec2 Monkey::anywhere() {
-  return whole({std::uniform_real_distribution<float>(0, 1024)(random_), std::uniform_real_distribution<float>(0, 768)(random_)});
+  return whole({std::uniform_real_distribution<float>(0, 1024)(random_),
+                std::uniform_real_distribution<float>(0, 768)(random_)});
 }
 
 void Monkey::refresh_targets() {
@@ -120,8 +121,9 @@ void Monkey::drag() {
 
 // Mostly a few frames; now and then long enough for a screen to move on.
 void Monkey::wait_a_little() {
-  int frames = std::uniform_int_distribution<int>(0, 9)(random_) == 0 ? std::uniform_int_distribution<int>(30, 150)(random_)
-                                                                       : std::uniform_int_distribution<int>(1, 6)(random_);
+  int frames = std::uniform_int_distribution<int>(0, 9)(random_) == 0
+                   ? std::uniform_int_distribution<int>(30, 150)(random_)
+                   : std::uniform_int_distribution<int>(1, 6)(random_);
   session_.frames(frames);
   script_.push_back("wait " + number(frames / 60.0));
 }
@@ -151,7 +153,8 @@ void Monkey::check_game(double now) {
   if (!game || game->listening()) return;
   if (game_deaf_since_ < 0) game_deaf_since_ = now;
   if (fault_.empty() && now - game_deaf_since_ > longest_lock)
-    fault_ = "the game layer has taken no touch since t = " + number(game_deaf_since_) + " s, now t = " + number(now) + " s";
+    fault_ =
+        "the game layer has taken no touch since t = " + number(game_deaf_since_) + " s, now t = " + number(now) + " s";
 }
 
 }  // namespace monkey

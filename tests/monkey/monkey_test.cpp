@@ -75,7 +75,8 @@ TEST_P(MonkeyRun, NoErrorNoFreezeNoCrash) {
     std::filesystem::path script = std::filesystem::path(testing::TempDir()) /
                                    ("monkey-" + start.name + "-" + std::to_string(session_index) + ".txt");
     std::ofstream out(script);
-    out << "# fernhollow --headless --data-dir SCRATCH_DIR --seed " << *options.seed << " --store LevelOpen=" << level_open
+    out << "# fernhollow --headless --data-dir SCRATCH_DIR --seed " << *options.seed
+        << " --store LevelOpen=" << level_open
         << (start.slot ? " --play " + std::to_string(*start.slot) : std::string()) << " --script " << script.string()
         << "\n";
     for (const std::string& line : monkey.script()) out << line << "\n";

@@ -42,7 +42,10 @@ inline std::string png_size(std::string png, std::uint32_t w, std::uint32_t h) {
 
 // A TrueType font whose em square is shrunk to 16 units: every glyph and metric scales up many times.
 inline std::string font_huge_metrics(std::string ttf) {
-  auto u16 = [&](size_t at) { return static_cast<std::uint16_t>((static_cast<unsigned char>(ttf[at]) << 8) | static_cast<unsigned char>(ttf[at + 1])); };
+  auto u16 = [&](size_t at) {
+    return static_cast<std::uint16_t>((static_cast<unsigned char>(ttf[at]) << 8) |
+                                      static_cast<unsigned char>(ttf[at + 1]));
+  };
   auto u32 = [&](size_t at) { return static_cast<std::uint32_t>(u16(at)) << 16 | u16(at + 2); };
   for (size_t i = 0, tables = u16(4); i < tables; ++i) {
     size_t record = 12 + 16 * i;

@@ -64,11 +64,9 @@ engine::Color4 DrawingTest::at(float x, float y) const {
 
 testing::AssertionResult near(engine::Color4 actual, engine::Color4 expected, int tolerance) {
   auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
-  if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
-      off(actual.a, expected.a))
-    return testing::AssertionFailure() << "colour (" << int(actual.r) << ", " << int(actual.g) << ", "
-                                       << int(actual.b) << ", " << int(actual.a) << "), expected ("
-                                       << int(expected.r) << ", " << int(expected.g) << ", " << int(expected.b)
-                                       << ", " << int(expected.a) << ")";
+  if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) || off(actual.a, expected.a))
+    return testing::AssertionFailure() << "colour (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
+                                       << ", " << int(actual.a) << "), expected (" << int(expected.r) << ", "
+                                       << int(expected.g) << ", " << int(expected.b) << ", " << int(expected.a) << ")";
   return testing::AssertionSuccess();
 }

@@ -16,8 +16,7 @@ TEST_F(FadeDrawing, OldSceneDarkensThenTheNewOneBrightens) {
   struct Step {
     int frames;
     engine::Color4 colour;
-  } steps[] = {{15, {127, 0, 0, 255}}, {14, {8, 0, 0, 255}}, {2, {0, 8, 0, 255}}, {14, {0, 127, 0, 255}},
-               {15, green}};
+  } steps[] = {{15, {127, 0, 0, 255}}, {14, {8, 0, 0, 255}}, {2, {0, 8, 0, 255}}, {14, {0, 127, 0, 255}}, {15, green}};
   for (const Step& s : steps) {
     frames(s.frames);
     draw();

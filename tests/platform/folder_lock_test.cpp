@@ -31,9 +31,10 @@ TEST(FolderLock, ASecondLaunchOnTheSameDataFolderIsRefused) {
   folder.write("data/store.plist", "");
   sdl::FolderLock running(folder / "data");
   ASSERT_FALSE(running.taken());
-  std::string command = "SDL_VIDEODRIVER=dummy '" FERNHOLLOW_BINARY_DIR "/platform/fernhollow' --assets '"
-                        FERNHOLLOW_ASSET_DIR "' --data-dir '" + (folder / "data").string() + "' </dev/null >/dev/null 2>'" +
-                        (folder / "errors.txt").string() + "'";
+  std::string command = "SDL_VIDEODRIVER=dummy '" FERNHOLLOW_BINARY_DIR
+                        "/platform/fernhollow' --assets '" FERNHOLLOW_ASSET_DIR "' --data-dir '" +
+                        (folder / "data").string() + "' </dev/null >/dev/null 2>'" + (folder / "errors.txt").string() +
+                        "'";
   int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);

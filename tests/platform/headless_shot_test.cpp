@@ -14,7 +14,8 @@ namespace {
 
 // The real program, headless, drawing the packaged pictures.
 int run(const TempFolder& folder, const std::string& arguments) {
-  std::string command = "cd '" + folder.path().string() + "' && '" FERNHOLLOW_BINARY_DIR
+  std::string command = "cd '" + folder.path().string() +
+                        "' && '" FERNHOLLOW_BINARY_DIR
                         "/platform/fernhollow' --headless --assets '" FERNHOLLOW_ASSET_DIR "' --data-dir '" +
                         (folder / "data").string() + "' " + arguments + " </dev/null >/dev/null 2>/dev/null";
   int status = std::system(command.c_str());

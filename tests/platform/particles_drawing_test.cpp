@@ -25,15 +25,33 @@ class ParticleDrawing : public DrawingTest {
   void write(std::string_view name, std::initializer_list<std::pair<const char*, Value>> changes,
              std::initializer_list<const char*> drop = {}) {
     auto rgba = [](double r, double g, double b, double a) { return Value(Value::Array{r, g, b, a}); };
-    Value::Dict d{{"texture", "dot.png"}, {"max_particles", 100}, {"duration", -1.0}, {"emission_rate", 60.0},
-                  {"lifetime", 1.0}, {"lifetime_variance", 0.0}, {"angle", 90.0}, {"angle_variance", 0.0},
-                  {"speed", 0.0}, {"speed_variance", 0.0}, {"gravity_x", 0.0}, {"gravity_y", 0.0},
-                  {"position_variance_x", 0.0}, {"position_variance_y", 0.0}, {"start_size", 10.0},
-                  {"start_size_variance", 0.0}, {"end_size", -1.0}, {"end_size_variance", 0.0},
-                  {"start_color", rgba(1, 1, 1, 1)}, {"start_color_variance", rgba(0, 0, 0, 0)},
-                  {"end_color", rgba(1, 1, 1, 1)}, {"end_color_variance", rgba(0, 0, 0, 0)},
-                  {"start_spin", 0.0}, {"start_spin_variance", 0.0}, {"end_spin", 0.0},
-                  {"end_spin_variance", 0.0}, {"additive", false}};
+    Value::Dict d{{"texture", "dot.png"},
+                  {"max_particles", 100},
+                  {"duration", -1.0},
+                  {"emission_rate", 60.0},
+                  {"lifetime", 1.0},
+                  {"lifetime_variance", 0.0},
+                  {"angle", 90.0},
+                  {"angle_variance", 0.0},
+                  {"speed", 0.0},
+                  {"speed_variance", 0.0},
+                  {"gravity_x", 0.0},
+                  {"gravity_y", 0.0},
+                  {"position_variance_x", 0.0},
+                  {"position_variance_y", 0.0},
+                  {"start_size", 10.0},
+                  {"start_size_variance", 0.0},
+                  {"end_size", -1.0},
+                  {"end_size_variance", 0.0},
+                  {"start_color", rgba(1, 1, 1, 1)},
+                  {"start_color_variance", rgba(0, 0, 0, 0)},
+                  {"end_color", rgba(1, 1, 1, 1)},
+                  {"end_color_variance", rgba(0, 0, 0, 0)},
+                  {"start_spin", 0.0},
+                  {"start_spin_variance", 0.0},
+                  {"end_spin", 0.0},
+                  {"end_spin_variance", 0.0},
+                  {"additive", false}};
     for (auto& [key, value] : changes) d[key] = value;
     for (const char* key : drop) d.erase(key);
     ASSERT_EQ(engine::save_plist(Value(d), folder / "assets" / name), "");
@@ -49,7 +67,7 @@ TEST_F(ParticleDrawing, ParticlesReachingIntoViewAreDrawnWhereverTheEmitterIs) {
   write("still.plist", {{"start_size", 12.0}});
   auto* left = emitter("still.plist", {300, 300});
   auto* edge = emitter("still.plist", {-4, 500});  // its particles reach 2 points into the canvas
-  edge->set_rotation(45);                           // turned: their corners reach further
+  edge->set_rotation(45);                          // turned: their corners reach further
   frames(10);
   left->set_position(3000, 300);  // the particles born so far stay where they were born
   frames(1);
@@ -95,7 +113,9 @@ TEST_F(ParticleDrawing, StopLetsTheLivingPlayOutAndRestartBeginsAfresh) {
 }
 
 TEST_F(ParticleDrawing, SizeAndColourMoveFromStartToEnd) {
-  write("grow.plist", {{"max_particles", 1}, {"start_size", 20.0}, {"end_size", 40.0},
+  write("grow.plist", {{"max_particles", 1},
+                       {"start_size", 20.0},
+                       {"end_size", 40.0},
                        {"start_color", Value(Value::Array{1.0, 0.0, 0.0, 1.0})},
                        {"end_color", Value(Value::Array{0.0, 0.0, 1.0, 1.0})}});
   auto* p = emitter("grow.plist", {400, 400});
@@ -121,7 +141,8 @@ TEST_F(ParticleDrawing, ParticlesFlyAndFallAndStayWhereTheyWereBornWhenTheEmitte
 }
 
 TEST_F(ParticleDrawing, AdditiveParticlesBrightenWhatIsBehind) {
-  write("glow.plist", {{"max_particles", 1}, {"additive", true},
+  write("glow.plist", {{"max_particles", 1},
+                       {"additive", true},
                        {"start_color", Value(Value::Array{0.0, 0.5, 0.0, 1.0})},
                        {"end_color", Value(Value::Array{0.0, 0.5, 0.0, 1.0})}});
   write_png("grey.png", engine::Image(100, 100, {100, 100, 100, 255}));
@@ -133,8 +154,12 @@ TEST_F(ParticleDrawing, AdditiveParticlesBrightenWhatIsBehind) {
 }
 
 TEST_F(ParticleDrawing, SameSeedSamePicture) {
-  write("spray.plist", {{"angle_variance", 180.0}, {"speed", 100.0}, {"speed_variance", 50.0},
-                        {"position_variance_x", 30.0}, {"start_size_variance", 5.0}, {"start_spin_variance", 90.0}});
+  write("spray.plist", {{"angle_variance", 180.0},
+                        {"speed", 100.0},
+                        {"speed_variance", 50.0},
+                        {"position_variance_x", 30.0},
+                        {"start_size_variance", 5.0},
+                        {"start_spin_variance", 90.0}});
   engine::Image first;
   for (int run = 0; run < 2; ++run) {
     engine::director().reset();

@@ -47,9 +47,9 @@ TEST_F(SpriteDrawing, EveryQuarterLandsWhereTheTransformPutsIt) {
     bool flip_x, flip_y;
     Vec2 anchor;
   } cases[] = {
-      {1, 1, 0, false, false, {0.5f, 0.5f}},   {-2, 1, 30, false, false, {0, 0}},
-      {1.5f, -1, -45, false, false, {1, 1}},   {1, 1, 0, true, false, {0.5f, 0.5f}},
-      {2, 2, 120, false, true, {0.3f, 0.7f}},  {-1, -1, 200, true, true, {0.5f, 0}},
+      {1, 1, 0, false, false, {0.5f, 0.5f}},  {-2, 1, 30, false, false, {0, 0}},
+      {1.5f, -1, -45, false, false, {1, 1}},  {1, 1, 0, true, false, {0.5f, 0.5f}},
+      {2, 2, 120, false, true, {0.3f, 0.7f}}, {-1, -1, 200, true, true, {0.5f, 0}},
   };
   for (const Case& c : cases) {
     scene->remove_all_children();
@@ -69,9 +69,8 @@ TEST_F(SpriteDrawing, EveryQuarterLandsWhereTheTransformPutsIt) {
     for (const Probe& p : probes) {
       bool right = p.right != c.flip_x, top = p.top != c.flip_y;
       Color4 expected = top ? (right ? green : red) : (right ? white : blue);
-      EXPECT_TRUE(near(at(s->to_world(p.local)), expected))
-          << "scale " << c.sx << "," << c.sy << " rotation " << c.rotation << " probe " << p.local.x << ","
-          << p.local.y;
+      EXPECT_TRUE(near(at(s->to_world(p.local)), expected)) << "scale " << c.sx << "," << c.sy << " rotation "
+                                                            << c.rotation << " probe " << p.local.x << "," << p.local.y;
     }
   }
 }

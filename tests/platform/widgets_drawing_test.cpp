@@ -114,6 +114,7 @@ TEST_F(Widgets, ItemsAndButtonsShowTheirStatePictures) {
   struct Step {
     std::function<void()> act;
     Color4 item, button;
+    // clang-format off
   } steps[] = {
       {[] {}, red, red},
       {[&] { in.touch_began(0, {100, 100}); }, green, red},
@@ -123,6 +124,7 @@ TEST_F(Widgets, ItemsAndButtonsShowTheirStatePictures) {
       {[&] { in.touch_ended(1, {300, 100}); }, red, red},
       {[&] { item->set_enabled(false), button->set_enabled(false); }, blue, blue},
   };
+  // clang-format on
   for (size_t i = 0; i < std::size(steps); ++i) {
     steps[i].act();
     draw();

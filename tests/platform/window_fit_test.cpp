@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/director.h"
+#include "engine/game_hooks.h"
 #include "engine/input.h"
 #include "engine/scene.h"
-#include "engine/game_hooks.h"
 #include "engine/store.h"
 #include "engine/trace.h"
 #include "platform/headless/offscreen.h"

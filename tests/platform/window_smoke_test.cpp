@@ -134,7 +134,7 @@ TEST_P(WindowSmoke, OpensRunsFramesTakesAClickAndTheBackKeyAndCloses) {
   EXPECT_EQ(h, 768);
   using P = engine::TouchPhase;
   EXPECT_EQ(app.phases, (std::vector<P>{P::began, P::ended, P::began, P::ended, P::began, P::moved, P::cancelled,
-                                         P::began, P::ended}));
+                                        P::began, P::ended}));
   EXPECT_EQ(app.back_keys, 1);
   EXPECT_TRUE(fullscreen);
   EXPECT_TRUE(windowed);

@@ -21,7 +21,8 @@ class DamagedAssets : public ShellTest {
     std::string png = file_text(packaged / "Splash-Screen.png");
     std::map<std::string, std::string> damaged_files{
         {"Splash-Screen.png", damaged::png_chunk_length(png, "IDAT", 0x7ffffff0)},
-        {"BathViewAnimation3_atlas.png", damaged::png_size(file_text(packaged / "BathViewAnimation3_atlas.png"), 0, 10)},
+        {"BathViewAnimation3_atlas.png",
+         damaged::png_size(file_text(packaged / "BathViewAnimation3_atlas.png"), 0, 10)},
         {"Marker Felt.ttf", damaged::font_huge_metrics(file_text(packaged / "Marker Felt.ttf"))},
         {"tap button.mp3", "not a sound at all"},
     };
@@ -42,8 +43,8 @@ class DamagedAssets : public ShellTest {
     std::map<std::string, int> count;
     for (const auto& e : events("error")) {
       std::string text = e["text"];
-      for (const char* name : {"Splash-Screen.png", "BathViewAnimation3_atlas.png", "Marker Felt.ttf",
-                               "tap button.mp3", "background_music.mp3"})
+      for (const char* name : {"Splash-Screen.png", "BathViewAnimation3_atlas.png", "Marker Felt.ttf", "tap button.mp3",
+                               "background_music.mp3"})
         if (text.find(name) != std::string::npos) ++count[name];
     }
     return count;
@@ -67,8 +68,10 @@ TEST_F(DamagedAssets, EachBadFileIsReportedOnceAndPlayGoesOn) {
   EXPECT_EQ(scene(), "Level_Screen");
   EXPECT_TRUE(session->dump()["input_enabled"]);
   auto all = errors_by_file();
-  EXPECT_EQ(all, (std::map<std::string, int>{{"BathViewAnimation3_atlas.png", 1}, {"Marker Felt.ttf", 1},
-                                             {"Splash-Screen.png", 1}, {"background_music.mp3", 1},
+  EXPECT_EQ(all, (std::map<std::string, int>{{"BathViewAnimation3_atlas.png", 1},
+                                             {"Marker Felt.ttf", 1},
+                                             {"Splash-Screen.png", 1},
+                                             {"background_music.mp3", 1},
                                              {"tap button.mp3", 1}}));
 }
 

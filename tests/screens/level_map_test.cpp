@@ -1,7 +1,7 @@
 #include <memory>
 
-#include "core/globals.h"
 #include "core/game_registry.h"
+#include "core/globals.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
 #include "screens/Level_Screen.h"
@@ -13,7 +13,8 @@ class LevelMap : public ShellTest {
  protected:
   Level_Screen& map() {
     auto* scene = engine::director().running_scene();
-    auto* layer = scene && !scene->children().empty() ? dynamic_cast<Level_Screen*>(scene->children()[0].get()) : nullptr;
+    auto* layer =
+        scene && !scene->children().empty() ? dynamic_cast<Level_Screen*>(scene->children()[0].get()) : nullptr;
     EXPECT_NE(layer, nullptr);
     return *layer;
   }
@@ -46,14 +47,19 @@ TEST_F(LevelMap, ButtonsFollowTheUnlockProgress) {
   };
   const Case cases[] = {
       {std::nullopt,
-       {{0, "Level_Button2.png", 255, true}, {1, "Level_Button1.png", 255, false},
-        {2, "Level_Button1.png", 180, false}, {99, "Level_Button1.png", 180, false}}},
+       {{0, "Level_Button2.png", 255, true},
+        {1, "Level_Button1.png", 255, false},
+        {2, "Level_Button1.png", 180, false},
+        {99, "Level_Button1.png", 180, false}}},
       {5,
-       {{1, "Level_Button2.png", 255, false}, {4, "Level_Button2.png", 255, false},
-        {5, "Level_Button1.png", 255, false}, {6, "Level_Button1.png", 180, false},
+       {{1, "Level_Button2.png", 255, false},
+        {4, "Level_Button2.png", 255, false},
+        {5, "Level_Button1.png", 255, false},
+        {6, "Level_Button1.png", 180, false},
         {10, "Level_Button1.png", 180, true}}},
       {100,
-       {{1, "Level_Button2.png", 255, false}, {50, "Level_Button2.png", 255, true},
+       {{1, "Level_Button2.png", 255, false},
+        {50, "Level_Button2.png", 255, true},
         {99, "Level_Button2.png", 255, false}}},
   };
   for (const Case& c : cases) {
@@ -234,9 +240,8 @@ TEST(LevelMaintain, RestoresTheScrollAndKeepsItInRange) {
     bool balloon_won;
     float expected;
   };
-  const Case cases[] = {{{-1200, 0}, 12, false, -1200},  {{-1200, 0}, 19, true, -1900},
-                        {{-1200, 0}, 19, false, -1200},  {{-1200, 0}, 99, true, -1200},
-                        {{-19000, 0}, 89, true, -19456}, {{-300, 0}, 9, true, -1000}};
+  const Case cases[] = {{{-1200, 0}, 12, false, -1200}, {{-1200, 0}, 19, true, -1900},   {{-1200, 0}, 19, false, -1200},
+                        {{-1200, 0}, 99, true, -1200},  {{-19000, 0}, 89, true, -19456}, {{-300, 0}, 9, true, -1000}};
   engine::set_quiet(true);
   for (const Case& c : cases) {
     engine::director().reset();

@@ -10,7 +10,9 @@ namespace {
 
 class StoredProgress : public ShellTest {
  protected:
-  Level_Screen& map() { return *dynamic_cast<Level_Screen*>(engine::director().running_scene()->children().at(0).get()); }
+  Level_Screen& map() {
+    return *dynamic_cast<Level_Screen*>(engine::director().running_scene()->children().at(0).get());
+  }
   int lines_naming(const std::string& text) const {
     int n = 0;
     for (const auto& e : events("error"))

@@ -58,7 +58,8 @@ TEST_F(MissingAssets, AMissingFontIsReportedOnceWhateverTheSizes) {
   start();
   ASSERT_EQ(scene(), "ballon_view");
   wait(12.0);
-  EXPECT_EQ(errors_naming(fonts), (std::map<std::string, int>{{"CarterOne.ttf", 1}, {"Marker Felt.ttf", 1}, {"cars.ttf", 1}}));
+  EXPECT_EQ(errors_naming(fonts),
+            (std::map<std::string, int>{{"CarterOne.ttf", 1}, {"Marker Felt.ttf", 1}, {"cars.ttf", 1}}));
 }
 
 }  // namespace

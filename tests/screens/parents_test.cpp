@@ -46,7 +46,8 @@ TEST_F(Parents, RateShowsTheGateThatOnlyAThreeSecondHoldPasses) {
   EXPECT_EQ(host_calls("launchMarket").size(), 1u);
   ASSERT_TRUE(has_layer("parents_gate"));
   EXPECT_EQ(scene(), "main_screen");
-  EXPECT_FALSE(nodes_with("text", "Press and hold the button below for 3 seconds\nto open the parents' corner.").empty());
+  EXPECT_FALSE(
+      nodes_with("text", "Press and hold the button below for 3 seconds\nto open the parents' corner.").empty());
   tap_named("parents_gate_hold");
   wait(4.0);
   EXPECT_TRUE(has_layer("parents_gate")) << "a quick tap does not pass";

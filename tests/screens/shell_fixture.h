@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/director.h"
-#include "engine/graphics.h"
 #include "engine/geometry.h"
+#include "engine/graphics.h"
 #include "platform/headless/session.h"
 #include "platform/software/graphics_services.h"
 #include "tests/engine/temp_folder.h"

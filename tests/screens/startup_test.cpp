@@ -49,8 +49,8 @@ TEST_F(Startup, FirstLaunchShowsTheSplashForSevenSecondsThenTheTitle) {
   EXPECT_NEAR(changes[1]["t"].get<double>(), 7.0, 1.0 / 60);
 
   wait(3.5);
-  for (const char* button : {"Main_play_button.png", "Main_Speaker_ON.png", "Main_rating_button.png",
-                             "Main_moregame_button.png"}) {
+  for (const char* button :
+       {"Main_play_button.png", "Main_Speaker_ON.png", "Main_rating_button.png", "Main_moregame_button.png"}) {
     auto found = nodes_with("image", button);
     ASSERT_EQ(found.size(), 1u) << button;
     EXPECT_NEAR(found[0]["scale"][0].get<double>(), 1.0, 1e-3) << button;

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <span>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,7 +39,8 @@ std::vector<Case> cases() {
       {"praise_puzzle_balloon", [] { feedback::appriciation(PraiseOrder::puzzle_balloon); },
        feedback::praise_pool(PraiseOrder::puzzle_balloon)},
       {"retry", [] { feedback::wrong_appriciation(); }, feedback::retry_pool(RetryPool::common)},
-      {"retry_puzzle", [] { feedback::wrong_appriciation(RetryPool::puzzle); }, feedback::retry_pool(RetryPool::puzzle)},
+      {"retry_puzzle", [] { feedback::wrong_appriciation(RetryPool::puzzle); },
+       feedback::retry_pool(RetryPool::puzzle)},
   };
 }
 

@@ -76,15 +76,15 @@ const Animation animations[] = {
      1.5, false},
     {"TowWayMove", [](auto& h, int n) { h.TowWayMove(from, to, 30, 1.0f, 1.0f, n); }, [](auto& h) { return h.hand(); },
      2.0, false},
-    {"TowMove", [](auto& h, int n) { h.TowMove(from, to, third, 30, 1.0f, 1.0f, n); },
-     [](auto& h) { return h.hand(); }, 2.5, false},
+    {"TowMove", [](auto& h, int n) { h.TowMove(from, to, third, 30, 1.0f, 1.0f, n); }, [](auto& h) { return h.hand(); },
+     2.5, false},
     {"Blink", [](auto& h, int n) { h.Blink(from, 30, 1.0f, 1.0f, n); }, [](auto& h) { return h.hand(); }, 1.0, true},
-    {"Round1Indi1", [](auto& h, int n) { h.Round1Indi1(from, 1.0f, n); }, [](auto& h) { return h.ring1(); }, 0.8,
-     false, 0.1},
-    {"Round1Indi2", [](auto& h, int n) { h.Round1Indi2(from, 1.0f, n); }, [](auto& h) { return h.ring2(); }, 0.8,
-     false, 0.1},
-    {"ArrowHint", [](auto& h, int n) { h.ArrowHint(from, 30, 1.0f, 1.0f, n); }, [](auto& h) { return h.arrow(); },
-     0.5, true, 0.1},
+    {"Round1Indi1", [](auto& h, int n) { h.Round1Indi1(from, 1.0f, n); }, [](auto& h) { return h.ring1(); }, 0.8, false,
+     0.1},
+    {"Round1Indi2", [](auto& h, int n) { h.Round1Indi2(from, 1.0f, n); }, [](auto& h) { return h.ring2(); }, 0.8, false,
+     0.1},
+    {"ArrowHint", [](auto& h, int n) { h.ArrowHint(from, 30, 1.0f, 1.0f, n); }, [](auto& h) { return h.arrow(); }, 0.5,
+     true, 0.1},
 };
 
 TEST_F(HintTest, IdleIndicatorsWaitTransparentAtTheParkPosition) {
@@ -245,11 +245,10 @@ TEST(RescaleImage, FitsTheLongerSideAndComparesTheHeightOfASquare) {
   const struct {
     float w, h, max_w, max_h, factor;
   } cases[] = {
-      {200, 100, 100, 1000, 0.5f},  // wide: the width decides
-      {100, 400, 1000, 100, 0.25f},  // tall: the height decides
-      {100, 100, 50, 200, 1.0f},     // square: only the height counts
-      {100, 100, 200, 50, 0.5f},
-      {80, 60, 100, 100, 1.0f},      // fits already
+      {200, 100, 100, 1000, 0.5f},                             // wide: the width decides
+      {100, 400, 1000, 100, 0.25f},                            // tall: the height decides
+      {100, 100, 50, 200, 1.0f},                               // square: only the height counts
+      {100, 100, 200, 50, 0.5f},    {80, 60, 100, 100, 1.0f},  // fits already
   };
   for (const auto& c : cases) {
     engine::Sprite sprite;

@@ -34,8 +34,7 @@ TEST(Instructions, EveryGameHasItsPackagedVoiceEndingBeforeThePopupCloses) {
   for (int game = 1; game <= core::game_count(); ++game) {
     auto row = instructions::for_game(game);
     ASSERT_TRUE(row) << game;
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(FERNHOLLOW_ASSET_DIR) / row->voice))
-        << row->voice;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(FERNHOLLOW_ASSET_DIR) / row->voice)) << row->voice;
     float open_for = core::game(game)->frame.intro_hidden_at - core::intro_shown_at;
     EXPECT_LT(row->voice_ends_at, open_for) << game;
     EXPECT_EQ(row->font_size, game == 2 ? 35 : game == 3 ? 36 : 40) << game;
@@ -43,7 +42,8 @@ TEST(Instructions, EveryGameHasItsPackagedVoiceEndingBeforeThePopupCloses) {
   EXPECT_FALSE(instructions::for_game(0));
   EXPECT_FALSE(instructions::for_game(core::game_count() + 1));
   EXPECT_EQ(instructions::first().text, instructions::for_game(1)->text);
-  EXPECT_EQ(instructions::for_game(2)->text, "Make the animal look cool by making him \n wear a  hat, belt, and goggles.");
+  EXPECT_EQ(instructions::for_game(2)->text,
+            "Make the animal look cool by making him \n wear a  hat, belt, and goggles.");
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 
 #include "core/game_frame.h"
 #include "engine/graphics.h"
-#include "engine/menu.h"
 #include "engine/label.h"
+#include "engine/menu.h"
 #include "engine/services.h"
 #include "engine/skeleton/skeleton_node.h"
 #include "platform/software/graphics_services.h"
@@ -47,8 +47,8 @@ class CoveredView : public GameView {
   }
 };
 
-constexpr std::array<engine::Vec2, 8> rim = {{{0, 0}, {512, 0}, {1024, 0}, {0, 384},
-                                              {1024, 384}, {0, 768}, {512, 768}, {1024, 768}}};
+constexpr std::array<engine::Vec2, 8> rim = {
+    {{0, 0}, {512, 0}, {1024, 0}, {0, 384}, {1024, 384}, {0, 768}, {512, 768}, {1024, 768}}};
 constexpr int banner_pixels = 115;  // of a 768-pixel frame: a banner scale factor of 0.85
 
 class PopupCover : public CoreTest, public ::testing::WithParamInterface<int> {
@@ -116,14 +116,15 @@ const Kind* find_node(const engine::Node& node) {
 
 // True when the parallelogram of four corners overlaps the box (no axis of either separates them).
 bool overlaps(const std::array<engine::Vec2, 4>& q, const engine::Rect& box) {
-  const std::array<engine::Vec2, 4> b = {{{box.min_x(), box.min_y()}, {box.max_x(), box.min_y()},
-                                          {box.max_x(), box.max_y()}, {box.min_x(), box.max_y()}}};
-  const std::array<engine::Vec2, 4> axes = {{{1, 0}, {0, 1}, {q[1].y - q[0].y, q[0].x - q[1].x},
-                                             {q[3].y - q[0].y, q[0].x - q[3].x}}};
+  const std::array<engine::Vec2, 4> b = {
+      {{box.min_x(), box.min_y()}, {box.max_x(), box.min_y()}, {box.max_x(), box.max_y()}, {box.min_x(), box.max_y()}}};
+  const std::array<engine::Vec2, 4> axes = {
+      {{1, 0}, {0, 1}, {q[1].y - q[0].y, q[0].x - q[1].x}, {q[3].y - q[0].y, q[0].x - q[3].x}}};
   for (engine::Vec2 axis : axes) {
     auto span = [&](const std::array<engine::Vec2, 4>& points) {
       float lo = 1e30f, hi = -1e30f;
-      for (engine::Vec2 p : points) lo = std::min(lo, p.x * axis.x + p.y * axis.y), hi = std::max(hi, p.x * axis.x + p.y * axis.y);
+      for (engine::Vec2 p : points)
+        lo = std::min(lo, p.x * axis.x + p.y * axis.y), hi = std::max(hi, p.x * axis.x + p.y * axis.y);
       return std::pair{lo, hi};
     };
     auto [q_lo, q_hi] = span(q);

@@ -235,9 +235,9 @@ TEST_F(TimedGame, AWinAtTheHighestOpenLevelUnlocksOnceAndEveryWayOutKeepsIt) {
     int open_level;
     int expected;
   } cases[] = {
-      {Way::menu, true, 2, 3},   {Way::replay, true, 2, 3},   {Way::back, true, 2, 3},
-      {Way::menu, false, 2, 2},  {Way::replay, false, 2, 2},  {Way::back, false, 2, 2},
-      {Way::menu, true, 5, 5},   {Way::replay, true, 5, 5},   {Way::back, true, 5, 5},
+      {Way::menu, true, 2, 3},  {Way::replay, true, 2, 3},  {Way::back, true, 2, 3},
+      {Way::menu, false, 2, 2}, {Way::replay, false, 2, 2}, {Way::back, false, 2, 2},
+      {Way::menu, true, 5, 5},  {Way::replay, true, 5, 5},  {Way::back, true, 5, 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.way) << " won " << c.won << " open " << c.open_level);

@@ -90,8 +90,8 @@ int main(int argc, char** argv) {
       if (std::optional<std::vector<unsigned char>> rows = unfiltered(bytes); rows && *rows != bytes) {
         fs::path temporary = path;
         temporary += ".tmp";
-        std::ofstream(temporary, std::ios::binary).write(reinterpret_cast<const char*>(rows->data()),
-                                                          static_cast<std::streamsize>(rows->size()));
+        std::ofstream(temporary, std::ios::binary)
+            .write(reinterpret_cast<const char*>(rows->data()), static_cast<std::streamsize>(rows->size()));
         fs::rename(temporary, path);
         ++rewritten;
       }

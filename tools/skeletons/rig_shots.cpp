@@ -139,8 +139,8 @@ engine::Affine quad_transform(const engine::Vertex* q, std::array<int, 2> page, 
 // A filter that multiplies the picture's colours by the slot's, as the engine does; none for white.
 std::string tint(engine::Color4 c, std::ostream& out, const std::string& id) {
   if (c.r == 255 && c.g == 255 && c.b == 255) return {};
-  out << "<filter id=\"tint_" << id << "\"><feColorMatrix type=\"matrix\" values=\"" << c.r / 255.0f
-      << " 0 0 0 0 0 " << c.g / 255.0f << " 0 0 0 0 0 " << c.b / 255.0f << " 0 0 0 0 0 1 0\"/></filter>";
+  out << "<filter id=\"tint_" << id << "\"><feColorMatrix type=\"matrix\" values=\"" << c.r / 255.0f << " 0 0 0 0 0 "
+      << c.g / 255.0f << " 0 0 0 0 0 " << c.b / 255.0f << " 0 0 0 0 0 1 0\"/></filter>";
   return " filter=\"url(#tint_" + id + ")\"";
 }
 
@@ -162,9 +162,9 @@ void skeleton(const json& layer, const fs::path& assets, const Canvas& canvas, I
       out << "<g transform=\"";
       matrix(out, quad_transform(v, size, canvas));
       out << "\" opacity=\"" << v[0].color.a / 255.0f << "\"" << filter << ">";
-      out << "<clipPath id=\"" << clip << "\"><rect x=\"" << x0
-          << "\" y=\"" << y0 << "\" width=\"" << x1 - x0 << "\" height=\"" << y1 - y0 << "\"/></clipPath><use href=\"#"
-          << id << "\" clip-path=\"url(#" << clip << ")\"/></g>";
+      out << "<clipPath id=\"" << clip << "\"><rect x=\"" << x0 << "\" y=\"" << y0 << "\" width=\"" << x1 - x0
+          << "\" height=\"" << y1 - y0 << "\"/></clipPath><use href=\"#" << id << "\" clip-path=\"url(#" << clip
+          << ")\"/></g>";
     }
   }
 }
@@ -183,7 +183,8 @@ void render(const json& shot, const fs::path& assets, const fs::path& out_dir) {
   std::string name = shot.at("name");
   fs::path svg = out_dir / (name + ".svg");
   std::ofstream(svg) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << canvas.width << "\" height=\""
-                     << canvas.height << "\"><defs>" << images.defs() << "</defs><rect width=\"100%\" height=\"100%\" fill=\""
+                     << canvas.height << "\"><defs>" << images.defs()
+                     << "</defs><rect width=\"100%\" height=\"100%\" fill=\""
                      << shot.value("background", std::string("#ffffff")) << "\"/>" << body.str() << "</svg>";
   std::string command = "rsvg-convert -o '" + (out_dir / (name + ".png")).string() + "' '" + svg.string() + "'";
   if (std::system(command.c_str()) != 0) throw std::runtime_error("rsvg-convert failed on " + svg.string());

@@ -67,8 +67,7 @@ int main(int argc, char** argv) {
         std::string name = engine::baked_name(json_name);
         kept.insert(name);
         written += write_if_changed(
-            folder / name,
-            engine::bake_skeleton(*data, engine::BakedSource::of(json), engine::BakedSource::of(atlas)));
+            folder / name, engine::bake_skeleton(*data, engine::BakedSource::of(json), engine::BakedSource::of(atlas)));
         ++baked;
       } catch (const engine::FormatError& e) {
         std::cerr << "skeleton_bake: " << e.what() << " (not baked; the game reads the JSON and reports it)\n";

@@ -59,12 +59,12 @@ TEST(AnimationState, QueuedEntryStartsAfterItsDelayOrWhenThePreviousCompletes) {
     float queued_at, delay, starts_at;
   };
   const Case cases[] = {
-      {false, 0, 0, 1},        // at the end of a one-second animation
-      {true, 0, 0, 1},         // at the end of the first pass
-      {true, 1.25f, 0, 2},     // at the end of the pass in progress
-      {false, 1.75f, 0, 1.75f},  // already complete: at once
-      {false, 0, 0.4f, 0.4f},  // delay seconds after the previous started
-      {true, 0, 2.5f, 2.5f},   // past the previous animation's length while it loops
+      {false, 0, 0, 1},            // at the end of a one-second animation
+      {true, 0, 0, 1},             // at the end of the first pass
+      {true, 1.25f, 0, 2},         // at the end of the pass in progress
+      {false, 1.75f, 0, 1.75f},    // already complete: at once
+      {false, 0, 0.4f, 0.4f},      // delay seconds after the previous started
+      {true, 0, 2.5f, 2.5f},       // past the previous animation's length while it loops
       {true, 1.25f, 0.5f, 1.25f},  // a delay already passed: at once
   };
   for (const Case& c : cases) {
@@ -126,7 +126,7 @@ TEST(AnimationState, ClearingStopsTracksAndLeavesThePose) {
   rig.state.clear_track(0);
   EXPECT_EQ(rig.state.current(0), nullptr);
   rig.run(2);
-  EXPECT_FLOAT_EQ(rig.arm(), -45);            // neither wave nor the queued nod moves it on
+  EXPECT_FLOAT_EQ(rig.arm(), -45);  // neither wave nor the queued nod moves it on
   EXPECT_FLOAT_EQ(rig.pose.bones()[1].x, 10);
   EXPECT_FLOAT_EQ(rig.pose.slots()[1].color.a, 0);  // track 1 played on to the end of fade
 

@@ -53,14 +53,10 @@ TEST(Animation, TimelinesGiveTheirValuesAtAndBetweenKeys) {
   };
   // arm: setup rotation -90, scale x 2; body: setup (10, 0). Before its first key a timeline holds it.
   const Case cases[] = {
-      {0, -90, 2, 14, -2},
-      {0.5f, -90 + 15.625f, 4, 14, -2},
-      {1, -90 + 50, 6, 14, -2},
-      {1.5f, -90 + 84.375f, 6, 16, -1},
-      {2, 10, 6, 18, 0},
-      {2.9f, 10, 6, 18, 0},
-      {3, -50, 6, 18, 0},
-      {7, -50, 6, 18, 0},
+      {0, -90, 2, 14, -2},      {0.5f, -90 + 15.625f, 4, 14, -2},
+      {1, -90 + 50, 6, 14, -2}, {1.5f, -90 + 84.375f, 6, 16, -1},
+      {2, 10, 6, 18, 0},        {2.9f, 10, 6, 18, 0},
+      {3, -50, 6, 18, 0},       {7, -50, 6, 18, 0},
   };
   for (const Case& c : cases) {
     Pose pose(data);

@@ -37,7 +37,8 @@ const Field fields[] = {
     {"bone x", [](SkeletonData& d) { return &d.bones.back().x; }},
     {"bone scale", [](SkeletonData& d) { return &d.bones.front().scale_y; }},
     {"slot colour", [](SkeletonData& d) { return d.slots.empty() ? nullptr : &d.slots.back().color.r; }},
-    {"attachment corner", [](SkeletonData& d) { return d.attachments.empty() ? nullptr : &d.attachments[0].corners[2].y; }},
+    {"attachment corner",
+     [](SkeletonData& d) { return d.attachments.empty() ? nullptr : &d.attachments[0].corners[2].y; }},
     {"attachment uv", [](SkeletonData& d) { return d.attachments.empty() ? nullptr : &d.attachments.back().uv[1].x; }},
     {"animation key time",
      [](SkeletonData& d) -> float* {

@@ -35,7 +35,8 @@ TEST(SkeletonJson, BoneWorldTransformsFollowTheHierarchyAtTheLoadScale) {
 
 TEST(SkeletonJson, AttachmentCornersAreInBoneSpace) {
   json rig = skeleton_fixture::rig();
-  rig["skins"]["default"]["arm"]["body"] = {{"x", 1}, {"y", 2}, {"rotation", 90}, {"scaleX", 2}, {"width", 40}, {"height", 20}};
+  rig["skins"]["default"]["arm"]["body"] = {{"x", 1},      {"y", 2},      {"rotation", 90},
+                                            {"scaleX", 2}, {"width", 40}, {"height", 20}};
   for (float scale : {1.0f, 0.5f}) {
     auto data = skeleton_fixture::parse(rig, scale);
     auto corners = [&](std::string_view slot, std::string_view name) {
@@ -75,6 +76,7 @@ TEST(SkeletonJson, MalformedSkeletonNamesTheFileAndTheField) {
     std::function<void(json&)> change;
     const char* message;
   };
+  // clang-format off
   const Case cases[] = {
       {[](json& j) { j["bones"] = json::array(); }, "bones: a skeleton needs at least one bone"},
       {[](json& j) { j["bones"][1]["parent"] = "nobody"; }, "bones[1].parent: no earlier bone named \"nobody\""},
@@ -102,6 +104,7 @@ TEST(SkeletonJson, MalformedSkeletonNamesTheFileAndTheField) {
       {[](json& j) { j["animations"]["fade"]["slots"]["head"]["tint"] = json::array(); },
        "animations.fade.slots.head.tint: unsupported slot timeline"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     json rig = skeleton_fixture::rig();
     c.change(rig);

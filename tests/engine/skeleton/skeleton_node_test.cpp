@@ -6,8 +6,8 @@
 #include "engine/director.h"
 #include "engine/renderer.h"
 #include "engine/scene.h"
-#include "engine/texture.h"
 #include "engine/skeleton/skeleton_cache.h"
+#include "engine/texture.h"
 #include "fixture.h"
 #include "platform/headless/state.h"
 
@@ -166,7 +166,7 @@ TEST(SkeletonNode, BonePositionsInSkeletonSpaceAndOnTheCanvas) {
   node->set_slot_alpha("Shop_16", 0);
   EXPECT_FALSE(node->has_slot("Shop_16"));
   EXPECT_EQ(lines.lines, (std::vector<std::string>{"log: skeleton \"rig.json\": no bone named \"tail\"",
-                                                    "log: skeleton \"rig.json\": no slot named \"Shop_16\""}));
+                                                   "log: skeleton \"rig.json\": no slot named \"Shop_16\""}));
 }
 
 TEST(SkeletonNode, AnimatesEveryFrameWhileItsSceneRuns) {

@@ -8,7 +8,8 @@ using AppleFirstTouch = FirstTouchTest;
 
 int tosses() {
   auto* scene = engine::director().running_scene();
-  auto* view = scene && !scene->children().empty() ? dynamic_cast<AppleCatchView*>(scene->children()[0].get()) : nullptr;
+  auto* view =
+      scene && !scene->children().empty() ? dynamic_cast<AppleCatchView*>(scene->children()[0].get()) : nullptr;
   return view ? view->tosses() : -1;
 }
 

@@ -15,7 +15,7 @@ std::vector<std::string> numbered(const std::string& stem, int count) {
 }
 
 const std::vector<std::string> shampoo = numbered("shampoo_", 7), soap = numbered("Shop_", 16),
-                                dirt = numbered("Dust_", 6), drops = numbered("water_drop_", 18);
+                               dirt = numbered("Dust_", 6), drops = numbered("water_drop_", 18);
 
 // The bath of slot 5, bathed by dragging each tool from the panel over the animal.
 class BathPins : public ShellTest {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/director.h"
@@ -166,7 +166,8 @@ TEST_P(BathEveryScale, ShampooSpongeShowerAndTowelInOrderCompleteTheLevelOnce) {
   EXPECT_EQ(session->dump()["store"]["LevelOpen"], 6);
   // A praise closes every step; the tools are locked, so nothing more can complete the level.
   size_t praise = 0;
-  for (const char* f : {"amzing.mp3", "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3", "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"})
+  for (const char* f :
+       {"amzing.mp3", "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3", "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"})
     praise += effects(f).size();
   EXPECT_EQ(praise, 4u);
   // Each rubbing sound starts at most once per its own length, however fast the child rubs.

@@ -29,7 +29,8 @@ class CageTest : public TimedGameTest {
   nlohmann::ordered_json hippo(int index) const {
     auto all = hippos();
     EXPECT_EQ(all.size(), 5u);
-    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a["id"].template get<int>() < b["id"].template get<int>(); });
+    std::sort(all.begin(), all.end(),
+              [](const auto& a, const auto& b) { return a["id"].template get<int>() < b["id"].template get<int>(); });
     return all.size() == 5 ? all[static_cast<size_t>(index)] : nlohmann::ordered_json();
   }
   void tap_hippo(int index) { tap_node(hippo(index)); }

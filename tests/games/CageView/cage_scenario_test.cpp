@@ -54,8 +54,10 @@ TEST_F(CageTest, OneTouchFindsOnlyTheLowestNumberedAnimalUnderIt) {
   close_intro();
   // Hidden animals 4 and 5 overlap at the left edge.
   auto box4 = hippo(3)["bbox"], box5 = hippo(4)["bbox"];
-  engine::Vec2 both{(std::max(box4[0].get<float>(), box5[0].get<float>()) + std::min(box4[2].get<float>(), box5[2].get<float>())) / 2,
-                    (std::max(box4[1].get<float>(), box5[1].get<float>()) + std::min(box4[3].get<float>(), box5[3].get<float>())) / 2};
+  engine::Vec2 both{
+      (std::max(box4[0].get<float>(), box5[0].get<float>()) + std::min(box4[2].get<float>(), box5[2].get<float>())) / 2,
+      (std::max(box4[1].get<float>(), box5[1].get<float>()) + std::min(box4[3].get<float>(), box5[3].get<float>())) /
+          2};
   session->tap(both);
   wait(frame);
   EXPECT_EQ(counter_text(), "1");
@@ -65,8 +67,10 @@ TEST_F(CageTest, OneTouchFindsOnlyTheLowestNumberedAnimalUnderIt) {
 
 TEST_F(CageTest, IdleGesturesComeFromTheTableAndNeverFromHiddenAnimalOne) {
   open(slot);
-  const std::vector<std::vector<std::string>> own = {{"Animation_1"}, {"Animation_1", "Animation_2"},
-                                                     {"Animation_1", "Animation_3"}, {"Animation_1", "Dance_3"},
+  const std::vector<std::vector<std::string>> own = {{"Animation_1"},
+                                                     {"Animation_1", "Animation_2"},
+                                                     {"Animation_1", "Animation_3"},
+                                                     {"Animation_1", "Dance_3"},
                                                      {"Animation_1", "Dance_2"}};
   int gestures = 0;
   for (int step = 0; step < 110; ++step) {
@@ -128,7 +132,7 @@ TEST_F(CageTest, TheFirstTouchRestartsTheCountdownFromThatTouch) {
   close_intro();
   wait_until(4.2);
   EXPECT_EQ(countdown_text(), "00 : 58");  // ticks at 2.5 and 3.5
-  session->tap({600, 650});  // open ground of the enclosure
+  session->tap({600, 650});                // open ground of the enclosure
   double t = now();
   wait(0.95);
   EXPECT_EQ(countdown_text(), "00 : 58");

@@ -43,7 +43,9 @@ class Drawn {
     for (auto [node, visible] : before) node->set_visible(visible);
     return differ(alone, empty);
   }
-  static int count(const std::vector<bool>& mask) { return static_cast<int>(std::count(mask.begin(), mask.end(), true)); }
+  static int count(const std::vector<bool>& mask) {
+    return static_cast<int>(std::count(mask.begin(), mask.end(), true));
+  }
   static int both(const std::vector<bool>& a, const std::vector<bool>& b) {
     int n = 0;
     for (size_t i = 0; i < a.size(); ++i) n += a[i] && b[i];
@@ -85,7 +87,8 @@ class CageDrawn : public CageTest {
     for (const auto& child : view()->children())
       if (auto* s = dynamic_cast<engine::Skeleton*>(child.get()); s && s->file() == "Clinic_Animal5.json")
         for (int i = 0; i < cage::hidden_count; ++i)
-          if (s->position() == cage::place(cage::hidden[static_cast<size_t>(i)].spot)) found[static_cast<size_t>(i)] = s;
+          if (s->position() == cage::place(cage::hidden[static_cast<size_t>(i)].spot))
+            found[static_cast<size_t>(i)] = s;
     EXPECT_EQ(std::count(found.begin(), found.end(), nullptr), 0);
     return found;
   }
@@ -165,8 +168,9 @@ TEST_F(CageTest, TheCountdownAndTheCounterEachSitInTheirOwnFrame) {
   auto frames = nodes_with("image", "AppleCatch_Timer_Panel.png");
   ASSERT_EQ(frames.size(), 2u);
   auto box = [](const nlohmann::ordered_json& n) {
-    return engine::Rect{{n["bbox"][0].get<float>(), n["bbox"][1].get<float>()},
-                        {n["bbox"][2].get<float>() - n["bbox"][0].get<float>(), n["bbox"][3].get<float>() - n["bbox"][1].get<float>()}};
+    return engine::Rect{
+        {n["bbox"][0].get<float>(), n["bbox"][1].get<float>()},
+        {n["bbox"][2].get<float>() - n["bbox"][0].get<float>(), n["bbox"][3].get<float>() - n["bbox"][1].get<float>()}};
   };
   auto inside = [](const engine::Rect& inner, const engine::Rect& outer) {
     return inner.min_x() >= outer.min_x() && inner.max_x() <= outer.max_x() && inner.min_y() >= outer.min_y() &&

@@ -82,7 +82,9 @@ class CleaningLayout : public CleaningTest, public testing::WithParamInterface<i
     for (int k = 1; k <= count; ++k) items.push_back({name + std::to_string(k), (this->*get)(k), shift});
     return items;
   }
-  std::vector<Item> litter_items() const { return kind("litter ", CleaningView::litter_count, &CleaningLayout::litter); }
+  std::vector<Item> litter_items() const {
+    return kind("litter ", CleaningView::litter_count, &CleaningLayout::litter);
+  }
   std::vector<Item> heap_items() const { return kind("heap ", CleaningView::heap_count, &CleaningLayout::heap); }
   std::vector<Item> tuft_items(Vec2 shift = {}) const {
     return kind(shift.y ? "fallen tuft " : "tuft ", CleaningView::tuft_count, &CleaningLayout::tuft, shift);
@@ -107,8 +109,10 @@ class CleaningLayout : public CleaningTest, public testing::WithParamInterface<i
     bool after = false;
     for (const auto& child : view()->children()) {
       auto* sprite = dynamic_cast<const Sprite*>(child.get());
-      if (sprite == s) after = true;
-      else if (after && sprite && !is_item(sprite) && sprite->z_order() >= 0) over.push_back(sprite);
+      if (sprite == s)
+        after = true;
+      else if (after && sprite && !is_item(sprite) && sprite->z_order() >= 0)
+        over.push_back(sprite);
     }
     return over;
   }
@@ -128,7 +132,8 @@ TEST_P(CleaningLayout, DirtLiesOnTheScreenClearOfThePanelsAndTheDustbin) {
     Rect box = box_of(opaque_points(item.sprite, item.shift));
     EXPECT_TRUE(box.min_x() >= 0 && box.max_x() <= 1024 && box.min_y() >= 0 && box.max_y() <= 768)
         << item.name << " leaves the screen";
-    for (const auto& [name, area] : keep_out) EXPECT_FALSE(box.intersects(area)) << item.name << " touches the " << name;
+    for (const auto& [name, area] : keep_out)
+      EXPECT_FALSE(box.intersects(area)) << item.name << " touches the " << name;
   }
 }
 
@@ -154,7 +159,8 @@ TEST_P(CleaningLayout, ItemsOfOneToolStandApart) {
 
 // A sprite that may stand in front of dirt, with what the pixel test needs.
 struct Cover {
-  explicit Cover(const Sprite* s) : sprite(s), image(picture(s->image())), to_node(s->world_to_node()), box(s->world_box()) {}
+  explicit Cover(const Sprite* s)
+      : sprite(s), image(picture(s->image())), to_node(s->world_to_node()), box(s->world_box()) {}
   bool opaque_at(Vec2 canvas) const {
     if (!box.contains(canvas)) return false;
     Vec2 local = to_node.apply(canvas);
@@ -219,8 +225,8 @@ TEST_P(CleaningLayout, LitterAndHeapsLieInFrontOfTheScenery) {
   for (const auto& item : litter) {
     std::vector<Cover> over;
     for (const auto* s : drawn_over(item.sprite))
-      if (s->visible() && !s->bounding_box().empty() && (s->image().find("BGObj") != std::string::npos ||
-                                                         s->image().find("Water") != std::string::npos))
+      if (s->visible() && !s->bounding_box().empty() &&
+          (s->image().find("BGObj") != std::string::npos || s->image().find("Water") != std::string::npos))
         over.emplace_back(s);
     size_t hidden = 0;
     std::string by;
@@ -278,8 +284,8 @@ TEST_P(CleaningLayout, DirtLiesOnTheGroundOrTheWater) {
   // Growing tufts may also stand on the rocks and stones they grow among.
   std::vector<Cover> underfoot;
   for (const auto& child : view()->children())
-    if (auto* s = dynamic_cast<const Sprite*>(child.get()); s && s->visible() && !s->bounding_box().empty() &&
-                                                            s->image().starts_with("CageView_BGObj_"))
+    if (auto* s = dynamic_cast<const Sprite*>(child.get());
+        s && s->visible() && !s->bounding_box().empty() && s->image().starts_with("CageView_BGObj_"))
       underfoot.emplace_back(s);
   auto on_scenery = [&](Vec2 p) {
     return std::any_of(underfoot.begin(), underfoot.end(), [p](const Cover& c) { return c.opaque_at(p); });
@@ -313,7 +319,8 @@ TEST_P(CleaningLayout, WaterDirtFloatsOnTheWater) {
 // The share of `points` under an opaque pixel of one of `covers`.
 double share_under(const std::vector<Vec2>& points, const std::vector<Cover>& covers) {
   size_t under = 0;
-  for (auto p : points) under += std::any_of(covers.begin(), covers.end(), [p](const Cover& c) { return c.opaque_at(p); });
+  for (auto p : points)
+    under += std::any_of(covers.begin(), covers.end(), [p](const Cover& c) { return c.opaque_at(p); });
   return points.empty() ? 0 : static_cast<double>(under) / static_cast<double>(points.size());
 }
 
@@ -323,7 +330,8 @@ TEST_P(CleaningLayout, TheDenSignShows) {
   int animal = GetParam();
   int object = sign_object[animal - 1];
   if (object == 0) GTEST_SKIP() << "no sign";
-  const Sprite* sign = sprite(animal == 6 ? cleaning::own_scenery_file(object) : cleaning::scenery_file(animal, object));
+  const Sprite* sign =
+      sprite(animal == 6 ? cleaning::own_scenery_file(object) : cleaning::scenery_file(animal, object));
   std::vector<Cover> over;
   for (const auto* s : drawn_over(sign))
     if (s->visible() && !s->bounding_box().empty()) over.emplace_back(s);
@@ -336,10 +344,10 @@ TEST_P(CleaningLayout, FlyingThingsHoverClearOfTheScenery) {
   std::vector<Cover> scenery;
   for (const auto& child : view()->children())
     if (auto* s = dynamic_cast<const Sprite*>(child.get()); s && s->visible() && !s->bounding_box().empty() &&
-                                                            !is_item(s) && s->image() != cleaning::background_file(GetParam()))
+                                                            !is_item(s) &&
+                                                            s->image() != cleaning::background_file(GetParam()))
       scenery.emplace_back(s);
-  for (const auto& item : water_items())
-    EXPECT_LE(share_under(opaque_points(item.sprite), scenery), 0.1) << item.name;
+  for (const auto& item : water_items()) EXPECT_LE(share_under(opaque_points(item.sprite), scenery), 0.1) << item.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Dens, CleaningLayout, testing::Range(1, 11),
@@ -361,4 +369,3 @@ TEST(CleaningDens, AnimalsOneFourSevenAndSixNineShareTheirDirt) {
 }
 
 }  // namespace
-

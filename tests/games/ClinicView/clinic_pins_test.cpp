@@ -34,7 +34,9 @@ class ClinicPins : public ShellTest {
     ASSERT_EQ(scene(), "ClinicView");
     wait(8.1);
   }
-  ClinicView& clinic() { return *dynamic_cast<ClinicView*>(engine::director().running_scene()->children().at(0).get()); }
+  ClinicView& clinic() {
+    return *dynamic_cast<ClinicView*>(engine::director().running_scene()->children().at(0).get());
+  }
   Vec2 on_canvas(const engine::Node& node) {
     engine::Rect box = node.world_box();
     return {box.mid_x(), box.mid_y()};
@@ -66,7 +68,8 @@ class ClinicPins : public ShellTest {
   void rub_bruise() {
     Vec2 bruise;
     for (const auto& child : clinic().children())
-      if (auto* s = dynamic_cast<engine::Sprite*>(child.get()); s && s->image() == "IceInjury.png") bruise = s->position();
+      if (auto* s = dynamic_cast<engine::Sprite*>(child.get()); s && s->image() == "IceInjury.png")
+        bruise = s->position();
     take(2);
     for (int i = 0; i < 100; ++i) point(bruise + Vec2{i % 2 ? 4.0f : -4.0f, 0}, {0, 100});
     put_back();

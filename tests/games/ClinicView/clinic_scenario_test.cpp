@@ -79,14 +79,14 @@ class ClinicScenario : public ShellTest {
   }
   Vec2 bruise_area() {
     for (const auto& child : view()->children())
-      if (auto* s = dynamic_cast<engine::Sprite*>(child.get()); s && s->image() == "IceInjury.png") return s->position();
+      if (auto* s = dynamic_cast<engine::Sprite*>(child.get()); s && s->image() == "IceInjury.png")
+        return s->position();
     ADD_FAILURE() << "no bruise area";
     return {};
   }
   int played(const std::string& file) {
-    return static_cast<int>(std::count_if(session->events().begin(), session->events().end(), [&](const auto& e) {
-      return e["ev"] == "effect" && e["file"] == file;
-    }));
+    return static_cast<int>(std::count_if(session->events().begin(), session->events().end(),
+                                          [&](const auto& e) { return e["ev"] == "effect" && e["file"] == file; }));
   }
   static std::vector<std::string> named(const char* prefix, std::initializer_list<int> numbers) {
     std::vector<std::string> out;
@@ -134,7 +134,8 @@ TEST_F(ClinicScenario, TheFinishedSprayGlidesBackToItsSlot) {
   rub_away();
   pick(3);
   sweep({bone("Injury/0", {40, -30}), bone("Injury/1", {40, -30}), bone("Injury/2", {40, -30}),
-         bone("Injury/3", {40, -30})}, spray_tip);
+         bone("Injury/3", {40, -30})},
+        spray_tip);
   ASSERT_EQ(opacity(4), 255);
   auto* hand = view()->tool_in_hand(3);
   Vec2 slot = view()->panel_tool(3)->position(), left = hand->position();

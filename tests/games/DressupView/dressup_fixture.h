@@ -99,4 +99,3 @@ class DressupTest : public CoreTest {
   core::PanelMaker previous_maker = nullptr;
   TraceRecorder trace;
 };
-

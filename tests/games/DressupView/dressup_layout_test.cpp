@@ -14,8 +14,8 @@ bool packaged(const std::string& file) {
 }
 
 TEST(DressupLayout, EveryPictureAndSoundIsPackaged) {
-  std::vector<std::string> files{"EatingView_BG1.png", "EatingView_BG2.png", "Dressup_Panel.png", "done.png",
-                                 "toolComplete.plist", "fallingstar.plist"};
+  std::vector<std::string> files{"EatingView_BG1.png", "EatingView_BG2.png", "Dressup_Panel.png",
+                                 "done.png",           "toolComplete.plist", "fallingstar.plist"};
   for (int k = 1; k <= 10; ++k) files.push_back(dressup::scenery_file(k));
   for (int i = 1; i <= 3; ++i) {
     files.push_back(dressup::category_button_file(i));

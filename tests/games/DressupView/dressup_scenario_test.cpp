@@ -98,7 +98,8 @@ TEST_F(DressupScenario, DressingPraisesSparklesAndCompletesTheLevel) {
   // The animal wears cap 1, goggles 2 and belt 3 and nothing else.
   nlohmann::ordered_json slots;
   for (const auto& node : state["nodes"])
-    if (node["type"] == "Skeleton" && node["file"].get<std::string>().starts_with("Clinic_Animal")) slots = node["slots"];
+    if (node["type"] == "Skeleton" && node["file"].get<std::string>().starts_with("Clinic_Animal"))
+      slots = node["slots"];
   ASSERT_TRUE(slots.is_object());
   for (const char* kind : {"Cap", "Goggles", "Belt"})
     for (int n = 1; n <= 5; ++n) {

@@ -56,14 +56,16 @@ class DressupSlotsTest : public DressupTest {
     skin["Injury/0"] = {{"item", {{"width", 16}, {"height", 16}}}};
     json animations = json::object();
     for (const char* name : {"Animation_1", "Animation_2", "Animation_3", "Dance_3"}) animations[name] = json::object();
-    return {{"skeleton", {{"width", 100}, {"height", 120}}}, {"bones", bones}, {"slots", slots},
-            {"skins", {{"default", skin}}}, {"animations", animations}};
+    return {{"skeleton", {{"width", 100}, {"height", 120}}},
+            {"bones", bones},
+            {"slots", slots},
+            {"skins", {{"default", skin}}},
+            {"animations", animations}};
   }
 
   engine::Skeleton* animal_node() {
     for (const auto& child : view->children())
-      if (auto* s = dynamic_cast<engine::Skeleton*>(child.get()); s && s->file().starts_with("Clinic_Animal"))
-        return s;
+      if (auto* s = dynamic_cast<engine::Skeleton*>(child.get()); s && s->file().starts_with("Clinic_Animal")) return s;
     return nullptr;
   }
   // The item of each kind the animal wears, 0 for none; -1 when it wears more than one.

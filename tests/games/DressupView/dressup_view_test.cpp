@@ -75,6 +75,7 @@ TEST_F(DressupTest, GrowingOrChosenThumbnailsIgnoreTaps) {
 }
 
 TEST_F(DressupTest, OddThumbnailsPraiseAndEveryChoiceSparkles) {
+  // clang-format off
   struct {
     int button;
     const char* kind;
@@ -82,6 +83,7 @@ TEST_F(DressupTest, OddThumbnailsPraiseAndEveryChoiceSparkles) {
     const char* sparkle;
   } cases[] = {{1, "Cap", 1, "Sparkle 1.mp3"}, {1, "Cap", 2, "Sparkle 1.mp3"}, {2, "Glass", 3, "Sparkle 2.mp3"},
                {2, "Glass", 4, "Sparkle 2.mp3"}, {3, "Belt", 5, "Sparkle 3.mp3"}};
+  // clang-format on
   const auto praise = feedback::praise_pool(feedback::PraiseOrder::common);
   for (const auto& c : cases) {
     tap(button(c.button));

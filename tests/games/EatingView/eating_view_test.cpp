@@ -27,7 +27,8 @@ engine::Rect colour_box(const game_pictures::Image& image, const uint8_t (&rgb)[
 engine::Skeleton* seated_animal() {
   engine::Node* layer = engine::director().running_scene()->children().at(0).get();
   for (const auto& child : layer->children())
-    if (auto* s = dynamic_cast<engine::Skeleton*>(child.get()); s && s->file().starts_with("BathViewAnimation")) return s;
+    if (auto* s = dynamic_cast<engine::Skeleton*>(child.get()); s && s->file().starts_with("BathViewAnimation"))
+      return s;
   return nullptr;
 }
 
@@ -48,8 +49,9 @@ TEST_F(EatingTest, TheSunShinesBesideEverySeatedAnimalsHeadNotBehindIt) {
       if (s.name != "head" && s.name != "ear_left" && s.name != "ear_right") seated->set_slot_alpha(s.name, 0);
     engine::Rect head = seated->world_box();
     ASSERT_FALSE(head.empty());
-    EXPECT_FALSE(head.intersects(sun)) << "head " << head.min_x() << ".." << head.max_x() << " y " << head.min_y() << ".." << head.max_y() << " sun " << sun.min_x() << ".." << sun.max_x() << " y " << sun.min_y() << ".." << sun.max_y()
-                                       ;
+    EXPECT_FALSE(head.intersects(sun)) << "head " << head.min_x() << ".." << head.max_x() << " y " << head.min_y()
+                                       << ".." << head.max_y() << " sun " << sun.min_x() << ".." << sun.max_x() << " y "
+                                       << sun.min_y() << ".." << sun.max_y();
   }
 }
 

@@ -60,7 +60,8 @@ TEST_F(BallonRecordReading, AnUnsoundRecordIsSkippedForTheNextSoundOne) {
   const Case cases[] = {
       {"<key>which_type</key><integer>0</integer>", "", "\"which_type\""},
       {"<key>max_image</key><integer>4</integer>", "<key>max_image</key><integer>-1</integer>", "\"max_image\""},
-      {"<key>max_image</key><integer>4</integer>", "<key>max_image</key><integer>9</integer>", "\"image_name\" holds 5"},
+      {"<key>max_image</key><integer>4</integer>", "<key>max_image</key><integer>9</integer>",
+       "\"image_name\" holds 5"},
       {"<string>c.png</string>", "<string>GIRAFFE</string>", "\"image_name\" entry 2"},
       {"<string>c.png</string>", "<integer>3</integer>", "\"image_name\" entry 2"},
       {"<real>40</real><real>40</real><real>40</real></array>", "<real>40</real><real>0</real><real>40</real></array>",

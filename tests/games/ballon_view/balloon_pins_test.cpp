@@ -22,7 +22,9 @@ class BalloonPins : public ShellTest {
     start();
     ASSERT_EQ(scene(), "ballon_view");
   }
-  ballon_view& game() { return *dynamic_cast<ballon_view*>(engine::director().running_scene()->children().at(0).get()); }
+  ballon_view& game() {
+    return *dynamic_cast<ballon_view*>(engine::director().running_scene()->children().at(0).get());
+  }
   static engine::Vec2 middle(const engine::Node& node) {
     engine::Rect box = node.world_box();
     return {box.mid_x(), box.mid_y()};
@@ -105,7 +107,8 @@ TEST_F(BalloonPins, ARecordWithAnUnusableFontSizeGivesWayToTheNext) {
     fs::path assets = folder / ("assets-" + std::string(size));
     fs::create_directories(assets);
     for (const auto& entry : fs::directory_iterator(FERNHOLLOW_ASSET_DIR))
-      if (entry.path().filename() != "ballon_pop.plist") fs::create_symlink(entry.path(), assets / entry.path().filename());
+      if (entry.path().filename() != "ballon_pop.plist")
+        fs::create_symlink(entry.path(), assets / entry.path().filename());
     std::ofstream(assets / "ballon_pop.plist") << edited;
     options.assets = assets;
     open();

@@ -81,9 +81,8 @@ class BalloonScenario : public ShellTest {
     }
   }
   int played(const std::string& file) {
-    return static_cast<int>(std::count_if(session->events().begin(), session->events().end(), [&](const auto& e) {
-      return e["ev"] == "effect" && e["file"] == file;
-    }));
+    return static_cast<int>(std::count_if(session->events().begin(), session->events().end(),
+                                          [&](const auto& e) { return e["ev"] == "effect" && e["file"] == file; }));
   }
   int played_any(std::span<const std::string_view> pool) {
     int n = 0;
@@ -166,13 +165,15 @@ TEST_F(BalloonScenario, TheStripShowsAndSpeaksTheQuestionAndFacesFillTheBalloons
     engine::Label* name = nullptr;
     for (const auto& child : view()->children()) {
       if (auto* s = dynamic_cast<engine::Sprite*>(child.get()); s && s->image() == r.face) face = s;
-      if (auto* s = dynamic_cast<engine::Sprite*>(child.get()); s && s->image() == "BallonView_Popup_Panel.png") strip = s;
+      if (auto* s = dynamic_cast<engine::Sprite*>(child.get()); s && s->image() == "BallonView_Popup_Panel.png")
+        strip = s;
       if (auto* l = dynamic_cast<engine::Label*>(child.get()); l && l->text() == "Tap The Face Of")
         name = dynamic_cast<engine::Label*>(l->children().back().get());
     }
     ASSERT_TRUE(face && strip && name);
     auto f = face->world_box(), s = strip->world_box(), n = name->world_box();
-    EXPECT_TRUE(s.contains({f.min_x(), f.mid_y()}) && s.contains({f.max_x(), f.mid_y()})) << "the face is off the strip";
+    EXPECT_TRUE(s.contains({f.min_x(), f.mid_y()}) && s.contains({f.max_x(), f.mid_y()}))
+        << "the face is off the strip";
     EXPECT_GE(f.min_x(), n.max_x() - 4) << "the face covers the name";
     wait(7.9);
     EXPECT_EQ(played(r.sound), 0);

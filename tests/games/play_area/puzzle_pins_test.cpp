@@ -36,7 +36,8 @@ class PuzzlePins : public ShellTest {
       for (const auto& piece : nodes_named("_use_"))
         if (piece["tag"] == thumb["tag"]) {
           const float lift = 100;  // the dragged thumbnail rides above the finger
-          session->drag(centre(thumb), {piece["world"][0].get<float>(), piece["world"][1].get<float>() - lift}, 0.3, 10);
+          session->drag(centre(thumb), {piece["world"][0].get<float>(), piece["world"][1].get<float>() - lift}, 0.3,
+                        10);
         }
       wait(0.05);
     }

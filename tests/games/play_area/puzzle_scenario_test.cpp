@@ -30,8 +30,12 @@ class PuzzleScenario : public ShellTest {
   }
   double now() { return session->dump()["time"].get<double>(); }
 
-  static bool is_thumb(const Json& n) { return n["image"].is_string() && n["image"].get<std::string>().find("_thumb_") != std::string::npos; }
-  static bool is_piece(const Json& n) { return n["image"].is_string() && n["image"].get<std::string>().find("_use_") != std::string::npos; }
+  static bool is_thumb(const Json& n) {
+    return n["image"].is_string() && n["image"].get<std::string>().find("_thumb_") != std::string::npos;
+  }
+  static bool is_piece(const Json& n) {
+    return n["image"].is_string() && n["image"].get<std::string>().find("_use_") != std::string::npos;
+  }
   // The nodes of the running scene (kept: a range over a temporary dump would dangle).
   std::vector<Json> nodes() {
     auto state = session->dump();
@@ -57,7 +61,8 @@ class PuzzleScenario : public ShellTest {
   // Tag of the thumbnail resting in column slot s, or -1 when the slot is empty.
   int at_slot(int s) {
     for (const auto& t : thumbs())
-      if (t["visible"] == true && t["actions"] == 0 && t["position"][0].get<float>() == slots[static_cast<size_t>(s)].x &&
+      if (t["visible"] == true && t["actions"] == 0 &&
+          t["position"][0].get<float>() == slots[static_cast<size_t>(s)].x &&
           t["position"][1].get<float>() == slots[static_cast<size_t>(s)].y)
         return t["tag"];
     return -1;
@@ -196,7 +201,8 @@ TEST_F(PuzzleScenario, AWrongDropFliesHomeAndAMovingThumbnailCannotBeTaken) {
   EXPECT_EQ(taps, others.size());
   EXPECT_FALSE(retries.empty());
   EXPECT_LT(retries.size(), others.size());
-  for (const auto& file : retries) EXPECT_TRUE(file == "no.mp3" || file == "ohono.mp3" || file == "wrong_ans123.mp3") << file;
+  for (const auto& file : retries)
+    EXPECT_TRUE(file == "no.mp3" || file == "ohono.mp3" || file == "wrong_ans123.mp3") << file;
 }
 
 TEST_F(PuzzleScenario, TheColumnKeepsTheNextFourUnplacedThumbnails) {

@@ -27,20 +27,13 @@ std::string problem(std::vector<std::string_view> words) {
 TEST(CommandLine, EveryOptionOfTheRunner) {
   TempFolder assets;
   std::string assets_path = assets.path().string();
-  auto o = parse({"--headless",      "--script",
-                  "run.txt",         "--trace=out.jsonl",
-                  "--seed",          "42",
-                  "--data-dir",      "data",
-                  "--assets",        assets_path,
-                  "--frame",         "1920x1080",
-                  "--host",          "all",
-                  "--banner-height", "90px",
-                  "--store",         "LevelOpen=12",
-                  "--store",         "FirstInstall=true",
-                  "--store",         "X=-3",
-                  "--play",          "17",
-                  "--animal",        "10",
-                  "--lang",          "de"});
+  auto o = parse({"--headless", "--script",     "run.txt",         "--trace=out.jsonl",
+                  "--seed",     "42",           "--data-dir",      "data",
+                  "--assets",   assets_path,    "--frame",         "1920x1080",
+                  "--host",     "all",          "--banner-height", "90px",
+                  "--store",    "LevelOpen=12", "--store",         "FirstInstall=true",
+                  "--store",    "X=-3",         "--play",          "17",
+                  "--animal",   "10",           "--lang",          "de"});
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.script, "run.txt");
   EXPECT_EQ(o.trace, std::filesystem::path("out.jsonl"));

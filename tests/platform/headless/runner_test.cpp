@@ -74,8 +74,8 @@ TEST_F(Runs, AScriptRunsToItsEndWithDumpAndTrace) {
     EXPECT_EQ(line.rfind("{\"t\":", 0), 0u) << line;
     names.push_back(event["ev"]);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"log", "store", "music", "volume", "host", "log", "scene", "log",
-                                             "scene", "input", "input"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"log", "store", "music", "volume", "host", "log", "scene", "log", "scene",
+                                             "input", "input"}));
 }
 
 TEST_F(Runs, WithoutAScriptOnlyStartUpRuns) {
@@ -169,8 +169,9 @@ TEST_F(Runs, PlayAsksTheGameForADirectStart) {
 
 // Random scripts, some with broken lines, end with status 0 or with 2 and one line naming the bad line.
 TEST_F(Runs, RandomScriptsEndCleanly) {
-  const char* forms[] = {"wait %g", "tap %g %g", "down %g %g", "move %g %g", "up %g %g", "drag %g %g %g %g %g 3",
-                         "back", "pause", "resume", "seed 5", "dump -", "tapp", "wait %g %g", "drag %g"};
+  const char* forms[] = {"wait %g",    "tap %g %g", "down %g %g", "move %g %g", "up %g %g", "drag %g %g %g %g %g 3",
+                         "back",       "pause",     "resume",     "seed 5",     "dump -",   "tapp",
+                         "wait %g %g", "drag %g"};
   std::mt19937 random(99);
   options.script = "-";
   for (int run_number = 0; run_number < 20; ++run_number) {

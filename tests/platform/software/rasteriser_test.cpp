@@ -16,7 +16,9 @@ using engine::Vec2;
 class SoftwareDrawing : public DrawingTest {
  protected:
   // Every texel a colour of its own: red counts columns, green counts rows.
-  static Color4 texel(int x, int y) { return {static_cast<uint8_t>(10 + 30 * x), static_cast<uint8_t>(10 + 30 * y), 0, 255}; }
+  static Color4 texel(int x, int y) {
+    return {static_cast<uint8_t>(10 + 30 * x), static_cast<uint8_t>(10 + 30 * y), 0, 255};
+  }
   void SetUp() override {
     DrawingTest::SetUp();
     engine::Image coded(8, 8);
@@ -95,8 +97,8 @@ TEST_F(SoftwareDrawing, NormalAndAdditiveBlending) {
   out().fill({{0, 0}, {10, 10}}, {200, 0, 0, 128});
   engine::Texture glow(engine::Image(4, 4, {100, 200, 50, 128}), "glow");
   Color4 tint{255, 255, 255, 255};
-  const engine::Vertex quad[4] = {{{20, 0}, {0, 1}, tint}, {{30, 0}, {1, 1}, tint}, {{20, 10}, {0, 0}, tint},
-                                  {{30, 10}, {1, 0}, tint}};
+  const engine::Vertex quad[4] = {
+      {{20, 0}, {0, 1}, tint}, {{30, 0}, {1, 1}, tint}, {{20, 10}, {0, 0}, tint}, {{30, 10}, {1, 0}, tint}};
   out().draw_quad(&glow, engine::Blend::additive, quad);
   out().end_frame();
   frame = screen->pixels();
@@ -172,12 +174,12 @@ class SdlBackend : public DrawingTest {
 
 TEST_F(SdlBackend, BatchesBreakOnlyWhereTheTextureOrBlendModeChanges) {
   engine::Texture a(engine::Image(2, 2, red)), b(engine::Image(2, 2, white));
-  const engine::Vertex quad[4] = {{{0, 0}, {0, 1}, white}, {{8, 0}, {1, 1}, white}, {{0, 8}, {0, 0}, white},
-                                  {{8, 8}, {1, 0}, white}};
+  const engine::Vertex quad[4] = {
+      {{0, 0}, {0, 1}, white}, {{8, 0}, {1, 1}, white}, {{0, 8}, {0, 0}, white}, {{8, 8}, {1, 0}, white}};
   struct Step {
     const engine::Texture* texture;
     engine::Blend blend;
-  } steps[] = {{&a, engine::Blend::normal}, {&a, engine::Blend::normal}, {&b, engine::Blend::normal},
+  } steps[] = {{&a, engine::Blend::normal},   {&a, engine::Blend::normal},      {&b, engine::Blend::normal},
                {&b, engine::Blend::additive}, {nullptr, engine::Blend::normal}, {nullptr, engine::Blend::normal},
                {&a, engine::Blend::normal}};
   for (engine::Renderer* r : {static_cast<engine::Renderer*>(backend.get()), &screen->renderer()}) {
@@ -191,8 +193,8 @@ TEST_F(SdlBackend, BatchesBreakOnlyWhereTheTextureOrBlendModeChanges) {
 TEST_F(SdlBackend, ReplacedPixelsAreUploadedAgainAndCanvasMapsOntoTheOutput) {
   engine::Texture t(engine::Image(2, 2, red));
   // The canvas is 1024 x 768 on a 256 x 192 output: a quarter of the size.
-  const engine::Vertex quad[4] = {{{0, 0}, {0, 1}, white}, {{40, 0}, {1, 1}, white}, {{0, 40}, {0, 0}, white},
-                                  {{40, 40}, {1, 0}, white}};
+  const engine::Vertex quad[4] = {
+      {{0, 0}, {0, 1}, white}, {{40, 0}, {1, 1}, white}, {{0, 40}, {0, 0}, white}, {{40, 40}, {1, 0}, white}};
   for (Color4 c : {red, green}) {
     t.replace(engine::Image(2, 2, c));
     backend->begin_frame(black);
@@ -209,8 +211,8 @@ TEST_F(SdlBackend, ReplacedPixelsAreUploadedAgainAndCanvasMapsOntoTheOutput) {
 
 TEST_F(SdlBackend, TexturesOutlivingTheBackendAreSafe) {
   auto t = std::make_shared<engine::Texture>(engine::Image(2, 2, red));
-  const engine::Vertex quad[4] = {{{0, 0}, {0, 1}, white}, {{8, 0}, {1, 1}, white}, {{0, 8}, {0, 0}, white},
-                                  {{8, 8}, {1, 0}, white}};
+  const engine::Vertex quad[4] = {
+      {{0, 0}, {0, 1}, white}, {{8, 0}, {1, 1}, white}, {{0, 8}, {0, 0}, white}, {{8, 8}, {1, 0}, white}};
   backend->begin_frame(black);
   backend->draw_quad(t.get(), engine::Blend::normal, quad);
   backend->end_frame();

@@ -93,10 +93,12 @@ TEST(RowBlend, GatheredTexelsAreTheSameAtEveryWidth) {
     std::int64_t u, du;
     int count;
   };
-  const Case cases[] = {{0, one / 2 + 77, 120},     {one / 2, one - 1, 64},        {63 * one + 5, -one, 64},
-                        {3, 2 * one, 32},          {10 * one, -one / 5, 49},       {0, 0, 9},
-                        {5 * one, one + 12345, 50}, {63 * one + one / 2, -2 * one, 32}, {40 * one, one / 3, 70},
-                        {0, 2 * one + 1, 31},      {7 * one, 17 * one / 16, 1}};
+  const Case cases[] = {{0, one / 2 + 77, 120},     {one / 2, one - 1, 64},
+                        {63 * one + 5, -one, 64},   {3, 2 * one, 32},
+                        {10 * one, -one / 5, 49},   {0, 0, 9},
+                        {5 * one, one + 12345, 50}, {63 * one + one / 2, -2 * one, 32},
+                        {40 * one, one / 3, 70},    {0, 2 * one + 1, 31},
+                        {7 * one, 17 * one / 16, 1}};
   for (const Case& c : cases) {
     std::vector<std::uint8_t> expected(static_cast<std::size_t>(c.count) * 4), got(expected.size());
     software::use_lanes(Lanes::one);
@@ -137,7 +139,8 @@ TEST(RowBlend, TurnedRowsGatherTheSameTexelsAtEveryWidth) {
     software::gather_turned_row(got.data(), texels.data(), width, c.u, c.v, c.du, c.dv, c.count);
     EXPECT_EQ(got, expected) << "u " << c.u << " v " << c.v;
     for (int k = 0; k < c.count; ++k) {
-      std::size_t x = static_cast<std::size_t>((c.u + k * c.du) >> 32), y = static_cast<std::size_t>((c.v + k * c.dv) >> 32);
+      std::size_t x = static_cast<std::size_t>((c.u + k * c.du) >> 32),
+                  y = static_cast<std::size_t>((c.v + k * c.dv) >> 32);
       EXPECT_EQ(expected[k * 4], texels[(y * width + x) * 4]) << "pixel " << k;
     }
   }
