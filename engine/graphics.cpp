@@ -63,7 +63,8 @@ bool Graphics::save_png(const Image& image, const std::filesystem::path& path) c
 std::shared_ptr<Texture> TextureCache::load(std::string_view name) {
   auto found = textures_.find(name);
   if (found != textures_.end()) return found->second;
-  std::shared_ptr<Texture> texture = decode(name, false);
+  std::shared_ptr<Texture> texture = take_prefetched(name);
+  if (!texture) texture = decode(name, false);
   textures_.emplace(std::string(name), texture);
   return texture;
 }
@@ -71,6 +72,36 @@ std::shared_ptr<Texture> TextureCache::load(std::string_view name) {
 void TextureCache::check(std::string_view name) {
   if (contains(name)) return;
   if (std::shared_ptr<Texture> placeholder = decode(name, true)) textures_.emplace(std::string(name), placeholder);
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& names) {
+#if !defined(__EMSCRIPTEN__)
+  const Files* files = graphics_.files();
+  ImageCodec* codec = graphics_.image_codec();
+  if (!files || !codec) return;
+  for (const std::string& name : names) {
+    if (contains(name) || pending_.contains(name) || !files->exists(name)) continue;
+    // Only the bytes and the codec are touched off the main thread; failures are reported by load().
+    auto decode = [codec, path = files->full_path(name)] {
+      std::error_code failed;
+      std::optional<std::vector<std::uint8_t>> bytes = read_file_bytes(path, failed);
+      std::string reason;
+      return bytes ? codec->decode(*bytes, reason) : std::nullopt;
+    };
+    pending_.emplace(name, Pending{std::async(std::launch::async, std::move(decode)), releases_});
+  }
+#else
+  (void)names;  // the browser build has no threads: pictures decode when first loaded
+#endif
+}
+
+std::shared_ptr<Texture> TextureCache::take_prefetched(std::string_view name) {
+  auto found = pending_.find(name);
+  if (found == pending_.end()) return nullptr;
+  std::optional<Image> image = found->second.image.get();
+  pending_.erase(found);
+  if (!image) return nullptr;
+  return std::make_shared<Texture>(std::move(*image), std::string(name));
 }
 
 // The picture's texture, or the placeholder after one error line. With probe_only a good file gives null.
@@ -96,6 +127,9 @@ std::shared_ptr<Texture> TextureCache::decode(std::string_view name, bool probe_
 }
 
 void TextureCache::release_unused() {
+  // Prefetched for a scene that did not use them; load() decodes them again if asked.
+  std::erase_if(pending_, [this](const auto& entry) { return entry.second.release < releases_; });
+  ++releases_;
   // Placeholders stay, so that a missing picture's error line is not repeated.
   std::erase_if(textures_,
                 [](const auto& entry) { return entry.second.use_count() == 1 && !entry.second->placeholder(); });

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,17 +55,34 @@ class TextureCache {
   // Checks a picture without decoding it all (a cheap look at its header), so a bad file is reported
   // when it is named rather than when it is first drawn; a bad one is cached as the placeholder.
   void check(std::string_view name);
+  // Starts decoding the pictures on worker threads; load() then takes the result, waiting for it if the
+  // decode is not finished, so what it gives (and when) does not depend on the workers' timing.
+  void prefetch(const std::vector<std::string>& names);
   bool contains(std::string_view name) const { return textures_.find(name) != textures_.end(); }
   size_t size() const { return textures_.size(); }
-  // Drops the textures that nothing but the cache holds.
+  // Drops the textures that nothing but the cache holds, and pictures prefetched before the previous
+  // release and not yet loaded.
   void release_unused();
-  void clear() { textures_.clear(); }
+  void clear() {
+    textures_.clear();
+    pending_.clear();
+  }
 
  private:
   std::shared_ptr<Texture> decode(std::string_view name, bool probe_only) const;
+  // The prefetched picture, or null when there was none or it failed (then decoded again, to report why).
+  std::shared_ptr<Texture> take_prefetched(std::string_view name);
 
   const Graphics& graphics_;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+  // Prefetched pictures with the number of release_unused() calls before theirs: one prefetched just
+  // before a release (the scene that asked has not drawn yet) is kept until the next.
+  struct Pending {
+    std::future<std::optional<Image>> image;
+    uint64_t release;
+  };
+  std::map<std::string, Pending, std::less<>> pending_;
+  uint64_t releases_ = 0;
 };
 
 // Fonts by file and pixel size, each opened once.

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/director.h"
 #include "engine/draw.h"
 #include "engine/files.h"
 #include "engine/graphics.h"
@@ -139,21 +140,37 @@ void Label::refresh() {
   if (language_ != translation().generation()) layout();
 }
 
+namespace {
+// Text pictures out of view rendered in one frame, so that a screen of many labels spreads them over its
+// first frames rather than rendering all in the first (a label in view renders at once).
+constexpr int renders_out_of_view_a_frame = 8;
+uint64_t budget_frame = 0;
+int budget_used = 0;
+
+bool may_render_out_of_view() {
+  if (budget_frame != director().frames()) {
+    budget_frame = director().frames();
+    budget_used = 0;
+  }
+  return budget_used++ < renders_out_of_view_a_frame;
+}
+}  // namespace
+
 void Label::draw(Renderer& renderer, const DrawState& state) {
   refresh();
   if (picture_width_ <= 0 || picture_height_ <= 0) return;
-  if (dirty_) {
+  Color4 vertex = outline_ > 0 ? tint({255, 255, 255}, state.opacity) : tint(color(), state.opacity);
+  Vertex quad[4];
+  Rect local{{0, 0}, {static_cast<float>(picture_width_), static_cast<float>(picture_height_)}};
+  bool shown = make_quad(state.world, local, UvRect{}, vertex, renderer.visible_area(), quad);
+  if (dirty_ && (shown || may_render_out_of_view())) {
     if (texture_)
       texture_->replace(render());
     else
       texture_ = std::make_shared<Texture>(render(), "text: " + shown_, !font_);
     dirty_ = false;
   }
-  Color4 vertex = outline_ > 0 ? tint({255, 255, 255}, state.opacity) : tint(color(), state.opacity);
-  Vertex quad[4];
-  Rect local{{0, 0}, {static_cast<float>(picture_width_), static_cast<float>(picture_height_)}};
-  if (make_quad(state.world, local, UvRect{}, vertex, renderer.visible_area(), quad))
-    renderer.draw_quad(texture_.get(), Blend::normal, quad);
+  if (shown) renderer.draw_quad(texture_.get(), Blend::normal, quad);
 }
 
 void Label::describe(nlohmann::json& out) const {

@@ -103,6 +103,7 @@ bool Level_Screen::init() {
   sparkle_->stop();
   sparkle_->set_position(core::park_position);
   LevelMaintain();
+  prefetch_skeletons_in_view();
   if (!isLevelHint) {
     isLevelHint = true;
     level_hint();
@@ -121,6 +122,23 @@ constexpr const char* second_background = "Level_BG2.png";
 }  // namespace
 
 std::vector<std::string> Level_Screen::first_pictures() { return {first_background, second_background}; }
+
+std::vector<std::string> Level_Screen::pictures_ahead() {
+  std::vector<std::string> names = first_pictures();
+  for (const char* name : {"Level_animals.png", "home.png", "cloud-shadow.png", "LS_WaterPart.png", "Level_Button1.png",
+                           "Level_Button2.png"})
+    names.emplace_back(name);
+  if (!isLevelHint)
+    for (const char* name : {"Transfer_Bg.png", "Level_HIntArrow.png", "Level_HInt_Hand.png"}) names.emplace_back(name);
+  for (size_t i = 1; i <= map::objects.size(); ++i) {
+    names.push_back(screens::numbered("Level_Obj%d.png", static_cast<int>(i)));
+    if (i <= map::buildings.size()) names.push_back(screens::numbered("LS_Level%d.png", static_cast<int>(i)));
+  }
+  for (size_t i = 1; i <= map::balloons.size(); ++i)
+    names.push_back(screens::numbered("Level_Ballon%d.png", static_cast<int>(i)));
+  for (int kind = 1; kind <= 3; ++kind) names.push_back(screens::numbered("Level_Tree%d.png", kind));
+  return names;
+}
 
 void Level_Screen::build_backgrounds() {
   for (int k = 0; k < map::decades; ++k) {
@@ -256,6 +274,14 @@ void Level_Screen::build_slots() {
 void Level_Screen::clamp_scroll() {
   Vec2 at = content_->position();
   content_->set_position(std::clamp(at.x, map::scroll_min, 0.0f), 0);
+}
+
+// The animals near the first view are drawn from the fade's middle on: their atlas pages decode meanwhile.
+void Level_Screen::prefetch_skeletons_in_view() {
+  float left = -content_->position().x - map::decade_width / 2, right = left + 2 * map::decade_width;
+  for (const std::vector<engine::Skeleton*>& spot : skeletons_)
+    for (engine::Skeleton* animal : spot)
+      if (animal->position().x >= left && animal->position().x <= right) animal->prefetch_pages();
 }
 
 void Level_Screen::LevelMaintain() {

@@ -21,6 +21,8 @@ class Level_Screen : public engine::Layer {
   static std::shared_ptr<engine::Scene> createScene();
   // The large pictures the map draws in its first frame, which the loading screen decodes ahead.
   static std::vector<std::string> first_pictures();
+  // The pictures the map makes its sprites of (first_pictures() among them), decoded ahead on workers.
+  static std::vector<std::string> pictures_ahead();
   bool init();
 
   bool onTouchesBegan(const engine::Touch& touch);
@@ -53,6 +55,7 @@ class Level_Screen : public engine::Layer {
   void build_slots();
   void select(int slot);
   void clamp_scroll();
+  void prefetch_skeletons_in_view();
 
   engine::Layer* content_ = nullptr;
   engine::Sprite* home_ = nullptr;

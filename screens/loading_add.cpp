@@ -44,13 +44,14 @@ const bool installed = (core::set_loading_maker(&loading_add::createScene),
 
 std::shared_ptr<engine::Scene> loading_add::createScene() { return core::scene_with_layer<loading_add>(); }
 
+std::vector<std::string> loading_add::pictures_ahead() {
+  return {IsSplace ? "loading_bg.png" : "Splash-Screen.png", "Progress_back.png", "Progress_bar.png"};
+}
+
 bool loading_add::init() {
   set_class_name("loading_add");
-  const char* picture = "loading_bg.png";
-  if (!IsSplace) {
-    IsSplace = true;
-    picture = "Splash-Screen.png";
-  }
+  const char* picture = IsSplace ? "loading_bg.png" : "Splash-Screen.png";
+  IsSplace = true;
   background_ = screens::add_sprite(*this, picture, {512, 384}, 0);
   screens::set_window_scale(*background_);
 
@@ -78,6 +79,7 @@ bool loading_add::init() {
   } else {
     schedule_once("ReplaceScene", 2.0f, [this] { ReplaceScene(); });
     // After the fade that brought this screen in, while it shows alone.
+    if (FirstLoading) engine::graphics().textures().prefetch(Level_Screen::pictures_ahead());
     decode_ahead(FirstLoading ? Level_Screen::first_pictures() : main_screen::first_pictures(), 1.0f + 1.0f / 60);
   }
   set_scale_x(0.8f);
@@ -87,6 +89,7 @@ bool loading_add::init() {
 
 void loading_add::decode_ahead(std::vector<std::string> pictures, float delay) {
   if (pictures.empty()) return;
+  engine::graphics().textures().prefetch(pictures);
   auto count = static_cast<unsigned>(pictures.size());
   schedule(
       "decode_ahead",

@@ -19,6 +19,8 @@ class ProgressBar;
 class loading_add : public engine::Layer {
  public:
   static std::shared_ptr<engine::Scene> createScene();
+  // The pictures the next loading screen makes its sprites of, for decoding ahead.
+  static std::vector<std::string> pictures_ahead();
   bool init();
 
   // Fills the two skeleton caches; entries already there are kept.
@@ -37,8 +39,8 @@ class loading_add : public engine::Layer {
   engine::Sprite* bar_back_ = nullptr;
   engine::ProgressBar* progress_ = nullptr;
   engine::Vec2 touch_point_;
-  // The next scene's large pictures, decoded one a frame from `delay` seconds on and held until this
-  // screen goes, so that the next scene finds them ready instead of decoding them all in one frame.
+  // The next scene's large pictures, decoded on workers from the start and taken one a frame from `delay`
+  // seconds on, then held until this screen goes, so that the next scene finds them ready.
   void decode_ahead(std::vector<std::string> pictures, float delay);
   std::vector<std::shared_ptr<engine::Texture>> decoded_ahead_;
 };

@@ -15,6 +15,7 @@
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/graphics.h"
 #include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/services.h"
@@ -272,6 +273,7 @@ void main_screen::tap_play() {
   Tap_Sound();
   core::play_effect("Sparkle 2.mp3");
   core::Touch_Disable();
+  engine::graphics().textures().prefetch(loading_add::pictures_ahead());  // decoded during the pulse
   play_->run(engine::sequence(screens::pulse(0.9f, 0.2), engine::call([this] { Replace_Screen(); })));
 }
 

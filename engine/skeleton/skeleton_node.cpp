@@ -195,6 +195,13 @@ void Skeleton::draw(Renderer& renderer, const DrawState& state) {
   if (!mesh_.vertices.empty() && overlaps(mesh_.bounds, renderer.visible_area())) draw_mesh(renderer);
 }
 
+void Skeleton::prefetch_pages() const {
+  if (!data_ || !textures_.empty()) return;
+  std::vector<std::string> files;
+  for (const AtlasPage& page : data_->pages) files.push_back(page.file);
+  graphics().textures().prefetch(files);
+}
+
 void Skeleton::draw_mesh(Renderer& renderer) {
   if (textures_.empty())
     for (const AtlasPage& page : data_->pages) textures_.push_back(graphics().textures().load(page.file));

@@ -33,6 +33,8 @@ class Skeleton : public Node {
   const std::shared_ptr<const SkeletonData>& data() const { return data_; }
   // The skeleton JSON file the node shows.
   const std::string& file() const { return file_; }
+  // Starts decoding the atlas pages on workers, for a skeleton about to come into view (see TextureCache).
+  void prefetch_pages() const;
 
   void set_animation(int track, std::string_view name, bool loop);
   // Queues after the track's last entry: starts `delay` seconds after that entry starts, or when it

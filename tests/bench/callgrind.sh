@@ -3,6 +3,7 @@
 # scenes against their steady frames: tests/bench/callgrind.sh [BUILD_DIR] [BENCHMARK...]
 # Start-up runs the real program headless, from exec to the end of its first stepped frame; the others
 # run the benchmarks of tests/bench/scene_bench.cpp, which mark what is counted (tests/bench/counted.h).
+# Those count the main thread only: pictures decoded ahead on worker threads are not part of a frame.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -24,9 +25,9 @@ printf '%-40s %s\n' "start-up to the first stepped frame" "$(millions "$(total "
 
 # A label dumped more than once (a scene's early frames) is reported by its costliest dump.
 for name in "${benchmarks[@]}"; do
-  valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$work/$name.%p" \
+  valgrind --tool=callgrind --collect-atstart=no --separate-threads=yes --callgrind-out-file="$work/$name.%p" \
     "$build/tests/fernhollow_bench" --benchmark_filter="^$name(/|$)" >/dev/null 2>&1
-  for dump in "$work/$name".*.*; do
+  for dump in "$work/$name".*-01; do
     label=$(sed -n 's/^desc: Trigger: Client Request: //p' "$dump")
     [ -n "$label" ] && printf '%s\t%s\n' "$label" "$(total "$dump")"
   done | awk -F'\t' '{ if (!($1 in most)) order[n++] = $1; if ($2 > most[$1]) most[$1] = $2; count[$1]++ }

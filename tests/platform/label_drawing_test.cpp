@@ -169,6 +169,25 @@ TEST_F(LabelDrawing, TextIsRasterisedOnceUntilItChanges) {
   EXPECT_EQ(fonts.renders, after_first + 1);
 }
 
+// A screen of many labels out of view renders a few of them a frame, and one in view at once.
+TEST_F(LabelDrawing, LabelsOutOfViewRenderAFewAFrame) {
+  for (int i = 0; i < 20; ++i)
+    scene->add(engine::make<Label>(std::to_string(i), "Marker Felt.ttf", 30))->set_position(3000, 400);
+  frames(1);
+  draw();
+  EXPECT_EQ(fonts.renders, 8);
+  auto* shown = scene->add(engine::make<Label>("in view", "Marker Felt.ttf", 30));
+  shown->set_position(500, 400);
+  draw();
+  EXPECT_EQ(fonts.renders, 9);
+  EXPECT_GT(ink().size.width, 0);
+  for (int i = 0; i < 3; ++i) {
+    frames(1);
+    draw();
+  }
+  EXPECT_EQ(fonts.renders, 21);
+}
+
 TEST_F(LabelDrawing, SystemFontNamesResolveToPackagedFiles) {
   TraceRecorder trace;
   auto a = Label::system("7", "BRLNSDB.TTF", 30);
