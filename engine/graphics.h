@@ -67,6 +67,8 @@ class TextureCache {
     textures_.clear();
     pending_.clear();
   }
+  // Waits for and drops the pictures still being decoded ahead (before their folder or codec changes).
+  void drop_prefetched() { pending_.clear(); }
 
  private:
   std::shared_ptr<Texture> decode(std::string_view name, bool probe_only) const;
@@ -114,11 +116,15 @@ class Graphics {
 
   // The asset folder pictures and fonts come from; without one set, the installed files service.
   void set_files(const Files* files) {
+    textures_.drop_prefetched();
     files_ = files;
     failures_.clear();
   }
   const Files* files() const;
-  void set_image_codec(ImageCodec* codec) { codec_ = codec; }
+  void set_image_codec(ImageCodec* codec) {
+    textures_.drop_prefetched();
+    codec_ = codec;
+  }
   ImageCodec* image_codec() const { return codec_; }
   void set_font_loader(FontLoader* loader) { font_loader_ = loader; }
   FontLoader* font_loader() const { return font_loader_; }

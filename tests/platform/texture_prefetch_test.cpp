@@ -42,4 +42,16 @@ TEST_F(PrefetchTest, FailuresAreReportedByTheLoad) {
   }
 }
 
+// Setting the asset folder (or the codec) drops what was decoded ahead: a later load reads the file anew.
+TEST_F(PrefetchTest, ANewFolderDropsWhatWasDecodedAhead) {
+  engine::Image red = quarters(4, 4, {255, 0, 0, 255}, {255, 0, 0, 255}, {255, 0, 0, 255}, {255, 0, 0, 255});
+  engine::Image green = quarters(4, 4, {0, 255, 0, 255}, {0, 255, 0, 255}, {0, 255, 0, 255}, {0, 255, 0, 255});
+  write_png("a.png", red);
+  engine::TextureCache& textures = engine::graphics().textures();
+  textures.prefetch({"a.png"});
+  engine::graphics().set_files(engine::graphics().files());
+  write_png("a.png", green);
+  EXPECT_EQ(textures.load("a.png")->image(), green);
+}
+
 }  // namespace
