@@ -24,14 +24,19 @@ mkdir -p "$font_seeds"
 grep -v '^#' "$root/assets/fonts/fonts.tsv" | cut -f3 | while read -r font; do
   [ -f "$font" ] && cp "$font" "$font_seeds/"
 done
-# Baked skeleton seeds are the packaged ones, which the asset build of the normal tree bakes.
+# Baked skeleton and catalogue seeds are packaged files, which an asset build makes: the normal tree's,
+# else the Release tree's (CI runs the tests elsewhere), else FERNHOLLOW_SEED_ASSETS.
+assets=${FERNHOLLOW_SEED_ASSETS:-}
+for dir in "$root/build/assets" "$root/build-release/assets"; do
+  [ -z "$assets" ] && [ -d "$dir" ] && assets=$dir
+done
+assets=${assets:-$root/build/assets}
 baked_seeds="$build/seeds/baked"
 mkdir -p "$baked_seeds"
-cp "$root"/build/assets/*.skel "$baked_seeds/" 2>/dev/null || true
-# Catalogue seeds are the packaged ones, which msgfmt compiles in the normal tree.
+cp "$assets"/*.skel "$baked_seeds/" 2>/dev/null || true
 catalogue_seeds="$build/seeds/catalogue"
 mkdir -p "$catalogue_seeds"
-cp "$root"/build/assets/locale/*.mo "$catalogue_seeds/" 2>/dev/null || true
+cp "$assets"/locale/*.mo "$catalogue_seeds/" 2>/dev/null || true
 for name in "${targets[@]}"; do
   mkdir -p "$build/corpus/$name"
   log="$build/fuzz_$name.log"
@@ -41,7 +46,7 @@ for name in "${targets[@]}"; do
   if [ "$name" = baked ]; then
     seeds="$baked_seeds"
     if [ -z "$(ls -A "$seeds")" ]; then
-      echo "fuzz baked: no packaged .skel files in $root/build/assets (build the assets first: tools/build.sh build)" >&2
+      echo "fuzz baked: no packaged .skel files in $assets (build the assets first: tools/build.sh build)" >&2
       exit 1
     fi
   fi
