@@ -226,7 +226,8 @@ TEST_P(CleaningLayout, LitterAndHeapsLieInFrontOfTheScenery) {
     std::vector<Cover> over;
     for (const auto* s : drawn_over(item.sprite))
       if (s->visible() && !s->bounding_box().empty() &&
-          (s->image().find("BGObj") != std::string::npos || s->image().find("Water") != std::string::npos))
+          (s->image().find("BGObj") != std::string::npos || s->image().find("Water") != std::string::npos ||
+           s->image().find("Home") != std::string::npos))
         over.emplace_back(s);
     size_t hidden = 0;
     std::string by;
@@ -324,14 +325,14 @@ double share_under(const std::vector<Vec2>& points, const std::vector<Cover>& co
   return points.empty() ? 0 : static_cast<double>(under) / static_cast<double>(points.size());
 }
 
-// The sign with the animal's face tells the child whose den this is: nothing drawn over it hides much of it.
+// The home with the animal's face tells the child whose den this is: nothing drawn over it hides much of it.
 TEST_P(CleaningLayout, TheDenSignShows) {
-  const int sign_object[] = {15, 8, 7, 9, 0, 11, 8, 7, 8, 7};  // 0: the hippo's den has none
+  const int sign_object[] = {15, 8, 7, 9, 0, 11, 8, 7, 8, 7};  // 0: the hippo's home is a picture of its own
   int animal = GetParam();
   int object = sign_object[animal - 1];
-  if (object == 0) GTEST_SKIP() << "no sign";
-  const Sprite* sign =
-      sprite(animal == 6 ? cleaning::own_scenery_file(object) : cleaning::scenery_file(animal, object));
+  const Sprite* sign = sprite(object == 0   ? cleaning::home_file(animal)
+                              : animal == 6 ? cleaning::own_scenery_file(object)
+                                            : cleaning::scenery_file(animal, object));
   std::vector<Cover> over;
   for (const auto* s : drawn_over(sign))
     if (s->visible() && !s->bounding_box().empty()) over.emplace_back(s);
