@@ -162,11 +162,16 @@ struct Cover {
   explicit Cover(const Sprite* s)
       : sprite(s), image(picture(s->image())), to_node(s->world_to_node()), box(s->world_box()) {}
   bool opaque_at(Vec2 canvas) const {
-    if (!box.contains(canvas)) return false;
+    const auto* px = pixel_at(canvas);
+    return px && px[3] > 127;
+  }
+  // The picture's RGBA pixel drawn at a canvas point, or null outside the picture.
+  const std::uint8_t* pixel_at(Vec2 canvas) const {
+    if (!box.contains(canvas)) return nullptr;
     Vec2 local = to_node.apply(canvas);
     auto x = static_cast<int>(std::floor(sprite->flipped_x() ? image.width - local.x : local.x));
     auto y = static_cast<int>(std::floor(image.height - local.y));
-    return x >= 0 && y >= 0 && x < image.width && y < image.height && image.alpha(x, y) > 127;
+    return x >= 0 && y >= 0 && x < image.width && y < image.height ? image.pixel(x, y) : nullptr;
   }
   const Sprite* sprite;
   const Image& image;
@@ -301,6 +306,33 @@ TEST_P(CleaningLayout, DirtLiesOnTheGroundOrTheWater) {
         on_ground += ground.at(p) || (growing && (ground.grass(p) || on_scenery(p)));
       }
     EXPECT_GE(on_ground, 4) << item.name << " does not stand on the den's ground (" << on_ground << " of 6)";
+  }
+}
+
+// Litter lies on dry ground: no water of a pond, whether a picture of its own or drawn in the
+// background, shows anywhere in a piece's box.
+TEST_P(CleaningLayout, NoLitterLiesOnAPond) {
+  const Sprite* background = sprite(cleaning::background_file(GetParam()));
+  std::vector<Cover> ponds{Cover(background)};
+  for (const auto& child : view()->children())
+    if (auto* s = dynamic_cast<const Sprite*>(child.get());
+        s && s->visible() && !s->bounding_box().empty() &&
+        (s->image() == "CleaningView_Water_front.png" || s->image().starts_with("CageView_ObjWater")))
+      ponds.emplace_back(s);
+  // The background's blue above its floor, 150 pixels below its top, is sky.
+  const float horizon = background->to_world({0, static_cast<float>(picture(background->image()).height - 150)}).y;
+  auto water = [&](Vec2 p) {
+    for (auto c = ponds.rbegin(); c != ponds.rend(); ++c)
+      if (const auto* px = c->pixel_at(p); px && px[3] > 127)
+        return px[2] > px[0] + 60 && px[2] > px[1] && (c->sprite != background || p.y < horizon);
+    return false;
+  };
+  for (const auto& item : litter_items()) {
+    Rect box = box_of(opaque_points(item.sprite));
+    int wet = 0;
+    for (float x = box.min_x(); x <= box.max_x(); x += 2)
+      for (float y = box.min_y(); y <= box.max_y(); y += 2) wet += water({x, y});
+    EXPECT_EQ(wet, 0) << item.name << " lies on a pond (" << wet << " wet points in its box)";
   }
 }
 
