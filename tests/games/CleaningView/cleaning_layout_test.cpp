@@ -357,7 +357,8 @@ double share_under(const std::vector<Vec2>& points, const std::vector<Cover>& co
   return points.empty() ? 0 : static_cast<double>(under) / static_cast<double>(points.size());
 }
 
-// The home with the animal's face tells the child whose den this is: nothing drawn over it hides much of it.
+// The home with the animal's face tells the child whose den this is: nothing drawn over it, the growing
+// tufts included, hides much of it.
 TEST_P(CleaningLayout, TheDenSignShows) {
   const int sign_object[] = {15, 8, 7, 9, 0, 11, 8, 7, 8, 7};  // 0: the hippo's home is a picture of its own
   int animal = GetParam();
@@ -368,6 +369,7 @@ TEST_P(CleaningLayout, TheDenSignShows) {
   std::vector<Cover> over;
   for (const auto* s : drawn_over(sign))
     if (s->visible() && !s->bounding_box().empty()) over.emplace_back(s);
+  for (const auto& tuft : tuft_items()) over.emplace_back(tuft.sprite);
   EXPECT_LE(share_under(opaque_points(sign), over), 0.15);
 }
 
