@@ -95,6 +95,7 @@ void CleaningView::build_scenery() {
     if (change.wide) object->set_scale_x(kit::wide_stretch);
     if (change.hidden) object->set_visible(false);
   }
+  if (den_->home) add_sprite(cleaning::home_file(wichanimal), *den_->home, 0, core::mean_design_factor());
 }
 
 void CleaningView::build_tools() {

@@ -22,6 +22,7 @@ std::string scenery_file(int animal, int object) {
   return numbered("CageView_BGObj_", animal, "_") + std::to_string(object) + ".png";
 }
 std::string own_scenery_file(int object) { return numbered("CleaningView_BGObj", object); }
+std::string home_file(int animal) { return numbered("CleaningView_Home", animal); }
 std::string icon_file(int tool) { return numbered("CleaningView_PanelTool", tool); }
 std::string tool_file(int tool) { return numbered("CleaningView_UseTool", tool); }
 std::string tuft_file(int k) { return numbered("CleaningView_SisorDust", k); }

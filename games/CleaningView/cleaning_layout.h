@@ -52,6 +52,7 @@ struct Den {
   int water_items_z;
   int tufts_z;
   const ItemSet& items;
+  std::optional<Point> home = {};  // where its own home picture stands, for a den whose scenery has none
 };
 
 // The den of animal 1..10.
@@ -75,6 +76,7 @@ inline constexpr engine::Vec2 scoop_rim_at{105, 52};
 std::string background_file(int animal);
 std::string scenery_file(int animal, int object);
 std::string own_scenery_file(int object);
+std::string home_file(int animal);
 std::string icon_file(int tool);
 std::string tool_file(int tool);
 std::string tuft_file(int k);

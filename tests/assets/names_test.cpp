@@ -208,6 +208,7 @@ const std::vector<Group>& groups() {
         {"CleaningView_UseTool3_2.png"},
         {"CleaningView_SisorDust%d.png", 1, 7},
         {"CleaningView_SisorDust%d_cut.png", 1, 7},
+        {"CleaningView_Home5.png"},
         {"CleaningView_Dust%d.png", 1, 16},
         {"CleaningViewWater_Dust%d.png", 1, 3},
         {"CleaningView_FlyingOBj%d_1.png", 1, 3},

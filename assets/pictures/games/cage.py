@@ -255,12 +255,28 @@ def _burrow_home():
     return body
 
 
+def _wallow():
+    """The hippo's home: a reed-thatched shelter on two poles over a muddy wallow, bulrushes either side."""
+    body = "".join(rect(x - 7, -150, 14, 130, "#8b5a2b", LINE, r=3) for x in (-76, 76))
+    fringe = " ".join(f"L{x} {-118 if i % 2 else -128}" for i, x in enumerate(range(96, -97, -16)))
+    body += path(f"M-108 -128 C-70 -196 70 -196 108 -128 L104 -120 {fringe} L-104 -120 Z", "#d4bf5e", LINE)
+    body += "".join(path(f"M{x} -128 Q{x * 0.9:.1f} -150 {x * 0.6:.1f} -170", "none", THIN, stroke="#a8943a")
+                    for x in (-80, -44, -8, 28, 64))
+    body += path(blob(0, -18, 106, 22, 10, 0.08), "#8a5a32", LINE)
+    body += ellipse(0, -20, 80, 13, "#6b4226", 0) + ellipse(-30, -24, 26, 5, "#a87048", 0)
+    body += "".join(circle(x, y, r, "#a87048", THIN) for x, y, r in ((26, -22, 6), (44, -16, 4), (-52, -14, 4)))
+    for x in (-98, 98):
+        body += group(scenery.reeds(96), x, -4)
+    return body
+
+
 # Each animal's home in its den, named by the plaque with its face.
 HOMES = {
     1: (lambda: _cave("#9c8f80", "#6cc644"), -140),
     2: (lambda: _ledge("#d9a766"), -98),
     3: (_hollow_tree, -96),
     4: (_tree_house, -188),
+    5: (_wallow, -116),
     6: (lambda: _hut("#b2f2bb", "#8bd17c", stripes="#69c47a"), -126),
     7: (lambda: _cave("#9aa0aa", "#51cf66"), -140),
     8: (_shelter, -120),

@@ -344,6 +344,7 @@ def pictures():
                                                                             rotate=-20, scale=0.78), "#66d9e8")),
         "CleaningView_PanelTool4.png": centred(ICON, ICON, icon_tile(group(group(shovel(), -85, -80), scale=0.78), "#ffd43b")),
     }
+    p["CleaningView_Home5.png"] = scenery_picture("sign", 0, 5)
     for k in range(1, 8):
         p[f"CleaningView_SisorDust{k}.png"] = centred(84, 84, tuft(k), 0.5, 0.85)
         p[f"CleaningView_SisorDust{k}_cut.png"] = centred(84, 84, cut_tuft(k), 0.5, 0.85)

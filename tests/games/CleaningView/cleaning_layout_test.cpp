@@ -162,11 +162,16 @@ struct Cover {
   explicit Cover(const Sprite* s)
       : sprite(s), image(picture(s->image())), to_node(s->world_to_node()), box(s->world_box()) {}
   bool opaque_at(Vec2 canvas) const {
-    if (!box.contains(canvas)) return false;
+    const auto* px = pixel_at(canvas);
+    return px && px[3] > 127;
+  }
+  // The picture's RGBA pixel drawn at a canvas point, or null outside the picture.
+  const std::uint8_t* pixel_at(Vec2 canvas) const {
+    if (!box.contains(canvas)) return nullptr;
     Vec2 local = to_node.apply(canvas);
     auto x = static_cast<int>(std::floor(sprite->flipped_x() ? image.width - local.x : local.x));
     auto y = static_cast<int>(std::floor(image.height - local.y));
-    return x >= 0 && y >= 0 && x < image.width && y < image.height && image.alpha(x, y) > 127;
+    return x >= 0 && y >= 0 && x < image.width && y < image.height ? image.pixel(x, y) : nullptr;
   }
   const Sprite* sprite;
   const Image& image;
@@ -226,7 +231,8 @@ TEST_P(CleaningLayout, LitterAndHeapsLieInFrontOfTheScenery) {
     std::vector<Cover> over;
     for (const auto* s : drawn_over(item.sprite))
       if (s->visible() && !s->bounding_box().empty() &&
-          (s->image().find("BGObj") != std::string::npos || s->image().find("Water") != std::string::npos))
+          (s->image().find("BGObj") != std::string::npos || s->image().find("Water") != std::string::npos ||
+           s->image().find("Home") != std::string::npos))
         over.emplace_back(s);
     size_t hidden = 0;
     std::string by;
@@ -303,6 +309,33 @@ TEST_P(CleaningLayout, DirtLiesOnTheGroundOrTheWater) {
   }
 }
 
+// Litter lies on dry ground: no water of a pond, whether a picture of its own or drawn in the
+// background, shows anywhere in a piece's box.
+TEST_P(CleaningLayout, NoLitterLiesOnAPond) {
+  const Sprite* background = sprite(cleaning::background_file(GetParam()));
+  std::vector<Cover> ponds{Cover(background)};
+  for (const auto& child : view()->children())
+    if (auto* s = dynamic_cast<const Sprite*>(child.get());
+        s && s->visible() && !s->bounding_box().empty() &&
+        (s->image() == "CleaningView_Water_front.png" || s->image().starts_with("CageView_ObjWater")))
+      ponds.emplace_back(s);
+  // The background's blue above its floor, 150 pixels below its top, is sky.
+  const float horizon = background->to_world({0, static_cast<float>(picture(background->image()).height - 150)}).y;
+  auto water = [&](Vec2 p) {
+    for (auto c = ponds.rbegin(); c != ponds.rend(); ++c)
+      if (const auto* px = c->pixel_at(p); px && px[3] > 127)
+        return px[2] > px[0] + 60 && px[2] > px[1] && (c->sprite != background || p.y < horizon);
+    return false;
+  };
+  for (const auto& item : litter_items()) {
+    Rect box = box_of(opaque_points(item.sprite));
+    int wet = 0;
+    for (float x = box.min_x(); x <= box.max_x(); x += 2)
+      for (float y = box.min_y(); y <= box.max_y(); y += 2) wet += water({x, y});
+    EXPECT_EQ(wet, 0) << item.name << " lies on a pond (" << wet << " wet points in its box)";
+  }
+}
+
 TEST_P(CleaningLayout, WaterDirtFloatsOnTheWater) {
   const auto& den = cleaning::den(GetParam());
   if (den.flying) GTEST_SKIP() << "flying objects";
@@ -324,17 +357,19 @@ double share_under(const std::vector<Vec2>& points, const std::vector<Cover>& co
   return points.empty() ? 0 : static_cast<double>(under) / static_cast<double>(points.size());
 }
 
-// The sign with the animal's face tells the child whose den this is: nothing drawn over it hides much of it.
+// The home with the animal's face tells the child whose den this is: nothing drawn over it, the growing
+// tufts included, hides much of it.
 TEST_P(CleaningLayout, TheDenSignShows) {
-  const int sign_object[] = {15, 8, 7, 9, 0, 11, 8, 7, 8, 7};  // 0: the hippo's den has none
+  const int sign_object[] = {15, 8, 7, 9, 0, 11, 8, 7, 8, 7};  // 0: the hippo's home is a picture of its own
   int animal = GetParam();
   int object = sign_object[animal - 1];
-  if (object == 0) GTEST_SKIP() << "no sign";
-  const Sprite* sign =
-      sprite(animal == 6 ? cleaning::own_scenery_file(object) : cleaning::scenery_file(animal, object));
+  const Sprite* sign = sprite(object == 0   ? cleaning::home_file(animal)
+                              : animal == 6 ? cleaning::own_scenery_file(object)
+                                            : cleaning::scenery_file(animal, object));
   std::vector<Cover> over;
   for (const auto* s : drawn_over(sign))
     if (s->visible() && !s->bounding_box().empty()) over.emplace_back(s);
+  for (const auto& tuft : tuft_items()) over.emplace_back(tuft.sprite);
   EXPECT_LE(share_under(opaque_points(sign), over), 0.15);
 }
 
