@@ -100,6 +100,7 @@ void Store::set(std::string_view key, Value value) {
 void Store::keep_growing(std::string_view key) { growing_.emplace(key); }
 
 void Store::reset_int(std::string_view key, int value) {
+  ++resets_;
   lowered_.emplace(key);
   set(key, value);
 }

@@ -41,6 +41,9 @@ class Store {
   void keep_growing(std::string_view key);
   // Sets a growing key below what is stored, on purpose (a reset of progress); the file takes it as it is.
   void reset_int(std::string_view key, int value);
+  bool keeps_growing(std::string_view key) const { return growing_.contains(key); }
+  // How many deliberate resets there have been (a page that keeps the store elsewhere tells them apart).
+  unsigned resets() const { return resets_; }
   // The game's flush (traced): writes any change that an earlier failed write left unsaved.
   void flush();
   // The same, untraced: the platform calls it when the program goes to the background or ends.
@@ -67,6 +70,7 @@ class Store {
   std::optional<std::string> damaged_bytes_;
   std::set<std::string, std::less<>> growing_;
   std::set<std::string, std::less<>> lowered_;  // reset below the file's value, not yet written
+  unsigned resets_ = 0;
 };
 
 }  // namespace engine

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <climits>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/director.h"
 #include "engine/input.h"
 #include "engine/recording_audio.h"
+#include "engine/store.h"
 #include "platform/headless/command_line.h"
 #include "platform/headless/offscreen.h"
 #include "platform/headless/runner.h"
@@ -121,8 +123,13 @@ void Page::set_store(std::string_view key, std::string_view value) {
 
 std::string Page::take_events() {
   nlohmann::json store = nlohmann::json::array(), audio = nlohmann::json::array();
+  const engine::Store& kept = session_->store();
+  bool reset = std::exchange(resets_seen_, kept.resets()) != kept.resets();
   for (const nlohmann::ordered_json& event : session_->events())
-    if (event.value("ev", "") == "store") store.push_back({{"key", event["key"]}, {"value", event["value"]}});
+    if (event.value("ev", "") == "store") {
+      std::string key = event["key"];
+      store.push_back({{"key", key}, {"value", event["value"]}, {"grows", !reset && kept.keeps_growing(key)}});
+    }
   session_->clear_events();
   engine::RecordingAudio& device = session_->audio_device();
   for (const engine::RecordingAudio::Call& call : device.calls()) {

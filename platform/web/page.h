@@ -52,7 +52,8 @@ class Page {
   void resume();
   // Sets a store key from its JSON text (an integer or a boolean; anything else is ignored).
   void set_store(std::string_view key, std::string_view value);
-  // The store changes and sound calls since the last call, as one JSON object {"store": [...], "audio": [...]}.
+  // The store changes and sound calls since the last call, as one JSON object {"store": [...], "audio": [...]};
+  // a change of a key that only grows, made by no reset, carries "grows" so the page never lowers it.
   std::string take_events();
 
  private:
@@ -61,6 +62,7 @@ class Page {
   std::unique_ptr<WebglRenderer> gpu_;
   bool virtual_clock_ = true;
   double due_ = 0;
+  unsigned resets_seen_ = 0;
 };
 
 }  // namespace web

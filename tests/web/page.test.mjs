@@ -195,3 +195,36 @@ test('a hidden page rests, and a store change in another tab reaches the running
   await first.close();
   await second.close();
 });
+
+// Taps the middle of the visible node showing a picture (a dump's bbox is in design coordinates).
+async function tapImage(page, image) {
+  const [state] = dumps(await run(page, 'dump -'));
+  const node = state.nodes.find((n) => n.image === image && n.visible);
+  assert.ok(node, image);
+  const [x0, y0, x1, y1] = node.bbox;
+  await run(page, `tap ${(x0 + x1) / 2} ${(y0 + y1) / 2}`);
+}
+
+test('a tab that wins a level never lowers the level another tab reached', async () => {
+  const { page } = await open(chromium, url + 'index.html?play=1');
+  await page.bringToFront();
+  await page.evaluate(() => localStorage.clear());
+  await page.reload({ waitUntil: 'load' });
+  await page.evaluate(() => window.fernhollow.ready);
+  // Another tab has gone on to level 41 while this one still plays level 1 of the dress-up game.
+  await page.evaluate(() => localStorage.setItem('fernhollow.store.LevelOpen', '41'));
+  await run(page, 'wait 8.2');
+  for (const [button, thumb] of [[1, 'Dressup_CapThumb1.png'], [2, 'Dressup_GlassThumb2.png'],
+                                 [3, 'Dressup_BeltThumb3.png']]) {
+    await tapImage(page, `Dressup_Button${button}.png`);
+    await run(page, 'wait 0.4');
+    await tapImage(page, thumb);
+    await run(page, 'wait 0.2');
+  }
+  await run(page, 'wait 0.6');
+  await tapImage(page, 'done.png');
+  const won = await until(page, (s) => s.store.LevelOpen === 2, 10);
+  assert.equal(won.store.LevelOpen, 2, 'this tab won its level');
+  assert.equal(await page.evaluate(() => localStorage.getItem('fernhollow.store.LevelOpen')), '41');
+  await page.close();
+});

@@ -87,7 +87,12 @@ const fernhollowPage = (() => {
   function takeEvents() {
     const events = JSON.parse(game.ccall('fh_events', 'string', [], []));
     if (!headless) {
-      for (const change of events.store) localStorage.setItem(storePrefix + change.key, JSON.stringify(change.value));
+      for (const change of events.store) {
+        // Another tab may have gone further: a key that only grows is never lowered here.
+        const kept = Number(localStorage.getItem(storePrefix + change.key));
+        if (change.grows && Number.isInteger(kept) && kept > change.value) continue;
+        localStorage.setItem(storePrefix + change.key, JSON.stringify(change.value));
+      }
       for (const call of events.audio) sound.call(call);
     }
   }
