@@ -1,6 +1,7 @@
 #include "core/design.h"
 
 #include "engine/director.h"
+#include "engine/node.h"
 
 float DesignX(float x) {
   engine::Size window = engine::director().window_size();
@@ -19,5 +20,7 @@ namespace core {
 engine::Vec2 design_point(float x, float y) { return {DesignX(x), DesignY(y)}; }
 
 float mean_design_factor() { return (DesignX(1) + DesignY(1)) / 2; }
+
+void window_scale(engine::Node& node) { node.set_scale(DesignX(1), DesignY(1)); }
 
 }  // namespace core

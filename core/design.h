@@ -2,6 +2,10 @@
 
 #include "engine/geometry.h"
 
+namespace engine {
+class Node;
+}
+
 // The canvas every layout is authored for; start-up stretches it over the whole frame.
 inline constexpr float design_width = 1024;
 inline constexpr float design_height = 768;
@@ -23,5 +27,7 @@ inline constexpr engine::Vec2 park_position{100000000, 100000000};
 engine::Vec2 design_point(float x, float y);
 // The uniform scale of sprites that follow the canvas with one factor: (DesignX(1) + DesignY(1)) / 2.
 float mean_design_factor();
+// Scales a node with the canvas: x by DesignX(1), y by DesignY(1).
+void window_scale(engine::Node& node);
 
 }  // namespace core

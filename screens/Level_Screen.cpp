@@ -147,15 +147,15 @@ void Level_Screen::build_backgrounds() {
     first->set_visible(k <= 1);
     engine::Sprite* second = screens::add_sprite(*content_, second_background, {3068 + shift, 384}, 0);
     for (engine::Sprite* background : {first, second}) {
-      screens::set_window_scale(*background);
+      core::window_scale(*background);
       backgrounds_.push_back(background);
     }
   }
-  screens::set_window_scale(*screens::add_sprite(*content_, "Level_animals.png", {453, 221}, 0));
+  core::window_scale(*screens::add_sprite(*content_, "Level_animals.png", {453, 221}, 0));
   home_ = screens::add_sprite(*this, "home.png", {116, 715}, 100);
-  screens::set_window_scale(*home_);
+  core::window_scale(*home_);
   cloud_shadow_ = screens::add_sprite(*content_, "cloud-shadow.png", {0, 300}, 100);
-  screens::set_window_scale(*cloud_shadow_);
+  core::window_scale(*cloud_shadow_);
   cloud_shadow_->run(engine::repeat_forever(engine::sequence(engine::move_to(250, core::design_point(21480, 300)),
                                                              engine::place(core::design_point(-400, 300)))));
 }
@@ -190,13 +190,13 @@ void Level_Screen::build_scenery() {
       int z = number == 2 ? 10 : number == 4 ? 9 : 8;
       engine::Sprite* building = content_->add(engine::make<engine::Sprite>(building_files_[i]), z);
       building->set_position(in_decade(map::buildings[i], k));
-      screens::set_window_scale(*building);
+      core::window_scale(*building);
       buildings_.push_back(building);
     }
     for (size_t i = 0; i < map::objects.size(); ++i) {
       engine::Sprite* object = content_->add(engine::make<engine::Sprite>(object_files_[i]), 8);
       object->set_position(in_decade(map::objects[i], k));
-      screens::set_window_scale(*object);
+      core::window_scale(*object);
       if (i == 4 && k == 0) object->set_visible(false);
       objects_.push_back(object);
     }
@@ -226,7 +226,7 @@ void Level_Screen::build_scenery() {
       engine::Sprite* balloon = content_->add(
           engine::make<engine::Sprite>(screens::numbered("Level_Ballon%d.png", static_cast<int>(i) + 1)), 13);
       balloon->set_position(in_decade(map::balloons[i], k));
-      screens::set_window_scale(*balloon);
+      core::window_scale(*balloon);
       balloon->run(balloon_sway());
       balloons_.push_back(balloon);
     }
@@ -239,7 +239,7 @@ void Level_Screen::build_trees(float offset) {
         content_->add(engine::make<engine::Sprite>(screens::numbered("Level_Tree%d.png", t.kind)), 8);
     tree->set_anchor(t.kind == 2 ? Vec2{0.2f, 0.2f} : Vec2{0.7f, 0});
     tree->set_position(core::design_point(t.at.x + offset, t.at.y));
-    screens::set_window_scale(*tree);
+    core::window_scale(*tree);
     if (t.kind == 2 && ++second_kind_two == 2) tree->set_visible(false);
     tree->run(tree_sway());
     trees_.push_back(tree);
@@ -294,7 +294,7 @@ void Level_Screen::LevelMaintain() {
 
 void Level_Screen::level_hint() {
   hint_back_ = screens::add_sprite(*this, "Transfer_Bg.png", {512, 384}, 0);
-  screens::set_window_scale(*hint_back_);
+  core::window_scale(*hint_back_);
   // Low on the screen, under the first levels' buttons that the child should tap next.
   hint_arrow_ = screens::add_sprite(*this, "Level_HIntArrow.png", {512, hint_y}, 0);
   hint_arrow_->set_scale(0.55f, 0.7f);

@@ -76,14 +76,14 @@ void free_play::open() {
 
 bool free_play::init() {
   set_class_name("free_play");
-  screens::set_window_scale(*screens::add_sprite(*this, "Main_sky.png", {512, 552}, 0));
-  screens::set_window_scale(*screens::add_sprite(*this, "Main_BG.png", {512, 251}, 0));
+  core::window_scale(*screens::add_sprite(*this, "Main_sky.png", {512, 552}, 0));
+  core::window_scale(*screens::add_sprite(*this, "Main_BG.png", {512, 251}, 0));
   auto title = engine::make<engine::Label>(engine::tr("Play any game"), "Marker Felt.ttf", 56);
   title->set_position(DesignX(512), DesignY(700));
   title->set_outline({90, 50, 20}, 3);
   add(title, 5);
   home_ = screens::add_sprite(*this, "Btn_Menu.png", {60, 700}, 5);
-  screens::set_window_scale(*home_);
+  core::window_scale(*home_);
   build_tiles();
   build_animals();
   show_animals();

@@ -53,22 +53,22 @@ bool loading_add::init() {
   const char* picture = IsSplace ? "loading_bg.png" : "Splash-Screen.png";
   IsSplace = true;
   background_ = screens::add_sprite(*this, picture, {512, 384}, 0);
-  screens::set_window_scale(*background_);
+  core::window_scale(*background_);
 
   const Layout& layout = isFirstTimeLoad ? later_layout : first_layout;
   label_ = add(engine::make<engine::Label>(engine::tr("Loading..."), "Marker Felt.ttf", 50), 20);
   label_->set_color({0, 0, 0});
   label_->set_position(DesignX(512), DesignY(layout.label_y));
-  screens::set_window_scale(*label_);
+  core::window_scale(*label_);
   bar_back_ = screens::add_sprite(*this, "Progress_back.png", {512, layout.bar_y}, 2);
-  screens::set_window_scale(*bar_back_);
+  core::window_scale(*bar_back_);
   progress_ = add(engine::make<engine::ProgressBar>("Progress_bar.png"), 3);
   progress_->set_type(engine::ProgressBar::Type::bar);
   progress_->set_midpoint({0, 1});
   progress_->set_change_rate({1, 0});
   progress_->set_percentage(0);
   progress_->set_position(DesignX(512), DesignY(layout.bar_y));
-  screens::set_window_scale(*progress_);
+  core::window_scale(*progress_);
 
   progress_->run(engine::progress_to(layout.seconds, 100));
   if (!isFirstTimeLoad) {

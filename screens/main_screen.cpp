@@ -117,7 +117,7 @@ bool main_screen::init() {
   set_class_name("main_screen");
   FirstLoading = true;
   sky_ = screens::add_sprite(*this, sky_picture, {512, 552}, 1);
-  screens::set_window_scale(*sky_);
+  core::window_scale(*sky_);
   for (double at : {1.0, 1.5, 1.7, 2.0})
     run(engine::sequence(engine::delay(at), engine::call([] { core::play_effect("Common_movein.mp3"); })));
 
@@ -152,17 +152,17 @@ void main_screen::build_scenery() {
   sky_particles_ = add(engine::make<engine::Particles>("SkyParticle.plist"), 1);
   sky_particles_->set_position(DesignX(512), DesignY(700));
   background_ = screens::add_sprite(*this, background_picture, {512, 251}, 1);
-  screens::set_window_scale(*background_);
+  core::window_scale(*background_);
 
   cloud_ = screens::add_sprite(*this, "Main_Cloud.png", {-136, 700}, 1);
-  screens::set_window_scale(*cloud_);
+  core::window_scale(*cloud_);
   cloud_->run(engine::repeat_forever(engine::sequence(engine::move_to(20, core::design_point(1500, 700)),
                                                       engine::move_to(0, core::design_point(-100, 700)))));
   grass_ = screens::add_sprite(*this, "Main_Grass.png", {11, 407}, 2);
   wood_ = screens::add_sprite(*this, "Main_Wood.png", {193, 380}, 2);
   wood_flipped_ = screens::add_sprite(*this, "Main_Wood.png", {890, 383}, 2);
   wood_flipped_->set_flipped_x(true);
-  for (engine::Sprite* s : {grass_, wood_, wood_flipped_}) screens::set_window_scale(*s);
+  for (engine::Sprite* s : {grass_, wood_, wood_flipped_}) core::window_scale(*s);
 
   sun_ = add(engine::Skeleton::create("Sun.json", "Sun.atlas", 1), 2);
   sun_->set_position(DesignX(4), DesignY(635));

@@ -7,8 +7,6 @@
 
 namespace screens {
 
-void set_window_scale(engine::Node& node) { node.set_scale(DesignX(1), DesignY(1)); }
-
 engine::Sprite* add_sprite(engine::Node& parent, std::string_view file, engine::Vec2 at, int z) {
   auto* sprite = parent.add(engine::make<engine::Sprite>(file), z);
   sprite->set_position(DesignX(at.x), DesignY(at.y));

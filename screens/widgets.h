@@ -14,9 +14,6 @@ class Sprite;
 
 namespace screens {
 
-// Gives a node the window scale: x by DesignX(1), y by DesignY(1).
-void set_window_scale(engine::Node& node);
-
 // A sprite of `file` added to `parent` at the design point `at` (through DesignX and DesignY).
 engine::Sprite* add_sprite(engine::Node& parent, std::string_view file, engine::Vec2 at, int z);
 

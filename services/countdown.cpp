@@ -32,7 +32,7 @@ Countdown::Countdown(GameView& view, const CountdownRow& row, std::function<void
 std::shared_ptr<engine::Label> Countdown::make_label() {
   auto label = engine::Label::system(relaxed_ ? countdown::no_time : row_.start_text, "cars.ttf", 30);
   label->set_color({255, 255, 255});
-  label->set_scale(DesignX(1), DesignY(1));
+  core::window_scale(*label);
   label_ = label.get();
   return label;
 }

@@ -40,7 +40,7 @@ void setting_panel::Intro_Popup() {
 
   text_panel_ = add(make<Sprite>("Intro_Panel.png"), 100);
   text_panel_->set_position(text_at);
-  text_panel_->set_scale(DesignX(1), DesignY(1));
+  core::window_scale(*text_panel_);
   text_panel_->set_opacity(0);
   text_panel_->run(delayed_fade_in());
 

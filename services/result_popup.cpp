@@ -85,7 +85,7 @@ void ResultPopup::pop_stars() {
 void ResultPopup::celebrate() {
   auto skeleton = engine::Skeleton::create("Particale_2.json", "Particale_2.atlas", 1.0f);
   skeleton->set_position(core::design_point(512, 384));
-  skeleton->set_scale(DesignX(1), DesignY(1));
+  core::window_scale(*skeleton);
   celebration_ = view_.add(skeleton, 70);
   celebration_->set_animation(0, "Animation", true);
   engine::audio().play_effect("ending particle.mp3", false);

@@ -77,7 +77,7 @@ engine::MenuItem* setting_panel::make_button(engine::Menu*& menu, const char* im
                                              void (setting_panel::*action)()) {
   auto item = engine::make<engine::MenuItem>(image, image, std::string_view{},
                                              [this, action](engine::MenuItem&) { (this->*action)(); });
-  item->set_scale(DesignX(1), DesignY(1));
+  core::window_scale(*item);
   menu = add(engine::make<engine::Menu>(), z);
   menu->set_position(layout_.settings);
   return menu->add(item);

@@ -5,8 +5,6 @@
 
 namespace kit {
 
-void window_scale(engine::Node& node) { node.set_scale(DesignX(1), DesignY(1)); }
-
 void squeeze_wide(engine::Node& layer, std::initializer_list<engine::Node*> backgrounds) {
   layer.set_scale_x(wide_squeeze);
   for (engine::Node* background : backgrounds) background->set_scale_x(wide_stretch);

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "core/design.h"
+
 namespace engine {
 class Node;
 }
@@ -14,8 +16,7 @@ namespace kit {
 inline constexpr float wide_squeeze = 0.85f;
 inline constexpr float wide_stretch = 1.25f;
 
-// x by DesignX(1), y by DesignY(1).
-void window_scale(engine::Node& node);
+using core::window_scale;
 
 // Squeezes `layer` and stretches each of `backgrounds`: the wide-screen layout.
 void squeeze_wide(engine::Node& layer, std::initializer_list<engine::Node*> backgrounds);
