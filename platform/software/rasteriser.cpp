@@ -57,12 +57,7 @@ void Rasteriser::reset_clip() {
 
 void Rasteriser::begin_frame(engine::Color4 clear) {
   picture_.reset();
-  std::uint8_t* p = frame_.pixels.data();
-  const std::uint8_t colour[4] = {clear.r, clear.g, clear.b, clear.a};
-  std::memcpy(p, colour, 4);
-  // Doubling copies: a few dozen memcpy calls fill the frame.
-  for (size_t done = 4, total = frame_.pixels.size(); done < total; done *= 2)
-    std::memcpy(p + done, p, std::min(done, total - done));
+  fill_pixels(frame_.pixels.data(), clear, frame_.pixels.size() / 4);
   clip_rect_.reset();
   reset_clip();
   draw_calls_ = 0;
@@ -107,6 +102,7 @@ namespace {
 struct Setup {
   Point from[3], to[3];
   std::int64_t step_x[3];  // change of each edge value from one pixel to the next in a row
+  std::int64_t step_y[3];  // and from one row to the next
   std::int64_t bias[3];    // pixels need value + bias >= 0
   double inv_step[3];      // 1 / |step_x|, for a guess at where each edge crosses a row
   double inv_area;
@@ -133,6 +129,7 @@ std::optional<Setup> prepare(const engine::Vertex* v[3], const float fx[3], cons
     s.from[e] = from[e];
     s.to[e] = to[e];
     s.step_x[e] = -(to[e].y - from[e].y) * sub;
+    s.step_y[e] = (to[e].x - from[e].x) * sub;
     s.bias[e] = owns_edge(from[e], to[e]) ? 0 : -1;
     s.inv_step[e] = s.step_x[e] == 0 ? 0.0 : 1.0 / static_cast<double>(s.step_x[e] < 0 ? -s.step_x[e] : s.step_x[e]);
   }
@@ -163,14 +160,18 @@ inline std::int64_t last_inside(std::int64_t need, std::int64_t step, double inv
   return std::min(k, limit);
 }
 
-// The pixels [first, last] of row y within [x_lo, x_hi) that the triangle covers, and the edge values
-// at x_lo; false when it covers none.
-bool span(const Setup& s, int y, int x_lo, int x_hi, std::int64_t& first, std::int64_t& last, std::int64_t w[3]) {
-  Point start{static_cast<std::int64_t>(x_lo) * sub + sub / 2, static_cast<std::int64_t>(y) * sub + sub / 2};
+// The edge values at the centre of pixel (x, y).
+void edge_values(const Setup& s, int x, int y, std::int64_t w[3]) {
+  const Point centre{static_cast<std::int64_t>(x) * sub + sub / 2, static_cast<std::int64_t>(y) * sub + sub / 2};
+  for (int e = 0; e < 3; ++e) w[e] = edge(s.from[e], s.to[e], centre);
+}
+
+// The pixels [first, last] of a row within [x_lo, x_hi) that the triangle covers, given the edge values
+// `w` at x_lo; false when it covers none.
+bool span(const Setup& s, int x_lo, int x_hi, const std::int64_t w[3], std::int64_t& first, std::int64_t& last) {
   first = x_lo;
   last = x_hi - 1;
   for (int e = 0; e < 3; ++e) {
-    w[e] = edge(s.from[e], s.to[e], start);
     std::int64_t need = w[e] + s.bias[e], step = s.step_x[e];  // need + k * step >= 0 for pixel x_lo + k
     if (step == 0) {
       if (need < 0) return false;
@@ -353,8 +354,7 @@ void shade_flat(const Setup& s, std::uint8_t* row, std::int64_t first, std::int6
   const engine::Color4 tint = s.corner[0]->color;
   const std::int64_t count = last - first + 1;
   if (!picture) {
-    const std::uint8_t colour[4] = {tint.r, tint.g, tint.b, tint.a};
-    for (std::int64_t i = 0; i < count; ++i) std::memcpy(scratch + i * 4, colour, 4);
+    fill_pixels(scratch, tint, static_cast<std::size_t>(count));
     blend_row(row + first * 4, scratch, static_cast<int>(count), engine::Color4{255, 255, 255, 255}, mode);
     return;
   }
@@ -368,7 +368,7 @@ void shade_flat(const Setup& s, std::uint8_t* row, std::int64_t first, std::int6
     // Wholly opaque texels under source over replace what is there: gathered straight into the row.
     std::uint8_t* target = row + first * 4;
     const std::uint8_t* source = fetch_row<false, true>(kept, t, *picture, target);
-    if (source != target) std::memcpy(target, source, static_cast<std::size_t>(kept) * 4);
+    if (source != target) copy_pixels(target, source, static_cast<std::size_t>(kept));
     return;
   }
   using Fetch = const std::uint8_t* (*)(std::int64_t, TexelStep, const engine::Image&, std::uint8_t*);
@@ -416,9 +416,11 @@ void Rasteriser::triangle(const engine::Texture* texture, engine::Blend mode, co
   int x_hi = std::min(clip_.x1, static_cast<int>(std::ceil(max_x)));
   int y_lo = std::max(clip_.y0, static_cast<int>(std::floor(min_y)));
   int y_hi = std::min(clip_.y1, static_cast<int>(std::ceil(max_y)));
-  for (int y = y_lo; y < y_hi; ++y) {
-    std::int64_t first, last, w[3];
-    if (!span(*setup, y, x_lo, x_hi, first, last, w)) continue;
+  std::int64_t w[3];
+  edge_values(*setup, x_lo, y_lo, w);
+  for (int y = y_lo; y < y_hi; ++y, w[0] += setup->step_y[0], w[1] += setup->step_y[1], w[2] += setup->step_y[2]) {
+    std::int64_t first, last;
+    if (!span(*setup, x_lo, x_hi, w, first, last)) continue;
     touched_pixels_ += static_cast<std::size_t>(last - first + 1);
     std::int64_t k = first - x_lo;
     double weight[3];

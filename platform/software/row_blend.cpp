@@ -14,6 +14,9 @@ int gather_eight(std::uint8_t* out, const std::uint8_t* texel_row, std::int64_t 
                  int width);
 void gather_turned_eight(std::uint8_t* out, const std::uint8_t* pixels, int width, std::int64_t u, std::int64_t v,
                          std::int64_t du, std::int64_t dv, int count);
+// Also there: whole blocks of eight pixels set to one colour; returns the pixels done.
+std::size_t fill_eight(std::uint8_t* target, std::uint32_t colour, std::size_t count);
+std::size_t copy_eight(std::uint8_t* target, const std::uint8_t* source, std::size_t count);
 #if !defined(__x86_64__) && !defined(__i386__)
 int blend_eight(std::uint8_t* d, const std::uint8_t* s, int count, engine::Color4 tint, bool additive) {
   return blend_vectors<16>(d, s, count, tint, additive);
@@ -21,6 +24,8 @@ int blend_eight(std::uint8_t* d, const std::uint8_t* s, int count, engine::Color
 int gather_eight(std::uint8_t*, const std::uint8_t*, std::int64_t, std::int64_t, int, int) { return 0; }
 void gather_turned_eight(std::uint8_t*, const std::uint8_t*, int, std::int64_t, std::int64_t, std::int64_t,
                          std::int64_t, int) {}
+std::size_t fill_eight(std::uint8_t*, std::uint32_t, std::size_t) { return 0; }
+std::size_t copy_eight(std::uint8_t*, const std::uint8_t*, std::size_t) { return 0; }
 #endif
 
 namespace {
@@ -56,7 +61,10 @@ void blend_in_blocks(std::uint8_t* d, const std::uint8_t* s, int count, engine::
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-bool has_eight() { return __builtin_cpu_supports("avx2"); }
+bool has_eight() {
+  __builtin_cpu_init();  // may run before the library's own start-up has
+  return __builtin_cpu_supports("avx2");
+}
 #else
 bool has_eight() { return false; }
 #endif
@@ -74,10 +82,10 @@ Choice choose(Lanes lanes) {
   return {lanes, by_lanes[static_cast<int>(lanes)]};
 }
 
-Choice& chosen() {
-  static Choice choice = choose(widest_lanes());
-  return choice;
-}
+// Chosen once at start-up, before any frame is drawn.
+Choice choice = choose(widest_lanes());
+
+Choice& chosen() { return choice; }
 
 }  // namespace
 
@@ -86,6 +94,24 @@ Lanes widest_lanes() { return has_eight() ? Lanes::eight : Lanes::four; }
 void use_lanes(Lanes lanes) { chosen() = choose(lanes); }
 
 Lanes lanes_in_use() { return chosen().lanes; }
+
+// Vector loads and stores rather than memcpy: large copies there become string moves, which cost
+// a counted instruction per few bytes under the instruction-count benchmarks and are no faster here.
+void copy_pixels(std::uint8_t* target, const std::uint8_t* source, std::size_t count) {
+  std::size_t done = chosen().lanes == Lanes::eight ? copy_eight(target, source, count) : 0;
+  for (; done + 4 <= count; done += 4) std::memcpy(target + done * 4, source + done * 4, 16);
+  for (; done < count; ++done) std::memcpy(target + done * 4, source + done * 4, 4);
+}
+
+void fill_pixels(std::uint8_t* target, engine::Color4 colour, std::size_t count) {
+  std::uint32_t word;
+  std::memcpy(&word, &colour, 4);
+  std::size_t done = chosen().lanes == Lanes::eight ? fill_eight(target, word, count) : 0;
+  using Four = Block<16>::Words;
+  const Four four = {word, word, word, word};
+  for (; done + 4 <= count; done += 4) std::memcpy(target + done * 4, &four, 16);
+  for (; done < count; ++done) std::memcpy(target + done * 4, &word, 4);
+}
 
 void gather_row(std::uint8_t* out, const std::uint8_t* texel_row, std::int64_t u, std::int64_t du, int count,
                 int width) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/geometry.h"
@@ -24,6 +25,12 @@ void blend_row(std::uint8_t* target, const std::uint8_t* source, int count, engi
 
 // One pixel of blend_row, one channel at a time: the reference every vector width matches.
 void blend_pixel(std::uint8_t* target, const std::uint8_t* source, engine::Color4 tint, engine::Blend mode);
+
+// Copies `count` pixels (the two rows do not overlap).
+void copy_pixels(std::uint8_t* target, const std::uint8_t* source, std::size_t count);
+
+// Sets `count` pixels to one colour.
+void fill_pixels(std::uint8_t* target, engine::Color4 colour, std::size_t count);
 
 // Gathers `count` pixels of one texel row of `width` texels: pixel k is texel (u + k * du) >> 32 (32.32
 // fixed point), each inside the row.

@@ -3,6 +3,7 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -20,6 +21,23 @@ int blend_eight(std::uint8_t* d, const std::uint8_t* s, int count, engine::Color
   return blend_vectors<32>(d, s, count, tint, additive);
 }
 
+std::size_t fill_eight(std::uint8_t* target, std::uint32_t colour, std::size_t count) {
+  const __m256i eight = _mm256_set1_epi32(static_cast<int>(colour));
+  std::size_t done = 0;
+  for (; done + 32 <= count; done += 32)
+    for (int k = 0; k < 4; ++k) _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + (done + 8 * k) * 4), eight);
+  for (; done + 8 <= count; done += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + done * 4), eight);
+  return done;
+}
+
+std::size_t copy_eight(std::uint8_t* target, const std::uint8_t* source, std::size_t count) {
+  std::size_t done = 0;
+  for (; done + 8 <= count; done += 8)
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + done * 4),
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + done * 4)));
+  return done;
+}
+
 namespace {
 
 constexpr std::int64_t one_texel = std::int64_t{1} << 32;
@@ -31,6 +49,14 @@ struct Offsets {
   __m256i low, high;
 };
 
+// Each of eight pixels' texel index from its 32.32 coordinates in two halves of four 64-bit lanes: the
+// whole parts, below 2^31, into 32-bit lanes in pixel order.
+[[gnu::always_inline]] inline __m256i whole_parts(__m256i low, __m256i high) {
+  const __m256i both =
+      _mm256_blend_epi32(_mm256_srli_epi64(low, 32), _mm256_and_si256(high, _mm256_set1_epi64x(-one_texel)), 0xaa);
+  return _mm256_permutevar8x32_epi32(both, _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7));
+}
+
 // Eight pixels' texels from one row, stepping at most two texels a pixel: they lie among sixteen side by
 // side, which two loads bring in and a permutation picks from. False, doing nothing, where the sixteen
 // would pass the row's `width`.
@@ -41,10 +67,7 @@ struct Offsets {
   const __m256i at = _mm256_set1_epi64x(u);
   const __m256i low = _mm256_add_epi64(at, offsets.low), high = _mm256_add_epi64(at, offsets.high);
   // Each pixel's texel index (below 2^31) into its own 32-bit lane, in pixel order.
-  const __m256i both =
-      _mm256_blend_epi32(_mm256_srli_epi64(low, 32), _mm256_and_si256(high, _mm256_set1_epi64x(-one_texel)), 0xaa);
-  const __m256i index = _mm256_sub_epi32(_mm256_permutevar8x32_epi32(both, _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7)),
-                                         _mm256_set1_epi32(static_cast<int>(base)));
+  const __m256i index = _mm256_sub_epi32(whole_parts(low, high), _mm256_set1_epi32(static_cast<int>(base)));
   const std::uint8_t* from = texel_row + base * 4;
   const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
   const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 32));
@@ -70,21 +93,30 @@ int gather_eight(std::uint8_t* out, const std::uint8_t* texel_row, std::int64_t 
   return i;
 }
 
-// A turned row's texels (pixel k: texel (u + k * du) >> 32 of row (v + k * dv) >> 32), eight a turn where
-// the eight share a texel row, one by one elsewhere.
+// A turned row's texels (pixel k: texel (u + k * du) >> 32 of row (v + k * dv) >> 32), eight a turn by
+// one gather each; the last few one by one.
 void gather_turned_eight(std::uint8_t* out, const std::uint8_t* pixels, int width, std::int64_t u, std::int64_t v,
                          std::int64_t du, std::int64_t dv, int count) {
   const std::size_t stride = static_cast<std::size_t>(width) * 4;
-  const bool close = close_steps(du);
-  const Offsets offsets(du);
+  const Offsets u_offsets(du), v_offsets(dv);
+  __m256i u_low = _mm256_add_epi64(_mm256_set1_epi64x(u), u_offsets.low);
+  __m256i u_high = _mm256_add_epi64(_mm256_set1_epi64x(u), u_offsets.high);
+  __m256i v_low = _mm256_add_epi64(_mm256_set1_epi64x(v), v_offsets.low);
+  __m256i v_high = _mm256_add_epi64(_mm256_set1_epi64x(v), v_offsets.high);
+  const __m256i u_step = _mm256_set1_epi64x(8 * du), v_step = _mm256_set1_epi64x(8 * dv);
+  const __m256i row_width = _mm256_set1_epi32(width);
+  const int* texels = reinterpret_cast<const int*>(pixels);
+  // Texel indices are 32-bit lanes: a row reaching further into a vast picture goes one by one.
+  const std::int64_t last_row = std::max(v, v + (count - 1) * dv) >> 32;
   int i = 0;
-  for (; i + 8 <= count; i += 8, u += 8 * du, v += 8 * dv) {
-    const std::int64_t row = v >> 32;
-    if (close && row == (v + 7 * dv) >> 32 && gather_block(out + i * 4, pixels + row * stride, u, du, width, offsets))
-      continue;
-    for (int k = 0; k < 8; ++k)
-      std::memcpy(out + (i + k) * 4, pixels + ((v + k * dv) >> 32) * stride + ((u + k * du) >> 32) * 4, 4);
+  for (; i + 8 <= count && (last_row + 1) * width <= INT32_MAX; i += 8) {
+    const __m256i index =
+        _mm256_add_epi32(_mm256_mullo_epi32(whole_parts(v_low, v_high), row_width), whole_parts(u_low, u_high));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 4), _mm256_i32gather_epi32(texels, index, 4));
+    u_low = _mm256_add_epi64(u_low, u_step), u_high = _mm256_add_epi64(u_high, u_step);
+    v_low = _mm256_add_epi64(v_low, v_step), v_high = _mm256_add_epi64(v_high, v_step);
   }
+  u += i * du, v += i * dv;
   for (; i < count; ++i, u += du, v += dv) std::memcpy(out + i * 4, pixels + (v >> 32) * stride + (u >> 32) * 4, 4);
 }
 

@@ -148,3 +148,29 @@ TEST(RowBlend, TurnedRowsGatherTheSameTexelsAtEveryWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fills and copies of every length up to a few blocks touch exactly their pixels, at every width.
+TEST(RowBlend, FillsAndCopiesTouchExactlyTheirPixels) {
+  const software::Lanes before = software::lanes_in_use();
+  const engine::Color4 colour{1, 2, 3, 4};
+  for (Lanes lanes : {Lanes::one, Lanes::four, software::widest_lanes()}) {
+    software::use_lanes(lanes);
+    for (std::size_t count = 0; count < 70; ++count) {
+      std::vector<std::uint8_t> source((count + 2) * 4), filled(source.size(), 9), copied(source.size(), 9);
+      for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<std::uint8_t>(i * 5 + 1);
+      software::fill_pixels(filled.data() + 4, colour, count);
+      software::copy_pixels(copied.data() + 4, source.data() + 4, count);
+      for (std::size_t i = 0; i < source.size(); ++i) {
+        const bool inside = i >= 4 && i < (count + 1) * 4;
+        const std::uint8_t channels[4] = {colour.r, colour.g, colour.b, colour.a};
+        ASSERT_EQ(filled[i], inside ? channels[i % 4] : 9) << "count " << count << " byte " << i;
+        ASSERT_EQ(copied[i], inside ? source[i] : 9) << "count " << count << " byte " << i;
+      }
+    }
+  }
+  software::use_lanes(before);
+}
+
+}  // namespace
