@@ -320,26 +320,32 @@ bool inside(const TexelStep& t, std::int64_t count, const engine::Image& picture
   return within(t.u, u_end, picture.width) && within(t.v, v_end, picture.height);
 }
 
+// The pixels k in [0, limit] of an upright row whose texel (t.u + k * du) >> 32 lies in [lo, hi]: [from, to],
+// from > to when none. The bounds are guessed in floating point and settled in integers, as for edges.
+[[gnu::always_inline]] inline void texels_within(const TexelStep& t, double inv_du, std::int64_t lo, std::int64_t hi,
+                                                 std::int64_t limit, std::int64_t& from, std::int64_t& to) {
+  const std::int64_t after_first = t.u - (lo << 32);
+  const std::int64_t before_last = ((hi + 1) << 32) - 1 - t.u;
+  from = 0, to = limit;
+  if (t.du > 0) {
+    from = first_inside(after_first, t.du, inv_du, limit + 1);
+    to = last_inside(before_last, -t.du, inv_du, limit);
+  } else if (t.du < 0) {
+    from = first_inside(before_last, -t.du, inv_du, limit + 1);
+    to = last_inside(after_first, t.du, inv_du, limit);
+  } else if (after_first < 0 || before_last < 0) {
+    from = 1, to = 0;
+  }
+}
+
 // Narrows an upright row [first, last] to the pixels whose texels are not wholly transparent (the others
 // would change nothing, in either blend mode, whatever the tint), moving t to the new first pixel; false
-// when none is left. The bounds are guessed in floating point and settled in integers, as for edges.
+// when none is left.
 bool trim_to_opaque(const Setup& s, TexelStep& t, std::int64_t& first, std::int64_t& last) {
   const Opaque::Row& reach = s.opaque->rows[static_cast<std::size_t>(t.v >> 32)];
   if (reach.first > reach.last) return false;
-  const std::int64_t limit = last - first;
-  // Pixel k reads texel (t.u + k * du) >> 32: at or after the first kept texel, and at or before the last.
-  const std::int64_t after_first = t.u - (std::int64_t{reach.first} << 32);
-  const std::int64_t before_last = (std::int64_t{reach.last + 1} << 32) - 1 - t.u;
-  std::int64_t from = 0, to = limit;
-  if (t.du > 0) {
-    from = first_inside(after_first, t.du, s.inv_du, limit + 1);
-    to = last_inside(before_last, -t.du, s.inv_du, limit);
-  } else if (t.du < 0) {
-    from = first_inside(before_last, -t.du, s.inv_du, limit + 1);
-    to = last_inside(after_first, t.du, s.inv_du, limit);
-  } else if (after_first < 0 || before_last < 0) {
-    return false;
-  }
+  std::int64_t from, to;
+  texels_within(t, s.inv_du, reach.first, reach.last, last - first, from, to);
   if (from > to) return false;
   t.u += from * t.du;
   last = first + to;
@@ -347,19 +353,13 @@ bool trim_to_opaque(const Setup& s, TexelStep& t, std::int64_t& first, std::int6
   return true;
 }
 
-// One colour for the whole triangle (the usual sprite): the row's texels, or the colour alone, blended
-// with the colour as tint a whole row at a time. `scratch` holds a row of pixels.
-void shade_flat(const Setup& s, std::uint8_t* row, std::int64_t first, std::int64_t last, const double weight[3],
-                const engine::Image* picture, engine::Blend mode, std::uint8_t* scratch) {
+// Blends pixels [first, last] of a row from the texels t, tinted with the triangle's colour; `clamp`: some
+// of them lie past the picture's edge, which then gives its edge texels.
+[[gnu::always_inline]] inline void shade_texels(const Setup& s, std::uint8_t* row, std::int64_t first,
+                                                std::int64_t last, TexelStep t, bool clamp,
+                                                const engine::Image& picture, engine::Blend mode,
+                                                std::uint8_t* scratch) {
   const engine::Color4 tint = s.corner[0]->color;
-  const std::int64_t count = last - first + 1;
-  if (!picture) {
-    fill_pixels(scratch, tint, static_cast<std::size_t>(count));
-    blend_row(row + first * 4, scratch, static_cast<int>(count), engine::Color4{255, 255, 255, 255}, mode);
-    return;
-  }
-  TexelStep t = texel_step(s, weight, *picture);
-  const bool clamp = !inside(t, count, *picture);
   const bool upright = t.dv == 0;
   if (!clamp && upright && s.opaque && !trim_to_opaque(s, t, first, last)) return;
   const std::int64_t kept = last - first + 1;
@@ -367,7 +367,7 @@ void shade_flat(const Setup& s, std::uint8_t* row, std::int64_t first, std::int6
       s.opaque->rows[static_cast<std::size_t>(t.v >> 32)].solid) {
     // Wholly opaque texels under source over replace what is there: gathered straight into the row.
     std::uint8_t* target = row + first * 4;
-    const std::uint8_t* source = fetch_row<false, true>(kept, t, *picture, target);
+    const std::uint8_t* source = fetch_row<false, true>(kept, t, picture, target);
     if (source != target) copy_pixels(target, source, static_cast<std::size_t>(kept));
     return;
   }
@@ -375,8 +375,45 @@ void shade_flat(const Setup& s, std::uint8_t* row, std::int64_t first, std::int6
   // By clamping and uprightness.
   static constexpr Fetch fetches[2][2] = {{fetch_row<false, false>, fetch_row<false, true>},
                                           {fetch_row<true, false>, fetch_row<true, true>}};
-  const std::uint8_t* source = fetches[clamp][t.dv == 0](kept, t, *picture, scratch);
+  const std::uint8_t* source = fetches[clamp][upright](kept, t, picture, scratch);
   blend_row(row + first * 4, source, static_cast<int>(kept), tint, mode);
+}
+
+// The few pixels at a row's end that read past the picture's side, out of line.
+[[gnu::noinline]] void shade_clamped(const Setup& s, std::uint8_t* row, std::int64_t first, std::int64_t last,
+                                     TexelStep t, const engine::Image& picture, engine::Blend mode,
+                                     std::uint8_t* scratch) {
+  shade_texels(s, row, first, last, t, true, picture, mode, scratch);
+}
+
+// One colour for the whole triangle (the usual sprite): the row's texels, or the colour alone, blended
+// with the colour as tint a whole row at a time. `scratch` holds a row of pixels.
+void shade_flat(const Setup& s, std::uint8_t* row, std::int64_t first, std::int64_t last, const double weight[3],
+                const engine::Image* picture, engine::Blend mode, std::uint8_t* scratch) {
+  const std::int64_t count = last - first + 1;
+  if (!picture) {
+    fill_pixels(scratch, s.corner[0]->color, static_cast<std::size_t>(count));
+    blend_row(row + first * 4, scratch, static_cast<int>(count), engine::Color4{255, 255, 255, 255}, mode);
+    return;
+  }
+  TexelStep t = texel_step(s, weight, *picture);
+  bool clamp = !inside(t, count, *picture);
+  if (clamp && t.dv == 0 && t.v >= 0 && (t.v >> 32) < picture->height) {
+    // An upright row reads past the picture's sides at its ends only: those pixels clamped, the rest not.
+    std::int64_t from, to;
+    texels_within(t, s.inv_du, 0, picture->width - 1, count - 1, from, to);
+    if (from <= to) {
+      if (from > 0) shade_clamped(s, row, first, first + from - 1, t, *picture, mode, scratch);
+      TexelStep tail = t;
+      tail.u += (to + 1) * t.du;
+      if (to < count - 1) shade_clamped(s, row, first + to + 1, last, tail, *picture, mode, scratch);
+      t.u += from * t.du;
+      last = first + to;
+      first += from;
+      clamp = false;
+    }
+  }
+  shade_texels(s, row, first, last, t, clamp, *picture, mode, scratch);
 }
 
 void shade(const Setup& s, std::uint8_t* row, std::int64_t first, std::int64_t last, double weight[3],
