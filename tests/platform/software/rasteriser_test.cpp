@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/sprite.h"
@@ -90,6 +91,35 @@ TEST_F(SoftwareDrawing, SpritesWithClearMarginsShowEveryTexelWhereItBelongs) {
           }
         EXPECT_EQ(wrong, 0) << "grown " << grow << " scale " << scale << " flipped " << flip;
       }
+}
+
+// Texture coordinates past the picture's sides (u from -1/2 to 3/2) give its edge texels there and every
+// texel in between where it belongs, whatever the quad's width and direction.
+TEST_F(SoftwareDrawing, RowsReachingPastThePictureTakeItsEdgeTexels) {
+  std::shared_ptr<engine::Texture> texture = engine::graphics().textures().load("coded.png");
+  for (float width : {16.0f, 37.0f, 90.0f, 301.0f})
+    for (bool mirrored : {false, true}) {
+      const float u0 = mirrored ? 1.5f : -0.5f, u1 = mirrored ? -0.5f : 1.5f;
+      const engine::Vertex quad[4] = {{{10, 10}, {u0, 1}, white},
+                                      {{10 + width, 10}, {u1, 1}, white},
+                                      {{10, 42}, {u0, 0}, white},
+                                      {{10 + width, 42}, {u1, 0}, white}};
+      const std::uint16_t indices[6] = {0, 1, 2, 2, 1, 3};
+      out().begin_frame(black);
+      out().draw(texture.get(), engine::Blend::normal, quad, indices);
+      out().end_frame();
+      frame = screen->pixels();
+      int wrong = 0;
+      for (int y = 10; y < 42; ++y)
+        for (int x = 10; x < 10 + static_cast<int>(width); ++x) {
+          const float u = u0 + (u1 - u0) * (x + 0.5f - 10) / width;
+          const float texels = u * 8;
+          if (std::fabs(texels - std::round(texels)) < 0.01f) continue;  // a centre on a texel's edge
+          const int tx = std::clamp(static_cast<int>(std::floor(texels)), 0, 7), ty = 7 - (y - 10) / 4;
+          wrong += at(x + 0.5f, y + 0.5f) != texel(tx, ty);
+        }
+      EXPECT_EQ(wrong, 0) << "width " << width << " mirrored " << mirrored;
+    }
 }
 
 TEST_F(SoftwareDrawing, NormalAndAdditiveBlending) {
