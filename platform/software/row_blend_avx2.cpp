@@ -57,25 +57,41 @@ struct Offsets {
   return _mm256_permutevar8x32_epi32(both, _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7));
 }
 
-// Eight pixels' texels from one row, stepping at most two texels a pixel: they lie among sixteen side by
-// side, which two loads bring in and a permutation picks from. False, doing nothing, where the sixteen
-// would pass the row's `width`.
+// Eight pixels' texels from one row, stepping at most two texels a pixel (near: at most one): they lie
+// among sixteen (eight) side by side, which two loads (one) bring in and a permutation picks from; at the
+// row's end, the last sixteen (eight). False, doing nothing, where the row is narrower than that.
+template <bool near>
 [[gnu::always_inline]] inline bool gather_block(std::uint8_t* out, const std::uint8_t* texel_row, std::int64_t u,
                                                 std::int64_t du, int width, const Offsets& offsets) {
-  const std::int64_t base = (u + (du < 0 ? 7 * du : 0)) >> 32;
-  if (base + 16 > width) return false;
+  constexpr int reach = near ? 8 : 16;
+  std::int64_t base = (u + (du < 0 ? 7 * du : 0)) >> 32;
+  if (base + reach > width) {
+    if (width < reach) return false;
+    base = width - reach;
+  }
   const __m256i at = _mm256_set1_epi64x(u);
   const __m256i low = _mm256_add_epi64(at, offsets.low), high = _mm256_add_epi64(at, offsets.high);
   // Each pixel's texel index (below 2^31) into its own 32-bit lane, in pixel order.
   const __m256i index = _mm256_sub_epi32(whole_parts(low, high), _mm256_set1_epi32(static_cast<int>(base)));
   const std::uint8_t* from = texel_row + base * 4;
   const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
-  const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 32));
-  const __m256i picked =
-      _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(first, index), _mm256_permutevar8x32_epi32(second, index),
-                         _mm256_cmpgt_epi32(index, _mm256_set1_epi32(7)));
+  __m256i picked = _mm256_permutevar8x32_epi32(first, index);
+  if constexpr (!near) {
+    const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 32));
+    picked = _mm256_blendv_epi8(picked, _mm256_permutevar8x32_epi32(second, index),
+                                _mm256_cmpgt_epi32(index, _mm256_set1_epi32(7)));
+  }
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), picked);
   return true;
+}
+
+template <bool near>
+int gather_blocks(std::uint8_t* out, const std::uint8_t* texel_row, std::int64_t u, std::int64_t du, int count,
+                  int width) {
+  const Offsets offsets(du);
+  int i = 0;
+  for (; i + 8 <= count && gather_block<near>(out + i * 4, texel_row, u, du, width, offsets); i += 8) u += 8 * du;
+  return i;
 }
 
 bool close_steps(std::int64_t du) { return du <= 2 * one_texel && du >= -2 * one_texel; }
@@ -86,11 +102,9 @@ bool close_steps(std::int64_t du) { return du <= 2 * one_texel && du >= -2 * one
 // close; returns the pixels done.
 int gather_eight(std::uint8_t* out, const std::uint8_t* texel_row, std::int64_t u, std::int64_t du, int count,
                  int width) {
-  if (!close_steps(du)) return 0;
-  const Offsets offsets(du);
-  int i = 0;
-  for (; i + 8 <= count && gather_block(out + i * 4, texel_row, u, du, width, offsets); i += 8) u += 8 * du;
-  return i;
+  if (du <= one_texel && du >= -one_texel) return gather_blocks<true>(out, texel_row, u, du, count, width);
+  if (close_steps(du)) return gather_blocks<false>(out, texel_row, u, du, count, width);
+  return 0;
 }
 
 // A turned row's texels (pixel k: texel (u + k * du) >> 32 of row (v + k * dv) >> 32), eight a turn by

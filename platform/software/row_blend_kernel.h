@@ -40,10 +40,20 @@ template <int N, typename Mask>
   return all;
 }
 
-// v = (v + 127) / 255 in every 16-bit lane, exact for v up to 255 * 255.
+// v = (v + 127) / 255 in every 16-bit lane, exact for v up to 255 * 255: x = v + 128, then (x + x / 256) / 256,
+// which equals the high half of x * 257 (the low part x / 65536 it adds never carries).
 template <typename Halves>
 [[gnu::always_inline]] inline void div255(Halves& v) {
   v += 128;
+#if FERNHOLLOW_X86_BLOCKS
+  if constexpr (sizeof(Halves) == 32) {
+    v = reinterpret_cast<Halves>(_mm256_mulhi_epu16(reinterpret_cast<__m256i>(v), _mm256_set1_epi16(257)));
+    return;
+  } else if constexpr (sizeof(Halves) == 16) {
+    v = reinterpret_cast<Halves>(_mm_mulhi_epu16(reinterpret_cast<__m128i>(v), _mm_set1_epi16(257)));
+    return;
+  }
+#endif
   v = (v + (v >> 8)) >> 8;
 }
 
