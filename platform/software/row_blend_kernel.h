@@ -40,6 +40,55 @@ template <int N, typename Mask>
   return all;
 }
 
+// Whether every pixel's alpha byte is 0 (clear) or 255 (opaque): on AVX2 one test each.
+template <int N, typename Words>
+[[gnu::always_inline]] inline bool all_clear(const Words& source) {
+#if FERNHOLLOW_X86_BLOCKS
+  if constexpr (N == 32)
+    return _mm256_testz_si256(reinterpret_cast<__m256i>(source), _mm256_set1_epi32(static_cast<int>(0xff000000u)));
+#endif
+  return all_set<N>((source & 0xff000000u) == 0u);
+}
+
+template <int N, typename Words>
+[[gnu::always_inline]] inline bool all_opaque(const Words& source) {
+#if FERNHOLLOW_X86_BLOCKS
+  if constexpr (N == 32)
+    return _mm256_testc_si256(reinterpret_cast<__m256i>(source), _mm256_set1_epi32(static_cast<int>(0xff000000u)));
+#endif
+  return all_set<N>((source & 0xff000000u) == 0xff000000u);
+}
+
+// Green and alpha of every pixel in the low bytes of its two 16-bit lanes: (w >> 8) & 0x00ff00ff.
+template <int N, typename Words>
+[[gnu::always_inline]] inline Words green_alpha(const Words& w) {
+#if FERNHOLLOW_X86_BLOCKS
+  if constexpr (N == 32) {
+    // Byte indices within each 128-bit half; 0x80 gives a zero byte.
+    const long long low = static_cast<long long>(0x80078005'80038001ull),
+                    high = static_cast<long long>(0x800f800d'800b8009ull);
+    const __m256i pick = _mm256_set_epi64x(high, low, high, low);
+    return reinterpret_cast<Words>(_mm256_shuffle_epi8(reinterpret_cast<__m256i>(w), pick));
+  }
+#endif
+  return (w >> 8) & 0x00ff00ffu;
+}
+
+// Every pixel's alpha byte in both of its 16-bit lanes.
+template <int N, typename Words>
+[[gnu::always_inline]] inline Words alpha_twice(const Words& w) {
+#if FERNHOLLOW_X86_BLOCKS
+  if constexpr (N == 32) {
+    const long long low = static_cast<long long>(0x80078007'80038003ull),
+                    high = static_cast<long long>(0x800f800f'800b800bull);
+    const __m256i pick = _mm256_set_epi64x(high, low, high, low);
+    return reinterpret_cast<Words>(_mm256_shuffle_epi8(reinterpret_cast<__m256i>(w), pick));
+  }
+#endif
+  const Words alpha = w >> 24;
+  return alpha | (alpha << 16);
+}
+
 // v = (v + 127) / 255 in every 16-bit lane, exact for v up to 255 * 255: x = v + 128, then (x + x / 256) / 256,
 // which equals the high half of x * 257 (the low part x / 65536 it adds never carries).
 template <typename Halves>
@@ -69,23 +118,20 @@ template <int N, bool tinted, bool additive>
   using Bytes = typename Block<N>::Bytes;
   Words source, target;
   std::memcpy(&source, s, N);
-  const Words alpha_bits = source & 0xff000000u;
-  if (all_set<N>(alpha_bits == 0u)) return;
-  if (!tinted && !additive && all_set<N>(alpha_bits == 0xff000000u)) {
+  if (all_clear<N>(source)) return;
+  if (!tinted && !additive && all_opaque<N>(source)) {
     std::memcpy(d, s, N);
     return;
   }
   std::memcpy(&target, d, N);
-  Halves rb = reinterpret_cast<Halves>(source & 0x00ff00ffu),
-         ga = reinterpret_cast<Halves>((source >> 8) & 0x00ff00ffu);
+  Halves rb = reinterpret_cast<Halves>(source & 0x00ff00ffu), ga = reinterpret_cast<Halves>(green_alpha<N>(source));
   if (tinted) {
     rb *= tint_rb;
     ga *= tint_ga;
     div255(rb);
     div255(ga);
   }
-  const Words alpha = reinterpret_cast<Words>(ga) >> 16;
-  const Halves a = reinterpret_cast<Halves>(alpha | (alpha << 16));
+  const Halves a = reinterpret_cast<Halves>(alpha_twice<N>(tinted ? reinterpret_cast<Words>(ga) << 8 : source));
   if (additive) {
     rb *= a;
     ga = reinterpret_cast<Halves>(reinterpret_cast<Words>(ga) & 0xffu) * a;
@@ -101,7 +147,7 @@ template <int N, bool tinted, bool additive>
   const Halves keep = 255 - a;
   ga = reinterpret_cast<Halves>(reinterpret_cast<Words>(ga) | 0x00ff0000u);  // a + d.a * (255 - a) / 255
   rb = rb * a + reinterpret_cast<Halves>(target & 0x00ff00ffu) * keep;
-  ga = ga * a + reinterpret_cast<Halves>((target >> 8) & 0x00ff00ffu) * keep;
+  ga = ga * a + reinterpret_cast<Halves>(green_alpha<N>(target)) * keep;
   div255(rb);
   div255(ga);
   const Words out = reinterpret_cast<Words>(rb) | (reinterpret_cast<Words>(ga) << 8);
