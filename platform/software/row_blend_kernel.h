@@ -90,29 +90,50 @@ template <int N, typename Words>
 }
 
 // v = (v + 127) / 255 in every 16-bit lane, exact for v up to 255 * 255: x = v + 128, then (x + x / 256) / 256,
-// which equals the high half of x * 257 (the low part x / 65536 it adds never carries).
+// which equals the high half of x * 257 (the low part x / 65536 it adds never carries). `k` holds 257s.
 template <typename Halves>
-[[gnu::always_inline]] inline void div255(Halves& v) {
+[[gnu::always_inline]] inline void div255(Halves& v, const Halves& k) {
   v += 128;
 #if FERNHOLLOW_X86_BLOCKS
   if constexpr (sizeof(Halves) == 32) {
-    v = reinterpret_cast<Halves>(_mm256_mulhi_epu16(reinterpret_cast<__m256i>(v), _mm256_set1_epi16(257)));
+    v = reinterpret_cast<Halves>(_mm256_mulhi_epu16(reinterpret_cast<__m256i>(v), reinterpret_cast<__m256i>(k)));
     return;
   } else if constexpr (sizeof(Halves) == 16) {
-    v = reinterpret_cast<Halves>(_mm_mulhi_epu16(reinterpret_cast<__m128i>(v), _mm_set1_epi16(257)));
+    v = reinterpret_cast<Halves>(_mm_mulhi_epu16(reinterpret_cast<__m128i>(v), reinterpret_cast<__m128i>(k)));
     return;
   }
 #endif
+  (void)k;
   v = (v + (v >> 8)) >> 8;
+}
+
+// What a row's blocks share: the tint (red and blue, green and alpha, in alternate 16-bit lanes) and two
+// constants, held in registers for the whole row.
+template <int N>
+struct Paint {
+  typename Block<N>::Halves tint_rb, tint_ga, k257;
+  typename Block<N>::Words full_alpha;  // 255 in each pixel's alpha lane of the green and alpha halves
+};
+
+template <int N>
+[[gnu::always_inline]] inline Paint<N> paint(engine::Color4 tint) {
+  Paint<N> p;
+  for (int i = 0; i < N / 2; i += 2)
+    p.tint_rb[i] = tint.r, p.tint_rb[i + 1] = tint.b, p.tint_ga[i] = tint.g, p.tint_ga[i + 1] = tint.a;
+  p.k257 = typename Block<N>::Halves{} + 257;
+  p.full_alpha = typename Block<N>::Words{} + 0x00ff0000u;
+  // Opaque to the optimiser: otherwise it rebuilds the constants inside the loop, in every block.
+#if FERNHOLLOW_X86_BLOCKS
+  asm("" : "+x"(p.k257), "+x"(p.full_alpha));
+#endif
+  return p;
 }
 
 // Source over, or source times alpha added, on a block: red and blue in one set of 16-bit lanes, green
 // and alpha in another, so each multiply works two channels of every pixel. Blocks wholly transparent are
 // left alone, and wholly opaque untinted ones under source over are copied.
 template <int N, bool tinted, bool additive>
-[[gnu::always_inline]] inline void blend_block(std::uint8_t* d, const std::uint8_t* s,
-                                               const typename Block<N>::Halves& tint_rb,
-                                               const typename Block<N>::Halves& tint_ga) {
+[[gnu::always_inline]] inline void blend_block(std::uint8_t* d, const std::uint8_t* s, const Paint<N>& paint) {
   using Words = typename Block<N>::Words;
   using Halves = typename Block<N>::Halves;
   using Bytes = typename Block<N>::Bytes;
@@ -126,17 +147,17 @@ template <int N, bool tinted, bool additive>
   std::memcpy(&target, d, N);
   Halves rb = reinterpret_cast<Halves>(source & 0x00ff00ffu), ga = reinterpret_cast<Halves>(green_alpha<N>(source));
   if (tinted) {
-    rb *= tint_rb;
-    ga *= tint_ga;
-    div255(rb);
-    div255(ga);
+    rb *= paint.tint_rb;
+    ga *= paint.tint_ga;
+    div255(rb, paint.k257);
+    div255(ga, paint.k257);
   }
   const Halves a = reinterpret_cast<Halves>(alpha_twice<N>(tinted ? reinterpret_cast<Words>(ga) << 8 : source));
   if (additive) {
     rb *= a;
     ga = reinterpret_cast<Halves>(reinterpret_cast<Words>(ga) & 0xffu) * a;
-    div255(rb);
-    div255(ga);
+    div255(rb, paint.k257);
+    div255(ga, paint.k257);
     const Bytes add = reinterpret_cast<Bytes>(reinterpret_cast<Words>(rb) | (reinterpret_cast<Words>(ga) << 8));
     const Bytes before = reinterpret_cast<Bytes>(target);
     const Bytes sum = before + add;
@@ -145,11 +166,11 @@ template <int N, bool tinted, bool additive>
     return;
   }
   const Halves keep = 255 - a;
-  ga = reinterpret_cast<Halves>(reinterpret_cast<Words>(ga) | 0x00ff0000u);  // a + d.a * (255 - a) / 255
+  ga = reinterpret_cast<Halves>(reinterpret_cast<Words>(ga) | paint.full_alpha);  // a + d.a * (255 - a) / 255
   rb = rb * a + reinterpret_cast<Halves>(target & 0x00ff00ffu) * keep;
   ga = ga * a + reinterpret_cast<Halves>(green_alpha<N>(target)) * keep;
-  div255(rb);
-  div255(ga);
+  div255(rb, paint.k257);
+  div255(ga, paint.k257);
   const Words out = reinterpret_cast<Words>(rb) | (reinterpret_cast<Words>(ga) << 8);
   std::memcpy(d, &out, N);
 }
@@ -157,12 +178,10 @@ template <int N, bool tinted, bool additive>
 // A row in blocks; returns the pixels done (all of them).
 template <int N, bool tinted, bool additive>
 [[gnu::always_inline]] inline int blend_blocks(std::uint8_t* d, const std::uint8_t* s, int count, engine::Color4 tint) {
-  typename Block<N>::Halves tint_rb, tint_ga;
-  for (int i = 0; i < N / 2; i += 2)
-    tint_rb[i] = tint.r, tint_rb[i + 1] = tint.b, tint_ga[i] = tint.g, tint_ga[i + 1] = tint.a;
+  const Paint<N> p = paint<N>(tint);
   constexpr int per = N / 4;
   int i = 0;
-  for (; i + per <= count; i += per) blend_block<N, tinted, additive>(d + i * 4, s + i * 4, tint_rb, tint_ga);
+  for (; i + per <= count; i += per) blend_block<N, tinted, additive>(d + i * 4, s + i * 4, p);
   if (i == count) return count;
   // The last few pixels as a block padded with transparent ones, which change nothing.
   std::uint8_t source[N] = {}, target[N] = {};
@@ -174,7 +193,7 @@ template <int N, bool tinted, bool additive>
                         _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i * 4), lanes));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(target),
                         _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i * 4), lanes));
-    blend_block<N, tinted, additive>(target, source, tint_rb, tint_ga);
+    blend_block<N, tinted, additive>(target, source, p);
     _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i * 4), lanes,
                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target)));
     return count;
@@ -182,7 +201,7 @@ template <int N, bool tinted, bool additive>
 #endif
   for (int k = 0; k < rest; ++k)
     std::memcpy(source + k * 4, s + (i + k) * 4, 4), std::memcpy(target + k * 4, d + (i + k) * 4, 4);
-  blend_block<N, tinted, additive>(target, source, tint_rb, tint_ga);
+  blend_block<N, tinted, additive>(target, source, p);
   for (int k = 0; k < rest; ++k) std::memcpy(d + (i + k) * 4, target + k * 4, 4);
   return count;
 }
