@@ -105,12 +105,19 @@ void MapFirstFrame(benchmark::State& state) {
 BENCHMARK(MapFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The loading screen between the title screen and the map, over the 1.8 seconds before it leaves, which
-// take in the fade from the title and the frames that decode the map's pictures ahead.
+// take in the fade from the title and the frames that decode the map's pictures ahead. The fade's first
+// half draws the title screen: its steady frame, drawn a second before the tap, is "main_screen steady
+// frame".
 void LoadingFirstFrame(benchmark::State& state) {
   first_and_steady(
       state, std::nullopt, "loading_add",
       [](Game& game) {
-        game.session.wait(10);
+        game.session.wait(9);
+        for (int i = 0; i < 59; ++i) game.frame();
+        {
+          bench::Counted counted("main_screen steady frame");
+          game.frame();
+        }
         game.session.tap({511, 340});
       },
       108, 112);
@@ -123,14 +130,32 @@ void DressupFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(DressupFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A tap on the map or the picker that opens a game, a second after they are first drawn, counted as
+// "NAME tap frame" (the lift, which chooses the game and starts decoding its pictures, and a frame
+// drawn), and the frame before it.
+void tap_that_opens(Game& game, engine::Vec2 at, const std::string& name) {
+  const std::string before = name + " frame before the tap", tap = name + " tap frame";
+  for (int i = 0; i < 60; ++i) game.frame();  // what it shows drawn once
+  {
+    bench::Counted counted(before.c_str());
+    game.frame();
+  }
+  game.session.down(at);
+  game.frame();
+  bench::Counted counted(tap.c_str());
+  game.session.up(at);
+  game.frame();
+}
+
 // From the title screen to the map, then the slot of the first decade that opens `game_index`, scrolled
 // into view and tapped; the clinic, which has no slot there, from the first tile of the title's picker.
 void open_as_a_child(Game& game, int game_index) {
+  const std::string name(core::game_class_name(game_index));
   game.session.wait(10);
   if (game_index == 1) {
     game.session.tap({509, 160});
     game.session.wait(1.5);
-    game.session.tap({112, 510});
+    tap_that_opens(game, {112, 510}, name);
     return;
   }
   game.session.tap({511, 340});
@@ -143,7 +168,7 @@ void open_as_a_child(Game& game, int game_index) {
     game.session.wait(1.0);
   }
   engine::Rect box = button->world_box();
-  game.session.tap({box.mid_x(), box.mid_y()});
+  tap_that_opens(game, {box.mid_x(), box.mid_y()}, name);
 }
 
 // Each game opened as a child opens it: its first two seconds from the frame that creates it (the fade
