@@ -77,6 +77,7 @@ TEST_P(StartPictures, EveryPictureOfAGamesFirstTwoSecondsIsInItsStartList) {
   open_as_a_child(game_index);
   const std::vector<std::string> loaded = first_two_seconds(std::string(game->class_name));
   ASSERT_EQ(running(), game->class_name);
+  ASSERT_FALSE(loaded.empty()) << "every game loads its own pictures as it starts";
   const int animal = session->dump()["globals"]["wichanimal"];
   const std::vector<std::string> listed = core::start_pictures(*game, animal);
   for (const std::string& picture : loaded)
