@@ -66,10 +66,10 @@ class TextureCache {
   void release_unused(bool prefetched = true);
   void clear() {
     textures_.clear();
-    pending_.clear();
+    drop_prefetched();
   }
   // Waits for and drops the pictures still being decoded ahead (before their folder or codec changes).
-  void drop_prefetched() { pending_.clear(); }
+  void drop_prefetched();
   // From now on, lists the pictures that load() decodes or takes decoded ahead (what a scene loads);
   // stop_listing() gives that list and stops.
   void start_listing() { listed_.emplace(); }
@@ -90,6 +90,8 @@ class TextureCache {
   };
   std::map<std::string, Pending, std::less<>> pending_;
   uint64_t releases_ = 0;
+  // Each decodes some of the pictures of one prefetch in turn.
+  std::vector<std::future<void>> workers_;
   std::optional<std::vector<std::string>> listed_;
 };
 
