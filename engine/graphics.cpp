@@ -1,6 +1,5 @@
 #include "engine/graphics.h"
 
-#include <chrono>
 #include <string>
 
 #if defined(__GLIBC__)
@@ -82,63 +81,26 @@ void TextureCache::check(std::string_view name) {
   if (std::shared_ptr<Texture> placeholder = decode(name, true)) textures_.emplace(std::string(name), placeholder);
 }
 
-namespace {
-
-// Pictures of one prefetch decoded at once: a scene's are ready well within the second before it is
-// made, with two threads started instead of one a picture.
-constexpr size_t decoders = 2;
-
-struct Decode {
-  std::string path;
-  std::promise<std::optional<Image>> image;
-};
-
-}  // namespace
-
 void TextureCache::prefetch(const std::vector<std::string>& names) {
 #if !defined(__EMSCRIPTEN__)
   const Files* files = graphics_.files();
   ImageCodec* codec = graphics_.image_codec();
   if (!files || !codec) return;
-  std::erase_if(workers_, [](const std::future<void>& worker) {
-    return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  });
-  std::vector<std::vector<Decode>> shares(decoders);
-  size_t next = 0;
   for (const std::string& name : names) {
     if (auto pending = pending_.find(name); pending != pending_.end()) pending->second.release = releases_;
     if (contains(name) || pending_.contains(name) || !files->exists(name)) continue;
-    Decode decode{files->full_path(name), {}};
-    pending_.emplace(name, Pending{decode.image.get_future(), releases_});
-    shares[next++ % decoders].push_back(std::move(decode));
-  }
-  // Only the bytes and the codec are touched off the main thread; failures are reported by load().
-  for (std::vector<Decode>& share : shares) {
-    if (share.empty()) continue;
-    workers_.push_back(std::async(std::launch::async, [codec, share = std::move(share)]() mutable {
-      for (Decode& decode : share) {
-        std::optional<Image> image;
-        try {
-          std::error_code failed;
-          std::string reason;
-          if (std::optional<std::vector<std::uint8_t>> bytes = read_file_bytes(decode.path, failed))
-            image = codec->decode(*bytes, reason);
-        } catch (...) {
-          image.reset();  // load() decodes it again and reports why
-        }
-        decode.image.set_value(std::move(image));
-      }
-    }));
+    // Only the bytes and the codec are touched off the main thread; failures are reported by load().
+    auto decode = [codec, path = files->full_path(name)] {
+      std::error_code failed;
+      std::optional<std::vector<std::uint8_t>> bytes = read_file_bytes(path, failed);
+      std::string reason;
+      return bytes ? codec->decode(*bytes, reason) : std::nullopt;
+    };
+    pending_.emplace(name, Pending{std::async(std::launch::async, std::move(decode)), releases_});
   }
 #else
   (void)names;  // the browser build has no threads: pictures decode when first loaded
 #endif
-}
-
-void TextureCache::drop_prefetched() {
-  pending_.clear();
-  for (std::future<void>& worker : workers_) worker.wait();
-  workers_.clear();
 }
 
 std::shared_ptr<Texture> TextureCache::take_prefetched(std::string_view name) {

@@ -66,10 +66,10 @@ class TextureCache {
   void release_unused(bool prefetched = true);
   void clear() {
     textures_.clear();
-    drop_prefetched();
+    pending_.clear();
   }
   // Waits for and drops the pictures still being decoded ahead (before their folder or codec changes).
-  void drop_prefetched();
+  void drop_prefetched() { pending_.clear(); }
   // From now on, lists the pictures that load() decodes or takes decoded ahead (what a scene loads);
   // stop_listing() gives that list and stops.
   void start_listing() { listed_.emplace(); }
@@ -90,8 +90,6 @@ class TextureCache {
   };
   std::map<std::string, Pending, std::less<>> pending_;
   uint64_t releases_ = 0;
-  // Each decodes some of the pictures of one prefetch in turn.
-  std::vector<std::future<void>> workers_;
   std::optional<std::vector<std::string>> listed_;
 };
 
