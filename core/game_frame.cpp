@@ -7,6 +7,7 @@
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/graphics.h"
 #include "engine/particles.h"
 #include "engine/services.h"
 
@@ -17,6 +18,8 @@ GameView::GameView(const core::Game& game) : game_(game), row_(game.frame) {
 bool GameView::init() {
   if (row_.how_open) how_open = *row_.how_open;
   if (row_.animal) wichanimal = *row_.animal;
+  // Mostly decoding already, since the map or the picker asked: kept now for this scene's first draws.
+  engine::graphics().textures().prefetch(core::start_pictures(game_, wichanimal));
   if (row_.release_textures) engine::director().release_unused_textures();
   auto panel = core::make_panel(*game_.panel);
   if (!panel) return false;

@@ -74,6 +74,10 @@ struct Game {
   Instruction instruction;
   std::optional<ResultRow> result = std::nullopt;        // the timed games
   std::optional<CountdownRow> countdown = std::nullopt;  // the timed games that count down
+  // The pictures and atlas pages its first two seconds load besides every game's (common_start_pictures),
+  // decoded ahead while the map or the picker leaves for it. In a name "%d" is the animal's number and
+  // "[1-4]" each number from 1 to 4.
+  std::vector<std::string_view> pictures = {};
 };
 
 // Registers a game under its class name for as long as the object lives.
@@ -103,6 +107,12 @@ std::string_view game_class_name(int game_index);
 bool has_game(int game_index);
 // A new scene of the game at a game index, or null when there is none.
 std::shared_ptr<engine::Scene> create_game_scene(int game_index);
+// The pictures every game's first two seconds load: its panel's buttons and exit popup, its intro popup.
+std::span<const std::string_view> common_start_pictures();
+// The pictures a game's first two seconds load when `animal` plays: the common ones and its own.
+std::vector<std::string> start_pictures(const Game& game, int animal);
+// Starts decoding ahead the start pictures of the game at a game index, with the animal it will play.
+void prefetch_start(int game_index, int animal);
 // The instruction voices of the cycle's games in file-name order, the order start-up preloads them in.
 std::vector<std::string> instruction_voices();
 

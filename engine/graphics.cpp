@@ -35,7 +35,7 @@ Graphics::Graphics() : textures_(*this), fonts_(*this) {
 const Files* Graphics::files() const { return files_ ? files_ : &engine::files(); }
 
 void Graphics::release_unused() {
-  textures_.release_unused();
+  textures_.release_unused(false);  // a scene's own release: what it asked to decode ahead is for it
   fonts_.release_unused();
   give_back_memory();
 }
@@ -65,8 +65,15 @@ std::shared_ptr<Texture> TextureCache::load(std::string_view name) {
   if (found != textures_.end()) return found->second;
   std::shared_ptr<Texture> texture = take_prefetched(name);
   if (!texture) texture = decode(name, false);
+  if (listed_) listed_->emplace_back(name);
   textures_.emplace(std::string(name), texture);
   return texture;
+}
+
+std::vector<std::string> TextureCache::stop_listing() {
+  std::vector<std::string> names = listed_.value_or(std::vector<std::string>{});
+  listed_.reset();
+  return names;
 }
 
 void TextureCache::check(std::string_view name) {
@@ -80,6 +87,7 @@ void TextureCache::prefetch(const std::vector<std::string>& names) {
   ImageCodec* codec = graphics_.image_codec();
   if (!files || !codec) return;
   for (const std::string& name : names) {
+    if (auto pending = pending_.find(name); pending != pending_.end()) pending->second.release = releases_;
     if (contains(name) || pending_.contains(name) || !files->exists(name)) continue;
     // Only the bytes and the codec are touched off the main thread; failures are reported by load().
     auto decode = [codec, path = files->full_path(name)] {
@@ -126,10 +134,12 @@ std::shared_ptr<Texture> TextureCache::decode(std::string_view name, bool probe_
   return std::make_shared<Texture>(placeholder_image(), std::string(name), true);
 }
 
-void TextureCache::release_unused() {
-  // Prefetched for a scene that did not use them; load() decodes them again if asked.
-  std::erase_if(pending_, [this](const auto& entry) { return entry.second.release < releases_; });
-  ++releases_;
+void TextureCache::release_unused(bool prefetched) {
+  if (prefetched) {
+    // Prefetched for a scene that did not use them; load() decodes them again if asked.
+    std::erase_if(pending_, [this](const auto& entry) { return entry.second.release < releases_; });
+    ++releases_;
+  }
   // Placeholders stay, so that a missing picture's error line is not repeated.
   std::erase_if(textures_,
                 [](const auto& entry) { return entry.second.use_count() == 1 && !entry.second->placeholder(); });

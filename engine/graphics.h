@@ -56,19 +56,24 @@ class TextureCache {
   // when it is named rather than when it is first drawn; a bad one is cached as the placeholder.
   void check(std::string_view name);
   // Starts decoding the pictures on worker threads; load() then takes the result, waiting for it if the
-  // decode is not finished, so what it gives (and when) does not depend on the workers' timing.
+  // decode is not finished, so what it gives (and when) does not depend on the workers' timing. A picture
+  // still pending is kept as if asked for now.
   void prefetch(const std::vector<std::string>& names);
   bool contains(std::string_view name) const { return textures_.find(name) != textures_.end(); }
   size_t size() const { return textures_.size(); }
-  // Drops the textures that nothing but the cache holds, and pictures prefetched before the previous
-  // release and not yet loaded.
-  void release_unused();
+  // Drops the textures that nothing but the cache holds. With `prefetched` (the release after a change
+  // of scene), also the pictures prefetched before the previous such release and not yet loaded.
+  void release_unused(bool prefetched = true);
   void clear() {
     textures_.clear();
     pending_.clear();
   }
   // Waits for and drops the pictures still being decoded ahead (before their folder or codec changes).
   void drop_prefetched() { pending_.clear(); }
+  // From now on, lists the pictures that load() decodes or takes decoded ahead (what a scene loads);
+  // stop_listing() gives that list and stops.
+  void start_listing() { listed_.emplace(); }
+  std::vector<std::string> stop_listing();
 
  private:
   std::shared_ptr<Texture> decode(std::string_view name, bool probe_only) const;
@@ -77,14 +82,15 @@ class TextureCache {
 
   const Graphics& graphics_;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
-  // Prefetched pictures with the number of release_unused() calls before theirs: one prefetched just
-  // before a release (the scene that asked has not drawn yet) is kept until the next.
+  // Prefetched pictures with the number of releases of prefetched pictures before theirs: one prefetched
+  // just before a release (the scene that asked has not drawn yet) is kept until the next.
   struct Pending {
     std::future<std::optional<Image>> image;
     uint64_t release;
   };
   std::map<std::string, Pending, std::less<>> pending_;
   uint64_t releases_ = 0;
+  std::optional<std::vector<std::string>> listed_;
 };
 
 // Fonts by file and pixel size, each opened once.

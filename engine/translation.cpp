@@ -97,12 +97,12 @@ std::string Translation::text(std::string_view key) {
   return std::string(key.substr(0, first)) + *shown + std::string(key.substr(last + 1));
 }
 
-std::string Translation::own_file(std::string_view context, std::string_view file) {
+std::string Translation::own_file(std::string_view context, std::string_view file, bool report) {
   if (!chosen_ || !english_) return std::string(file);
   const std::string* english = english_->find(context, file);
   if (!english) return std::string(file);
   if (chosen_->find(context, file)) return language_ + "/" + std::string(file);
-  missing(std::string(context) + ": " + std::string(file), english);
+  if (report) missing(std::string(context) + ": " + std::string(file), english);
   return std::string(file);
 }
 

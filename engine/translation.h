@@ -48,12 +48,14 @@ class Translation {
   std::string sound(std::string_view file) { return own_file(voice_context, file); }
   // The picture shown for a picture's file name.
   std::string picture(std::string_view file) { return own_file(picture_context, file); }
+  // The same, looked up ahead of its use: an entry the language lacks is reported when the picture shows.
+  std::string picture_ahead(std::string_view file) { return own_file(picture_context, file, false); }
   // Changes with every use() and reset(), so that what was laid out in another language is redone.
   unsigned generation() const { return generation_; }
 
  private:
   // <code>/<file> when the language has the file's entry in `context`, else the file itself.
-  std::string own_file(std::string_view context, std::string_view file);
+  std::string own_file(std::string_view context, std::string_view file, bool report = true);
   const std::string* missing(std::string_view id, const std::string* english);
 
   std::string language_ = "en";

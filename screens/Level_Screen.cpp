@@ -366,6 +366,7 @@ void Level_Screen::select(int slot) {
   sparkle_->set_position(button->position());
   sparkle_->restart();
   core::select_level(slot);
+  core::prefetch_start(which_level, wichanimal);  // decoded during the second before the game is made
   LevelSet = content_->position();
   schedule_once("replace_scene", 1.0f, [this] { replace_scene(); });
 }

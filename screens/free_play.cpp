@@ -167,6 +167,7 @@ void free_play::open_game(int game_index) {
   core::begin_free_play(core::FreePlayOrigin::title);
   int animal = animal_for(game_index);
   if (!chosen_) core::advance_free_animal();
+  core::prefetch_start(game_index, animal);  // decoded during the pulse and the fade's first half
   core::Touch_Disable();
   engine::Sprite* tile = tiles_[static_cast<size_t>(game_index - 1)];
   tile->stop_all_actions();

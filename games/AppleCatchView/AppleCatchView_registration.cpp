@@ -24,6 +24,11 @@ const core::Game game{
                     .voice_ends_at = 2.48f},
     .result = ResultRow{.win_slide_delay = 0.5f, .loss_slide_delay = 0.5f, .button_guard = 0.0f},
     .countdown = CountdownRow{.seconds = 120, .start_text = "02:00", .interval = 1.5f, .start_delay = 8.0f},
+    .pictures = {"BallonView_BG1.png", "DanceView_BG2.png", "DanceView_BG_obj1.png", "EatingView_Cloud[1-2].png",
+                 "Dance_Tree_atlas.png", "Dance_Tree2_atlas.png", "Grass_1_atlas.png", "Grass_2_atlas.png",
+                 "AppleCatch_BGObject[1-7].png", "AppleCatch_Top.png", "AppleCatch_Ice.png", "AppleCatch_shadow.png",
+                 "AppleCatch_Timer_Panel.png", "AppleCatch_Progress_back.png", "AppleCatch_Progress_Front.png",
+                 "explosion.png"},
 };
 
 const core::Registration registration{game};

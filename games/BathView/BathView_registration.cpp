@@ -17,6 +17,10 @@ const core::Game game{
                     .font_size = 40,
                     .voice = "Give the animal bath using different tools..mp3",
                     .voice_ends_at = 2.95f},
+    .pictures = {"DanceView_BG1.png", "EatingView_BG2.png", "EatingView_Cloud[1-2].png", "Dance_Tree_atlas.png",
+                 "Dance_Tree2_atlas.png", "BathView_BGObj[1-9].png", "BathView_Water[2-3].png", "BathView_Panel.png",
+                 "BathView_PanelTool[1-4].png", "BathViewUseTool[1-4].png", "Particle_Drop.png", "CloseNormal.png",
+                 "BathViewAnimation%d_atlas.png", "Hand_Indication.png", "Round_indication.png", "arrow.png"},
 };
 
 const core::Registration registration{game};

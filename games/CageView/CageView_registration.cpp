@@ -26,6 +26,9 @@ const core::Game game{
                     .character_at_voice = "Animation_7"},
     .result = ResultRow{.win_slide_delay = 1.5f, .loss_slide_delay = 0.5f, .button_guard = 0.0f},
     .countdown = CountdownRow{.seconds = 60, .start_text = "01:00", .interval = 1.0f, .start_delay = 2.5f},
+    .pictures = {"CageView_BG5.png", "CageView_BGObj_5_[1-16].png", "CageView_ObjWater5.png",
+                 "CageView_ObjWaterNew.png", "AppleCatch_Timer_Panel.png", "BallonView_Popup_Panel.png",
+                 "Clinic_Animal%d_atlas.png", "Hand_Indication.png", "Round_indication.png", "arrow.png"},
 };
 
 const core::Registration registration{game};

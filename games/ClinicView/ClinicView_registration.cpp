@@ -18,6 +18,10 @@ const core::Game game{
                     .font_size = 40,
                     .voice = "Remove all the thorns and do band-aid to get the animal get well soon.mp3",
                     .voice_ends_at = 5.12f},
+    .pictures = {"ClinicView_BG[1-2].png", "ClinicView_OBj[1-4].png", "ClinicView_Panel.png",
+                 "ClinicView_Sidepanel.png", "ClinicViewPanelTool_[1-5].png", "ClinicView_UseTool[1-5].png",
+                 "ClinicView_UseTool3_1.png", "ThronDumy1.png", "IceInjury.png", "CloseNormal.png",
+                 "Clinic_Animal%d_atlas.png"},
 };
 
 const core::Registration registration{game};

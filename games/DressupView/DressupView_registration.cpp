@@ -18,6 +18,10 @@ const core::Game game{
                     .font_size = 35,
                     .voice = "Make the animal look cool by making him wear a hat, belt, and goggles..mp3",
                     .voice_ends_at = 5.2f},
+    .pictures = {"EatingView_BG[1-2].png", "Dressup_BGObject[1-10].png", "Dance_Tree_atlas.png",
+                 "Dance_Tree2_atlas.png", "Grass_2_atlas.png", "Dressup_Panel.png", "Dressup_Button[1-3].png",
+                 "Dressup_Icon[1-3].png", "Dressup_CapThumb[1-5].png", "Dressup_GlassThumb[1-5].png",
+                 "Dressup_BeltThumb[1-5].png", "done.png", "Clinic_Animal%d_atlas.png"},
 };
 
 const core::Registration registration{game};

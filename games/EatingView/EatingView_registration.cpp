@@ -25,6 +25,16 @@ const core::Game game{
                         "Complete yourself with this animal and raise the bar before the red bar gets complete..mp3",
                     .voice_ends_at = 5.25f},
     .result = ResultRow{.win_slide_delay = 0.5f, .loss_slide_delay = 0.5f, .button_guard = 1.0f},
+    .pictures = {"EatingView_BG[1-2].png",        "EatingView_BG_Object[1-10].png",
+                 "Dance_Tree_atlas.png",          "Dance_Tree2_atlas.png",
+                 "EatingView_Table.png",          "EatingView_Plate.png",
+                 "EatingView_BasketBack.png",     "EatingView_BasketFront.png",
+                 "EatingView_Fruit[1-6].png",     "EatingView_FruitCuttingFull1.png",
+                 "EatingView_ChildFace.png",      "EatingView_Progrss1_back.png",
+                 "EatingView_Progrss1_Front.png", "EatingView_Progrss2_back.png",
+                 "EatingView_Progrss2_Front.png", "BathViewAnimation%d_atlas.png",
+                 "BallonView_Animal%d.png",       "Hand_Indication.png",
+                 "Round_indication.png",          "arrow.png"},
 };
 
 const core::Registration registration{game};

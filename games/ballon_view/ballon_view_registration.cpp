@@ -23,6 +23,10 @@ const core::Game game{
                     .voice = "Tap on the balloon of the animal asked in the instruction.mp3",
                     .voice_ends_at = 3.69f},
     .result = ResultRow{.win_slide_delay = 0.5f, .loss_slide_delay = 0.5f, .button_guard = 0.0f},
+    .pictures = {"BallonView_BG[1-2].png", "BallonView_BGobj[1-7].png", "DanceView_BG_obj1.png",
+                 "EatingView_Cloud[1-2].png", "Dance_Tree_atlas.png", "Dance_Tree2_atlas.png", "Grass_1_atlas.png",
+                 "Grass_2_atlas.png", "BallonView_Number_Panel.png", "BallonView_Popup_Panel.png",
+                 "BallonView_ProgressBack.png", "BallonView_ProgressFront.png"},
 };
 
 const core::Registration registration{game};

@@ -23,6 +23,8 @@ const core::Game game{
                     .font_size = 40,
                     .voice = "Complete the puzzle by putting up the pieces at proper places..mp3",
                     .voice_ends_at = 4.2f},
+    .pictures = {"Puzzle_BG.png", "Puzzle_Frame.png", "Puzzle_Panel.png", "main_image_%d.png", "Easy_Shadow.png",
+                 "easy_use_%d_[1-9].png", "easy_thumb_%d_[1-9].png"},
 };
 
 const core::Registration registration{game};

@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 shift || true
 benchmarks=("$@")
-[ ${#benchmarks[@]} -gt 0 ] || benchmarks=(LoadingScreenCaching LoadingFirstFrame MapFirstFrame DressupFirstFrame)
+[ ${#benchmarks[@]} -gt 0 ] || benchmarks=(LoadingScreenCaching LoadingFirstFrame MapFirstFrame DressupFirstFrame GameStart)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -23,15 +23,18 @@ valgrind --tool=callgrind --callgrind-out-file="$work/startup.%p" --dump-after='
 first=$(ls "$work"/startup.*.1 | head -n 1)
 printf '%-40s %s\n' "start-up to the first stepped frame" "$(millions "$(total "$first")")"
 
-# A label dumped more than once (a scene's early frames) is reported by its costliest dump.
+# A label dumped more than once (a scene's early frames) is reported by its costliest dump, numbered from 1
+# in the order of the dumps.
 for name in "${benchmarks[@]}"; do
-  valgrind --tool=callgrind --collect-atstart=no --separate-threads=yes --callgrind-out-file="$work/$name.%p" \
+  out="$work/${name//\//_}"
+  valgrind --tool=callgrind --collect-atstart=no --separate-threads=yes --callgrind-out-file="$out.%p" \
     "$build/tests/fernhollow_bench" --benchmark_filter="^$name(/|$)" >/dev/null 2>&1
-  for dump in "$work/$name".*-01; do
+  for dump in $(printf '%s\n' "$out".*-01 | sort -V); do
     label=$(sed -n 's/^desc: Trigger: Client Request: //p' "$dump")
     [ -n "$label" ] && printf '%s\t%s\n' "$label" "$(total "$dump")"
-  done | awk -F'\t' '{ if (!($1 in most)) order[n++] = $1; if ($2 > most[$1]) most[$1] = $2; count[$1]++ }
+  done | awk -F'\t' '{ if (!($1 in most)) order[n++] = $1; count[$1]++
+                       if ($2 > most[$1]) { most[$1] = $2; at[$1] = count[$1] } }
     END { for (i = 0; i < n; i++) { l = order[i]; m = most[l]
-          note = count[l] > 1 ? " (costliest of " count[l] " frames)" : ""
+          note = count[l] > 1 ? " (costliest of " count[l] " frames: frame " at[l] ")" : ""
           printf "%-40s %.1f M%s\n", l, m / 1e6, note } }'
 done

@@ -6,6 +6,7 @@
 
 #include "core/progress.h"
 #include "engine/actions.h"
+#include "engine/graphics.h"
 #include "tests/core/core_fixture.h"
 #include "tests/core/fake_panel.h"
 #include "tests/engine/trace_recorder.h"
@@ -136,6 +137,7 @@ TEST_F(GameFrameTest, SetUpPlacesThePanelAndTimesInputIntroAndBackKey) {
 
 TEST_F(GameFrameTest, CageShowsAnimalFiveAndDanceDropsUnusedTextures) {
   int released = 0;
+  engine::graphics();  // made first: making it installs its own hook
   auto hook = std::exchange(engine::director().on_release_unused_textures, [&released] { ++released; });
   wichanimal = 3;
   start(4);
