@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,17 +13,6 @@ namespace sdl {
 namespace {
 
 constexpr engine::Color4 plain{120, 210, 79, 255};
-
-std::optional<engine::Image> load(const engine::Files& files) {
-  if (!files.exists(Border::picture_name)) return std::nullopt;
-  auto bytes = files.read(Border::picture_name);
-  engine::ImageCodec* codec = engine::graphics().image_codec();
-  if (!bytes || !codec) return std::nullopt;
-  std::string reason;
-  std::optional<engine::Image> image = codec->decode(*bytes, reason);
-  if (!image) engine::error(std::string("cannot read ") + Border::picture_name + ": " + reason);
-  return image;
-}
 
 // One channel of the source sampled between its four nearest pixels.
 std::uint8_t blend(const engine::Image& image, int x0, int y0, float fx, float fy, int channel) {
@@ -35,51 +25,56 @@ std::uint8_t blend(const engine::Image& image, int x0, int y0, float fx, float f
 
 bool inside(const SDL_Rect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
 
+// Fills a strip from the meadow scaled by `scale` and placed at (left, top) in the window.
+void paint(Border::Strip& strip, const engine::Image& meadow, float scale, float left, float top) {
+  for (int row = 0; row < strip.area.h; ++row) {
+    const int y = strip.area.y + row;
+    float sy =
+        std::clamp((static_cast<float>(y) + 0.5f - top) / scale - 0.5f, 0.0f, static_cast<float>(meadow.height - 1));
+    int y0 = static_cast<int>(sy);
+    std::uint8_t* out = strip.pixels.row(row);
+    for (int column = 0; column < strip.area.w; ++column) {
+      const int x = strip.area.x + column;
+      float sx =
+          std::clamp((static_cast<float>(x) + 0.5f - left) / scale - 0.5f, 0.0f, static_cast<float>(meadow.width - 1));
+      int x0 = static_cast<int>(sx);
+      for (int c = 0; c < 4; ++c)
+        out[column * 4 + c] = blend(meadow, x0, y0, sx - static_cast<float>(x0), sy - static_cast<float>(y0), c);
+    }
+  }
+}
+
 }  // namespace
 
 Border::Border(const engine::Files& files) {
-  if (std::optional<engine::Image> image = load(files)) source_ = std::move(*image);
+  if (!files.exists(picture_name)) return;
+  if (auto bytes = files.read(picture_name)) file_ = std::move(*bytes);
+}
+
+std::optional<engine::Image> Border::source() {
+  engine::ImageCodec* codec = engine::graphics().image_codec();
+  if (file_.empty() || !codec) return std::nullopt;
+  std::string reason;
+  std::optional<engine::Image> image = codec->decode(file_, reason);
+  if (!image) {
+    engine::error(std::string("cannot read ") + picture_name + ": " + reason);
+    file_.clear();  // once: the border stays plain
+  }
+  return image;
 }
 
 Border::~Border() { release(); }
 
 void Border::release() {
-  if (surface_) SDL_FreeSurface(surface_);
-  if (texture_) SDL_DestroyTexture(texture_);
-  surface_ = nullptr;
-  texture_ = nullptr;
-}
-
-void Border::fit(int width, int height, SDL_Rect picture) {
-  release();
-  picture_ = picture;
-  shown_ = engine::Image(std::max(width, 1), std::max(height, 1), plain);
-  if (source_.empty() || strips().empty()) return;
-  float scale = std::max(static_cast<float>(width) / static_cast<float>(source_.width),
-                         static_cast<float>(height) / static_cast<float>(source_.height));
-  float left = (static_cast<float>(width) - static_cast<float>(source_.width) * scale) / 2;
-  float top = (static_cast<float>(height) - static_cast<float>(source_.height) * scale) / 2;
-  for (int y = 0; y < shown_.height; ++y) {
-    float sy =
-        std::clamp((static_cast<float>(y) + 0.5f - top) / scale - 0.5f, 0.0f, static_cast<float>(source_.height - 1));
-    int y0 = static_cast<int>(sy);
-    std::uint8_t* row = shown_.row(y);
-    for (int x = 0; x < shown_.width; ++x) {
-      if (inside(picture_, x, y)) {
-        x = picture_.x + picture_.w - 1;
-        continue;
-      }
-      float sx =
-          std::clamp((static_cast<float>(x) + 0.5f - left) / scale - 0.5f, 0.0f, static_cast<float>(source_.width - 1));
-      int x0 = static_cast<int>(sx);
-      for (int c = 0; c < 4; ++c)
-        row[x * 4 + c] = blend(source_, x0, y0, sx - static_cast<float>(x0), sy - static_cast<float>(y0), c);
-    }
+  for (Strip& strip : strips_) {
+    if (strip.surface) SDL_FreeSurface(strip.surface);
+    if (strip.texture) SDL_DestroyTexture(strip.texture);
   }
+  strips_.clear();
 }
 
 std::vector<SDL_Rect> Border::strips() const {
-  int w = shown_.width, h = shown_.height;
+  const int w = width_, h = height_;
   const SDL_Rect& p = picture_;
   std::vector<SDL_Rect> out;
   auto add = [&out](SDL_Rect r) {
@@ -92,32 +87,58 @@ std::vector<SDL_Rect> Border::strips() const {
   return out;
 }
 
+void Border::fit(int width, int height, SDL_Rect picture) {
+  release();
+  width_ = std::max(width, 1), height_ = std::max(height, 1);
+  picture_ = picture;
+  // Only the strips keep pixels: the picture covers the rest of the window.
+  for (SDL_Rect area : strips()) strips_.push_back({area, engine::Image(area.w, area.h, plain)});
+  if (strips_.empty()) return;
+  // Decoded for each fit and dropped: at full size it would weigh more than the strips it paints.
+  const std::optional<engine::Image> decoded = source();
+  if (!decoded) return;
+  const engine::Image& meadow = *decoded;
+  float scale = std::max(static_cast<float>(width_) / static_cast<float>(meadow.width),
+                         static_cast<float>(height_) / static_cast<float>(meadow.height));
+  float left = (static_cast<float>(width_) - static_cast<float>(meadow.width) * scale) / 2;
+  float top = (static_cast<float>(height_) - static_cast<float>(meadow.height) * scale) / 2;
+  for (Strip& strip : strips_) paint(strip, meadow, scale, left, top);
+}
+
+engine::Color4 Border::at(int x, int y) const {
+  for (const Strip& strip : strips_)
+    if (inside(strip.area, x, y)) return strip.pixels.at(x - strip.area.x, y - strip.area.y);
+  return plain;
+}
+
 void Border::draw(SDL_Surface* screen) {
-  if (!screen || shown_.empty()) return;
-  if (!surface_) {
-    surface_ = SDL_CreateRGBSurfaceWithFormatFrom(shown_.pixels.data(), shown_.width, shown_.height, 32,
-                                                  shown_.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface_) return;
-    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
-  }
-  for (SDL_Rect strip : strips()) {
-    SDL_Rect to = strip;
-    SDL_BlitSurface(surface_, &strip, screen, &to);
+  if (!screen) return;
+  for (Strip& strip : strips_) {
+    if (!strip.surface) {
+      strip.surface = SDL_CreateRGBSurfaceWithFormatFrom(strip.pixels.pixels.data(), strip.area.w, strip.area.h, 32,
+                                                         strip.area.w * 4, SDL_PIXELFORMAT_RGBA32);
+      if (!strip.surface) continue;
+      SDL_SetSurfaceBlendMode(strip.surface, SDL_BLENDMODE_NONE);
+    }
+    SDL_Rect to = strip.area;
+    SDL_BlitSurface(strip.surface, nullptr, screen, &to);
   }
 }
 
 void Border::draw(SDL_Renderer* device) {
-  std::vector<SDL_Rect> parts = strips();
-  if (parts.empty() || shown_.empty()) return;
-  if (!texture_) {
-    texture_ = SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, shown_.width, shown_.height);
-    if (!texture_) return;
-    SDL_UpdateTexture(texture_, nullptr, shown_.pixels.data(), shown_.width * 4);
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-  }
+  if (strips_.empty()) return;
   SDL_RenderSetViewport(device, nullptr);
   SDL_RenderSetClipRect(device, nullptr);
-  for (const SDL_Rect& part : parts) SDL_RenderCopy(device, texture_, &part, &part);
+  for (Strip& strip : strips_) {
+    if (!strip.texture) {
+      strip.texture =
+          SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, strip.area.w, strip.area.h);
+      if (!strip.texture) continue;
+      SDL_UpdateTexture(strip.texture, nullptr, strip.pixels.pixels.data(), strip.area.w * 4);
+      SDL_SetTextureBlendMode(strip.texture, SDL_BLENDMODE_NONE);
+    }
+    SDL_RenderCopy(device, strip.texture, nullptr, &strip.area);
+  }
   SDL_RenderSetViewport(device, &picture_);
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/files.h"
@@ -27,19 +29,29 @@ class Border {
   void draw(SDL_Surface* screen);
   // Draws the border around the picture through the GPU renderer; its viewport is the picture afterwards.
   void draw(SDL_Renderer* device);
-  // The border at the window's size (inside the picture's area: undefined).
-  const engine::Image& shown() const { return shown_; }
+  // The colour the border shows at a window pixel outside the picture (inside it: plain green).
+  engine::Color4 at(int x, int y) const;
   // The parts of the window outside the picture (none when the picture fills it).
   std::vector<SDL_Rect> strips() const;
 
+ public:
+  // One part of the window outside the picture, with only its own pixels.
+  struct Strip {
+    SDL_Rect area;
+    engine::Image pixels;
+    SDL_Surface* surface = nullptr;
+    SDL_Texture* texture = nullptr;
+  };
+
  private:
   void release();
+  // The border picture decoded from its file; nullopt when there is none or it does not decode.
+  std::optional<engine::Image> source();
 
-  engine::Image source_;
-  engine::Image shown_;
+  std::vector<std::uint8_t> file_;
+  std::vector<Strip> strips_;
+  int width_ = 0, height_ = 0;
   SDL_Rect picture_{0, 0, 0, 0};
-  SDL_Surface* surface_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
 };
 
 }  // namespace sdl

@@ -97,7 +97,7 @@ TEST_P(WindowFit, FullScreenKeepsTheTitleInProportionBetweenBorders) {
       differing += !near(seen, drawn, 10);
     }
   EXPECT_LT(differing, blocks / 100) << "of " << blocks << " blocks";
-  const engine::Image& border = game.desktop.border().shown();
+  const sdl::Border& border = game.desktop.border();
   int border_differing = 0;
   for (int y = 5; y < 1080; y += 50)
     for (int x : {5, 120, 235, 1685, 1800, 1915}) border_differing += !near(shot.at(x, y), border.at(x, y), 12);
