@@ -74,9 +74,10 @@ through a level map of 90 levels.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/fernhollow/fernhollow")
-# dpkg-shlibdeps derives the library dependencies from the binary itself; the fonts are named here.
+# dpkg-shlibdeps derives the library dependencies from the binary itself; the fonts are named here, and
+# SDL2_mixer, which the program opens when a window starts its sound, at the version it was built with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${font_depends}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${font_depends}, libsdl2-mixer-2.0-0 (>= ${SDL2_MIXER_VERSION})")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

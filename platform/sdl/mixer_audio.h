@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "platform/sdl/mixer_library.h"
 
 namespace engine {
 class Files;
@@ -52,6 +53,7 @@ class MixerAudio final : public engine::AudioDevice {
   int channel_of(unsigned id) const;
 
   const engine::Files& files_;
+  const MixerLibrary* mix_ = nullptr;
   bool open_ = false;
   bool paused_ = false;
   Mix_Music* music_ = nullptr;
