@@ -18,8 +18,12 @@ GameView::GameView(const core::Game& game) : game_(game), row_(game.frame) {
 bool GameView::init() {
   if (row_.how_open) how_open = *row_.how_open;
   if (row_.animal) wichanimal = *row_.animal;
-  // Mostly decoding already, since the map or the picker asked: kept now for this scene's first draws.
-  engine::graphics().textures().prefetch(core::start_pictures(game_, wichanimal));
+  // Mostly decoding already, since the map or the picker asked: kept now for this scene's first draws,
+  // the intro popup's decoded once the old scene's pictures are released.
+  std::vector<std::string> first = core::start_pictures(game_, wichanimal, core::StartPart::first);
+  engine::TextureCache& textures = engine::graphics().textures();
+  textures.prefetch(first);
+  textures.keep_through_release(first, core::start_pictures(game_, wichanimal, core::StartPart::later));
   if (row_.release_textures) engine::director().release_unused_textures();
   auto panel = core::make_panel(*game_.panel);
   if (!panel) return false;

@@ -109,8 +109,10 @@ bool has_game(int game_index);
 std::shared_ptr<engine::Scene> create_game_scene(int game_index);
 // The pictures every game's first two seconds load: its panel's buttons and exit popup, its intro popup.
 std::span<const std::string_view> common_start_pictures();
+// Of a game's start pictures: all, those its first frames show, or those of the intro popup, shown later.
+enum class StartPart { all, first, later };
 // The pictures a game's first two seconds load when `animal` plays: the common ones and its own.
-std::vector<std::string> start_pictures(const Game& game, int animal);
+std::vector<std::string> start_pictures(const Game& game, int animal, StartPart part = StartPart::all);
 // Starts decoding ahead the start pictures of the game at a game index, with the animal it will play.
 void prefetch_start(int game_index, int animal);
 // The instruction voices of the cycle's games in file-name order, the order start-up preloads them in.

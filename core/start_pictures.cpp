@@ -37,16 +37,23 @@ std::span<const std::string_view> common_start_pictures() {
   return names;
 }
 
-std::vector<std::string> start_pictures(const Game& game, int animal) {
+// The intro popup's own, made a second into the game: decoded once the map's pictures are gone, not
+// beside them. (Its dimmed backdrop is the panel's too, needed at once.)
+bool shown_later(std::string_view name) { return name == "Intro_Panel.png" || name == "Popoup_Character_atlas.png"; }
+
+std::vector<std::string> start_pictures(const Game& game, int animal, StartPart part) {
   const std::string number = std::to_string(game.frame.animal.value_or(animal));
   std::vector<std::string> names;
-  for (std::string_view picture : common_start_pictures()) expand(picture, number, names);
-  for (std::string_view picture : game.pictures) expand(picture, number, names);
+  for (std::string_view picture : common_start_pictures())
+    if (part == StartPart::all || shown_later(picture) == (part == StartPart::later)) expand(picture, number, names);
+  if (part != StartPart::later)
+    for (std::string_view picture : game.pictures) expand(picture, number, names);
   return names;
 }
 
 void prefetch_start(int game_index, int animal) {
-  if (const Game* found = game(game_index)) engine::graphics().textures().prefetch(start_pictures(*found, animal));
+  if (const Game* found = game(game_index))
+    engine::graphics().textures().prefetch(start_pictures(*found, animal, StartPart::first));
 }
 
 }  // namespace core

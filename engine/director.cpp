@@ -80,6 +80,7 @@ void Director::replace_with_fade(std::shared_ptr<Scene> scene, double seconds, C
   if (!scene) return;
   pending_ = {std::move(scene), std::max(seconds, 1e-6), color};
   has_pending_ = true;
+  if (on_fade_asked) on_fade_asked();
   if (on_scene) on_scene(*pending_.scene, "fade");
 }
 
@@ -108,7 +109,7 @@ void Director::apply_pending() {
     // Input that a scene now gone turned off (before this one was made) would never come back on.
     if (!input_.enabled() && input_.off_since() <= scene_->id()) input_.set_enabled(true);
     scene_->on_enter();
-    release_in_ = release_delay;  // what only the old scene showed
+    release_in_ = 1;  // what only the old scene showed, once the new one has drawn its first frame
   }
 }
 
@@ -152,8 +153,8 @@ void Director::step(double dt) {
   if (!animating_ || ended_) return;
   time_ += dt;
   frames_++;
-  // A second after a change of scene, when the new scene has drawn what it shows first (pictures decoded
-  // ahead for it are in use by then), the pictures nothing shows are dropped.
+  // Once the new scene has drawn its first frame (a second after a fade ends), the pictures nothing shows
+  // are dropped: pictures decoded ahead for it are in use by then, and its own wanted later it keeps.
   if (release_in_ > 0 && --release_in_ == 0 && on_scene_left) on_scene_left();
   ++phase_;  // actions and timers begun during this frame first advance in the next
   size_t count = registry_.size();

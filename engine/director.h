@@ -72,6 +72,8 @@ class Director {
   void release_unused_textures();
   // Drops the pictures nothing shows after a change of scene (fonts stay: the next screens reopen them).
   std::function<void()> on_scene_left;
+  // Called when a fade to a new scene is asked for: the old scene stays on screen through it.
+  std::function<void()> on_fade_asked;
 
   // Engine internals: nodes with actions or timers register here to be stepped.
   void register_node(Node* node);
@@ -115,7 +117,7 @@ class Director {
   std::vector<Node*> registry_;
   size_t registry_holes_ = 0;
   bool idle_seen_ = false;                  // a registered node has run out of work
-  static constexpr int release_delay = 60;  // frames from a change of scene to dropping unused pictures
+  static constexpr int release_delay = 60;  // frames from the end of a fade to dropping unused pictures
   int release_in_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/graphics.h"
 
 #include <string>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -25,6 +26,8 @@ Graphics::Graphics() : textures_(*this), fonts_(*this) {
     textures_.release_unused();
     give_back_memory();
   };
+  // Through a fade both scenes show: what waits for the old scene's pictures to go starts now.
+  director().on_fade_asked = [this] { textures_.start_after_release(); };
 #if defined(__GLIBC__)
   // Decoded pictures (and other blocks from 256 KiB) get pages of their own, given back when freed:
   // otherwise the allocator raises that limit after the first free and keeps the pages in its heap.
@@ -143,6 +146,21 @@ void TextureCache::release_unused(bool prefetched) {
   // Placeholders stay, so that a missing picture's error line is not repeated.
   std::erase_if(textures_,
                 [](const auto& entry) { return entry.second.use_count() == 1 && !entry.second->placeholder(); });
+  if (!prefetched) return;
+  kept_.clear();
+  start_after_release();
+}
+
+void TextureCache::start_after_release() {
+  if (!after_release_.empty()) prefetch(std::exchange(after_release_, {}));
+}
+
+void TextureCache::keep_through_release(const std::vector<std::string>& now, std::vector<std::string> after) {
+  for (const std::string& name : now)
+    if (auto found = textures_.find(name); found != textures_.end()) kept_.push_back(found->second);
+  for (const std::string& name : after)
+    if (auto found = textures_.find(name); found != textures_.end()) kept_.push_back(found->second);
+  after_release_ = std::move(after);
 }
 
 namespace {

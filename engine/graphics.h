@@ -67,7 +67,15 @@ class TextureCache {
   void clear() {
     textures_.clear();
     pending_.clear();
+    kept_.clear();
+    after_release_.clear();
   }
+  // For a scene just made, whose predecessor's pictures the release after a change of scene drops: keeps
+  // those of `now` already loaded through that release, and starts decoding `after` once it has run, so
+  // that pictures wanted a little later are not held beside the old scene's.
+  void keep_through_release(const std::vector<std::string>& now, std::vector<std::string> after);
+  // Starts decoding what keep_through_release() left for after the release, now.
+  void start_after_release();
   // Waits for and drops the pictures still being decoded ahead (before their folder or codec changes).
   void drop_prefetched() { pending_.clear(); }
   // From now on, lists the pictures that load() decodes or takes decoded ahead (what a scene loads);
@@ -91,6 +99,8 @@ class TextureCache {
   std::map<std::string, Pending, std::less<>> pending_;
   uint64_t releases_ = 0;
   std::optional<std::vector<std::string>> listed_;
+  std::vector<std::shared_ptr<Texture>> kept_;  // until the next release of a scene's pictures
+  std::vector<std::string> after_release_;
 };
 
 // Fonts by file and pixel size, each opened once.

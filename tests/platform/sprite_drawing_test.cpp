@@ -228,9 +228,9 @@ TEST_F(SpriteDrawing, AChangeOfSceneReleasesThePicturesNothingShowsButKeepsPlace
   next->add(engine::make<engine::Sprite>("new.png"));
   auto& cache = engine::graphics().textures();
   engine::director().replace(std::move(next));
-  frames(30);
-  EXPECT_TRUE(cache.contains("old.png"));  // for a second after the change
-  frames(31);
+  frames(1);
+  EXPECT_TRUE(cache.contains("old.png"));  // through the new scene's first frame
+  frames(1);
   EXPECT_FALSE(cache.contains("old.png"));
   EXPECT_TRUE(cache.contains("new.png"));
   EXPECT_TRUE(cache.contains("missing.png"));
@@ -241,6 +241,28 @@ TEST_F(SpriteDrawing, AChangeOfSceneReleasesThePicturesNothingShowsButKeepsPlace
   frames(100);
   EXPECT_FALSE(cache.contains("new.png"));
   EXPECT_FALSE(cache.contains("old.png"));
+}
+
+// A new scene keeps the pictures it will show a little later through the release of the old scene's
+// pictures, and those it left for after the release load as any other.
+TEST_F(SpriteDrawing, PicturesKeptThroughAChangeOfSceneStayAndTheRestGo) {
+  write_png("old.png", engine::Image(4, 4, blue));
+  write_png("shared.png", engine::Image(4, 4, red));
+  write_png("later.png", engine::Image(4, 4, green));
+  scene->add(engine::make<engine::Sprite>("old.png"))->remove_from_parent();  // cached, shown no more
+  scene->add(engine::make<engine::Sprite>("shared.png"))->remove_from_parent();
+  auto& cache = engine::graphics().textures();
+  cache.keep_through_release({"shared.png"}, {"later.png"});
+  engine::director().replace(engine::make<engine::Scene>());
+  frames(2);
+  EXPECT_FALSE(cache.contains("old.png"));
+  EXPECT_TRUE(cache.contains("shared.png"));
+  auto* later = engine::director().running_scene()->add(engine::make<engine::Sprite>("later.png"));
+  draw();
+  EXPECT_EQ(at(later->position()), green);
+  engine::director().replace(engine::make<engine::Scene>());
+  frames(2);
+  EXPECT_FALSE(cache.contains("shared.png"));  // kept through one release only
 }
 
 TEST_F(SpriteDrawing, RenderTextureDrawsANodeAndSavesItAsAPng) {
