@@ -59,17 +59,22 @@ template <int N, typename Words>
   return all_set<N>((source & 0xff000000u) == 0xff000000u);
 }
 
+#if FERNHOLLOW_X86_BLOCKS
+// The bytes of `w` that a byte shuffle picks, by indices within each 128-bit half (0x80: a zero byte),
+// the same for both halves: `low` for its first eight bytes, `high` for the next.
+template <typename Words>
+[[gnu::always_inline]] inline Words shuffled(const Words& w, std::uint64_t low, std::uint64_t high) {
+  const __m256i pick = _mm256_set_epi64x(static_cast<long long>(high), static_cast<long long>(low),
+                                         static_cast<long long>(high), static_cast<long long>(low));
+  return reinterpret_cast<Words>(_mm256_shuffle_epi8(reinterpret_cast<__m256i>(w), pick));
+}
+#endif
+
 // Green and alpha of every pixel in the low bytes of its two 16-bit lanes: (w >> 8) & 0x00ff00ff.
 template <int N, typename Words>
 [[gnu::always_inline]] inline Words green_alpha(const Words& w) {
 #if FERNHOLLOW_X86_BLOCKS
-  if constexpr (N == 32) {
-    // Byte indices within each 128-bit half; 0x80 gives a zero byte.
-    const long long low = static_cast<long long>(0x80078005'80038001ull),
-                    high = static_cast<long long>(0x800f800d'800b8009ull);
-    const __m256i pick = _mm256_set_epi64x(high, low, high, low);
-    return reinterpret_cast<Words>(_mm256_shuffle_epi8(reinterpret_cast<__m256i>(w), pick));
-  }
+  if constexpr (N == 32) return shuffled(w, 0x80078005'80038001u, 0x800f800d'800b8009u);
 #endif
   return (w >> 8) & 0x00ff00ffu;
 }
@@ -78,12 +83,7 @@ template <int N, typename Words>
 template <int N, typename Words>
 [[gnu::always_inline]] inline Words alpha_twice(const Words& w) {
 #if FERNHOLLOW_X86_BLOCKS
-  if constexpr (N == 32) {
-    const long long low = static_cast<long long>(0x80078007'80038003ull),
-                    high = static_cast<long long>(0x800f800f'800b800bull);
-    const __m256i pick = _mm256_set_epi64x(high, low, high, low);
-    return reinterpret_cast<Words>(_mm256_shuffle_epi8(reinterpret_cast<__m256i>(w), pick));
-  }
+  if constexpr (N == 32) return shuffled(w, 0x80078007'80038003u, 0x800f800f'800b800bu);
 #endif
   const Words alpha = w >> 24;
   return alpha | (alpha << 16);
