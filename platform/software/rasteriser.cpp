@@ -230,16 +230,31 @@ void set_texel_steps(Setup& s, const engine::Image& picture) {
 }
 
 // Of each texel row, the first and the last texel that is not wholly transparent (first > last: none),
-// and whether every texel is wholly opaque. It depends on the pixels alone, so every software rasteriser
-// shares it, in the texture's upload slot under an owner number no renderer has.
+// and whether every texel is wholly opaque; and the colour of a picture whose texels are all the same (a
+// dimming sheet), which is then drawn as that colour without reading it. It depends on the pixels alone,
+// so every software rasteriser shares it, in the texture's upload slot under an owner number no renderer
+// has.
 struct Opaque final : engine::TextureUpload {
   struct Row {
     std::int32_t first, last;
     bool solid;
   };
   std::vector<Row> rows;
+  std::optional<engine::Color4> one_colour;
 };
 constexpr std::uint64_t software_owner = ~std::uint64_t{0};
+
+// The colour of every texel when they are all the same; found out at the first one that differs.
+std::optional<engine::Color4> single_colour(const engine::Image& image) {
+  if (image.empty()) return std::nullopt;
+  const std::uint8_t* first = image.row(0);
+  const std::size_t row_bytes = static_cast<std::size_t>(image.width) * 4;
+  for (std::size_t x = 4; x < row_bytes; x += 4)
+    if (std::memcmp(first + x, first, 4) != 0) return std::nullopt;
+  for (int y = 1; y < image.height; ++y)
+    if (std::memcmp(image.row(y), first, row_bytes) != 0) return std::nullopt;
+  return engine::Color4{first[0], first[1], first[2], first[3]};
+}
 
 const Opaque& opaque_rows(const engine::Texture& texture) {
   engine::Texture::Upload& slot = texture.upload;
@@ -266,6 +281,7 @@ const Opaque& opaque_rows(const engine::Texture& texture) {
     if (solid && x < image.width) solid = alpha[x * 4] == 255;
     opaque->rows[static_cast<std::size_t>(y)] = {first, last, solid};
   }
+  opaque->one_colour = single_colour(image);
   slot = {opaque, software_owner, texture.version()};
   return *opaque;
 }
@@ -391,9 +407,14 @@ bool trim_to_opaque(const Setup& s, TexelStep& t, std::int64_t& first, std::int6
 void shade_flat(const Setup& s, std::uint8_t* row, std::int64_t first, std::int64_t last, const double weight[3],
                 const engine::Image* picture, engine::Blend mode, std::uint8_t* scratch) {
   const std::int64_t count = last - first + 1;
-  if (!picture) {
-    fill_pixels(scratch, s.corner[0]->color, static_cast<std::size_t>(count));
-    blend_row(row + first * 4, scratch, static_cast<int>(count), engine::Color4{255, 255, 255, 255}, mode);
+  if (!picture || s.opaque->one_colour) {
+    // The colour alone, or the picture's one colour tinted as each texel would be.
+    engine::Color4 c = s.corner[0]->color;
+    if (picture) {
+      const engine::Color4 texel = *s.opaque->one_colour;
+      c = {mul(texel.r, c.r), mul(texel.g, c.g), mul(texel.b, c.b), mul(texel.a, c.a)};
+    }
+    blend_colour_row(row + first * 4, static_cast<int>(count), c, mode);
     return;
   }
   TexelStep t = texel_step(s, weight, *picture);
@@ -428,6 +449,8 @@ void shade(const Setup& s, std::uint8_t* row, std::int64_t first, std::int64_t l
 }  // namespace
 
 void Rasteriser::triangle(const engine::Texture* texture, engine::Blend mode, const engine::Vertex* v[3]) {
+  // Wholly transparent corners (a node faded out) change no pixel in either blend mode.
+  if (v[0]->color.a == 0 && v[1]->color.a == 0 && v[2]->color.a == 0) return;
   engine::Image& out = target();
   engine::Size canvas = target_canvas();
   float sx = out.width / canvas.width, sy = out.height / canvas.height;

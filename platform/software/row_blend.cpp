@@ -9,6 +9,7 @@ namespace software {
 
 // In row_blend_avx2.cpp, compiled for AVX2: whole blocks of eight pixels; returns the pixels done.
 int blend_eight(std::uint8_t* d, const std::uint8_t* s, int count, engine::Color4 tint, bool additive);
+int blend_colour_eight(std::uint8_t* d, int count, engine::Color4 colour, bool additive);
 // Also there: texels of an upright row, eight at a time where they lie close; returns the pixels done.
 int gather_eight(std::uint8_t* out, const std::uint8_t* texel_row, std::int64_t u, std::int64_t du, int count,
                  int width);
@@ -20,6 +21,9 @@ std::size_t copy_eight(std::uint8_t* target, const std::uint8_t* source, std::si
 #if !defined(__x86_64__) && !defined(__i386__)
 int blend_eight(std::uint8_t* d, const std::uint8_t* s, int count, engine::Color4 tint, bool additive) {
   return blend_vectors<16>(d, s, count, tint, additive);
+}
+int blend_colour_eight(std::uint8_t* d, int count, engine::Color4 colour, bool additive) {
+  return blend_colour_vectors<16>(d, count, colour, additive);
 }
 int gather_eight(std::uint8_t*, const std::uint8_t*, std::int64_t, std::int64_t, int, int) { return 0; }
 void gather_turned_eight(std::uint8_t*, const std::uint8_t*, int, std::int64_t, std::int64_t, std::int64_t,
@@ -151,6 +155,18 @@ void blend_pixel(std::uint8_t* target, const std::uint8_t* source, engine::Color
 
 void blend_row(std::uint8_t* target, const std::uint8_t* source, int count, engine::Color4 tint, engine::Blend mode) {
   chosen().blend(target, source, count, tint, mode);
+}
+
+void blend_colour_row(std::uint8_t* target, int count, engine::Color4 colour, engine::Blend mode) {
+  if (colour.a == 0) return;
+  const bool additive = mode == engine::Blend::additive;
+  if (!additive && colour.a == 255) return fill_pixels(target, colour, static_cast<std::size_t>(count));
+  const Lanes lanes = chosen().lanes;
+  int done = lanes == Lanes::eight  ? blend_colour_eight(target, count, colour, additive)
+             : lanes == Lanes::four ? blend_colour_vectors<16>(target, count, colour, additive)
+                                    : 0;
+  const std::uint8_t source[4] = {colour.r, colour.g, colour.b, colour.a};
+  for (; done < count; ++done) blend_one(target + done * 4, source, engine::Color4{255, 255, 255, 255}, mode);
 }
 
 }  // namespace software

@@ -23,6 +23,9 @@ Lanes lanes_in_use();
 // constant colour row carries its alpha in every pixel.
 void blend_row(std::uint8_t* target, const std::uint8_t* source, int count, engine::Color4 tint, engine::Blend mode);
 
+// Blends one colour (straight alpha) onto `count` pixels: the same bytes as blend_row over a row of it.
+void blend_colour_row(std::uint8_t* target, int count, engine::Color4 colour, engine::Blend mode);
+
 // One pixel of blend_row, one channel at a time: the reference every vector width matches.
 void blend_pixel(std::uint8_t* target, const std::uint8_t* source, engine::Color4 tint, engine::Blend mode);
 

@@ -21,6 +21,10 @@ int blend_eight(std::uint8_t* d, const std::uint8_t* s, int count, engine::Color
   return blend_vectors<32>(d, s, count, tint, additive);
 }
 
+int blend_colour_eight(std::uint8_t* d, int count, engine::Color4 colour, bool additive) {
+  return blend_colour_vectors<32>(d, count, colour, additive);
+}
+
 std::size_t fill_eight(std::uint8_t* target, std::uint32_t colour, std::size_t count) {
   const __m256i eight = _mm256_set1_epi32(static_cast<int>(colour));
   std::size_t done = 0;

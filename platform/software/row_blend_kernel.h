@@ -216,5 +216,49 @@ int blend_vectors(std::uint8_t* d, const std::uint8_t* s, int count, engine::Col
   return blend_blocks<N, true, false>(d, s, count, tint);
 }
 
+// One colour over a row in blocks; returns the pixels done. The colour's share of every channel (its
+// value times its alpha) is the same for every pixel, so under source over a block
+// costs one multiply for each pair of channels, and an added colour is one saturating add.
+template <int N>
+int blend_colour_vectors(std::uint8_t* d, int count, engine::Color4 colour, bool additive) {
+  using Words = typename Block<N>::Words;
+  using Halves = typename Block<N>::Halves;
+  using Bytes = typename Block<N>::Bytes;
+  constexpr int per = N / 4;
+  const int a = colour.a;
+  int i = 0;
+  if (additive) {
+    auto share = [&](int c) { return static_cast<std::uint8_t>((c * a + 127) / 255); };
+    Bytes add;
+    for (int k = 0; k < N; k += 4)
+      add[k] = share(colour.r), add[k + 1] = share(colour.g), add[k + 2] = share(colour.b), add[k + 3] = 0;
+    for (; i + per <= count; i += per) {
+      Bytes before;
+      std::memcpy(&before, d + i * 4, N);
+      const Bytes sum = before + add;
+      const Bytes out = sum < before ? 255 : sum;
+      std::memcpy(d + i * 4, &out, N);
+    }
+    return i;
+  }
+  const Paint<N> p = paint<N>(engine::Color4{255, 255, 255, 255});
+  Halves keep = Halves{} + static_cast<std::uint16_t>(255 - a), share_rb, share_ga;
+  for (int k = 0; k < N / 2; k += 2) {
+    share_rb[k] = static_cast<std::uint16_t>(colour.r * a), share_rb[k + 1] = static_cast<std::uint16_t>(colour.b * a);
+    share_ga[k] = static_cast<std::uint16_t>(colour.g * a), share_ga[k + 1] = static_cast<std::uint16_t>(255 * a);
+  }
+  for (; i + per <= count; i += per) {
+    Words target;
+    std::memcpy(&target, d + i * 4, N);
+    Halves rb = reinterpret_cast<Halves>(target & 0x00ff00ffu) * keep + share_rb;
+    Halves ga = reinterpret_cast<Halves>(green_alpha<N>(target)) * keep + share_ga;
+    div255(rb, p.k257);
+    div255(ga, p.k257);
+    const Words out = reinterpret_cast<Words>(rb) | (reinterpret_cast<Words>(ga) << 8);
+    std::memcpy(d + i * 4, &out, N);
+  }
+  return i;
+}
+
 }  // namespace
 }  // namespace software

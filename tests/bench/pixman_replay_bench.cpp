@@ -95,7 +95,8 @@ void replay_ours(const Recording& r, software::Rasteriser& out) {
 // The same frame through pixman, as a renderer built on it would draw it: textures premultiplied once,
 // nearest sampling through an affine transform, an upright quad as one composite of its rectangle, any
 // other quad over its bounding box from a picture clipped to its texels, other triangles through
-// pixman's triangle mask; tints as a solid mask. Vertex colours that differ take the first corner's.
+// pixman's triangle mask; tints as a solid mask, wholly transparent ones skipped. Vertex colours that
+// differ take the first corner's.
 class PixmanFrame {
  public:
   PixmanFrame(int width, int height, engine::Size canvas)
@@ -236,6 +237,7 @@ class PixmanFrame {
     const engine::Color4 tint = v[corners[0]].color;
     for (int c : corners)
       if (!(v[c].color == tint)) return false;
+    if (tint.a == 0) return true;  // a faded-out node: nothing to draw, as ours skips it
     double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
     for (int c : corners) {
       Point p = pixel(v[c]);
@@ -288,6 +290,7 @@ class PixmanFrame {
 
   void triangle(const Recording::Call& call, const engine::Vertex* v, const std::uint16_t* ix) {
     const engine::Vertex* corner[3] = {&v[ix[0]], &v[ix[1]], &v[ix[2]]};
+    if (corner[0]->color.a == 0 && corner[1]->color.a == 0 && corner[2]->color.a == 0) return;
     pixman_image_t *source, *mask;
     paint(call, corner[0]->color, source, mask);
     if (mask) pixman_image_unref(mask);  // pixman's triangles take no mask: a tint is left out

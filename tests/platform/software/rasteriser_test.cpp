@@ -7,6 +7,7 @@
 
 #include "engine/sprite.h"
 #include "platform/sdl/renderer.h"
+#include "platform/software/row_blend.h"
 #include "tests/platform/drawing_fixture.h"
 
 namespace {
@@ -120,6 +121,49 @@ TEST_F(SoftwareDrawing, RowsReachingPastThePictureTakeItsEdgeTexels) {
         }
       EXPECT_EQ(wrong, 0) << "width " << width << " mirrored " << mirrored;
     }
+}
+
+// A picture whose texels are all one colour (a dimming sheet) is drawn from that colour alone: tinted,
+// faded, enlarged and turned, in both blend modes, every pixel it covers is its texel blended onto what was
+// there as any texel is, and every other pixel is left alone. Faded out to nothing it changes no pixel.
+TEST_F(SoftwareDrawing, APictureOfOneColourBlendsAsItsTexelsWould) {
+  write_png("sheet.png", engine::Image(6, 4, {27, 18, 48, 140}));
+  const Color4 tint{200, 120, 255, 180};
+  for (engine::Blend mode : {engine::Blend::normal, engine::Blend::additive})
+    for (float rotation : {0.0f, 30.0f})
+      for (std::uint8_t opacity : {tint.a, std::uint8_t{0}}) {
+        scene->remove_all_children();
+        auto* under = scene->add(engine::make<engine::Sprite>("coded.png"));
+        under->set_position(100, 100);
+        under->set_scale(12);
+        draw();
+        const engine::Image before = frame;
+        auto* sheet = scene->add(engine::make<engine::Sprite>("sheet.png"));
+        sheet->set_position(100, 100);
+        sheet->set_scale(7.5f);
+        sheet->set_rotation(rotation);
+        sheet->set_color({tint.r, tint.g, tint.b});
+        sheet->set_opacity(opacity);
+        sheet->set_blend(mode);
+        draw();
+        int wrong = 0, inside = 0;
+        for (int y = 60; y < 140; ++y)
+          for (int x = 60; x < 140; ++x) {
+            const Vec2 local = sheet->to_node({x + 0.5f, y + 0.5f});
+            const bool in = local.x > 0.2f && local.x < 5.8f && local.y > 0.2f && local.y < 3.8f;
+            const bool out = local.x < -0.2f || local.x > 6.2f || local.y < -0.2f || local.y > 4.2f;
+            const int row = frame.height - 1 - y;
+            Color4 expected = before.at(x, row);
+            if (in && opacity > 0) {
+              const std::uint8_t texel[4] = {27, 18, 48, 140};
+              software::blend_pixel(&expected.r, texel, tint, mode);
+              ++inside;
+            }
+            if (in || out) wrong += frame.at(x, row) != expected;
+          }
+        EXPECT_EQ(wrong, 0) << "rotation " << rotation << " opacity " << int(opacity);
+        EXPECT_GT(inside, opacity > 0 ? 1000 : -1);
+      }
 }
 
 TEST_F(SoftwareDrawing, NormalAndAdditiveBlending) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -42,6 +43,36 @@ TEST(RowBlend, EveryVectorWidthGivesTheReferenceBytes) {
           software::use_lanes(lanes);
           std::vector<std::uint8_t> got = target;
           software::blend_row(got.data(), source.data(), count, tint, mode);
+          wrong += got != expected;
+        }
+      }
+  software::use_lanes(before);
+  EXPECT_EQ(wrong, 0);
+}
+
+// One colour blended straight onto a row gives the bytes of blending a row of that colour, at every width:
+// clear, opaque and the alphas between, in both modes, over rows that end inside a block.
+TEST(RowBlend, AColourBlendsAsARowOfItDoes) {
+  const Lanes before = software::lanes_in_use();
+  std::mt19937 random(11);
+  const engine::Color4 colours[] = {{27, 18, 48, 140}, {0, 0, 0, 0},       {255, 255, 255, 255},
+                                    {90, 200, 10, 1},  {255, 0, 128, 254}, {0, 0, 0, 128}};
+  std::vector<Lanes> widths{Lanes::one, Lanes::four};
+  if (software::widest_lanes() == Lanes::eight) widths.push_back(Lanes::eight);
+  int wrong = 0;
+  for (int count : {0, 1, 3, 4, 7, 8, 9, 17, 40})
+    for (engine::Blend mode : {engine::Blend::normal, engine::Blend::additive})
+      for (engine::Color4 colour : colours) {
+        std::vector<std::uint8_t> target(static_cast<size_t>(count) * 4), source(target.size());
+        for (auto& b : target) b = static_cast<std::uint8_t>(random() & 0xff);
+        for (int i = 0; i < count; ++i) std::memcpy(source.data() + i * 4, &colour, 4);
+        software::use_lanes(Lanes::one);
+        std::vector<std::uint8_t> expected = target;
+        software::blend_row(expected.data(), source.data(), count, {255, 255, 255, 255}, mode);
+        for (Lanes lanes : widths) {
+          software::use_lanes(lanes);
+          std::vector<std::uint8_t> got = target;
+          software::blend_colour_row(got.data(), count, colour, mode);
           wrong += got != expected;
         }
       }
