@@ -112,7 +112,7 @@ std::shared_ptr<Texture> TextureCache::take_prefetched(std::string_view name) {
   std::optional<Image> image = found->second.image.get();
   pending_.erase(found);
   if (!image) return nullptr;
-  return std::make_shared<Texture>(std::move(*image), std::string(name));
+  return Texture::picture(std::move(*image), std::string(name));
 }
 
 // The picture's texture, or the placeholder after one error line. With probe_only a good file gives null.
@@ -131,7 +131,7 @@ std::shared_ptr<Texture> TextureCache::decode(std::string_view name, bool probe_
   } else if (probe_only) {
     if (codec->probe(*bytes, reason)) return nullptr;
   } else if (std::optional<Image> image = codec->decode(*bytes, reason)) {
-    return std::make_shared<Texture>(std::move(*image), std::string(name));
+    return Texture::picture(std::move(*image), std::string(name));
   }
   error("cannot load picture \"" + std::string(name) + "\": " + reason);
   return std::make_shared<Texture>(placeholder_image(), std::string(name), true);

@@ -1,6 +1,7 @@
 #include "engine/image.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -13,6 +14,17 @@ Image::Image(int w, int h, Color4 fill) : width(std::max(w, 0)), height(std::max
     pixels[i + 2] = fill.b;
     pixels[i + 3] = fill.a;
   }
+}
+
+std::optional<Color4> one_colour(const Image& image) {
+  if (image.empty()) return std::nullopt;
+  const std::uint8_t* first = image.row(0);
+  const std::size_t row_bytes = static_cast<std::size_t>(image.width) * 4;
+  for (std::size_t x = 4; x < row_bytes; x += 4)
+    if (std::memcmp(first + x, first, 4) != 0) return std::nullopt;
+  for (int y = 1; y < image.height; ++y)
+    if (std::memcmp(image.row(y), first, row_bytes) != 0) return std::nullopt;
+  return Color4{first[0], first[1], first[2], first[3]};
 }
 
 Color4 Image::at(int x, int y) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -31,6 +32,9 @@ struct Image {
   const std::uint8_t* row(int y) const { return pixels.data() + static_cast<size_t>(y) * width * 4; }
   friend bool operator==(const Image&, const Image&) = default;
 };
+
+// The colour of every pixel when they are all the same; found out at the first one that differs.
+std::optional<Color4> one_colour(const Image& image);
 
 // Composites `src`, multiplied by `tint`, over `dst` with its top-left corner at (x, y); clipped to dst.
 void draw_over(Image& dst, const Image& src, int x, int y, Color4 tint = {});

@@ -19,12 +19,16 @@ class TextureUpload {
 class Texture {
  public:
   explicit Texture(Image image, std::string name = {}, bool placeholder = false);
+  // A decoded picture. One whose pixels are all one colour keeps a single pixel, which renderers stretch
+  // over its size: a full-screen dimming sheet would otherwise hold megabytes of the same four bytes.
+  static std::shared_ptr<Texture> picture(Image image, std::string name);
 
   // The asset name it was loaded from, or a description for made pictures.
   const std::string& name() const { return name_; }
-  int width() const { return image_.width; }
-  int height() const { return image_.height; }
-  Size size() const { return {static_cast<float>(image_.width), static_cast<float>(image_.height)}; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+  // The pixels renderers draw, stretched over the texture's size (a single one for a picture of one colour).
   const Image& image() const { return image_; }
   // True for the checkerboard that stands in for a missing or unreadable picture.
   bool placeholder() const { return placeholder_; }
@@ -45,6 +49,7 @@ class Texture {
 
  private:
   Image image_;
+  int width_, height_;
   std::string name_;
   bool placeholder_;
   uint64_t version_;

@@ -244,18 +244,6 @@ struct Opaque final : engine::TextureUpload {
 };
 constexpr std::uint64_t software_owner = ~std::uint64_t{0};
 
-// The colour of every texel when they are all the same; found out at the first one that differs.
-std::optional<engine::Color4> single_colour(const engine::Image& image) {
-  if (image.empty()) return std::nullopt;
-  const std::uint8_t* first = image.row(0);
-  const std::size_t row_bytes = static_cast<std::size_t>(image.width) * 4;
-  for (std::size_t x = 4; x < row_bytes; x += 4)
-    if (std::memcmp(first + x, first, 4) != 0) return std::nullopt;
-  for (int y = 1; y < image.height; ++y)
-    if (std::memcmp(image.row(y), first, row_bytes) != 0) return std::nullopt;
-  return engine::Color4{first[0], first[1], first[2], first[3]};
-}
-
 const Opaque& opaque_rows(const engine::Texture& texture) {
   engine::Texture::Upload& slot = texture.upload;
   if (slot.owner == software_owner && slot.version == texture.version() && slot.data)
@@ -281,7 +269,7 @@ const Opaque& opaque_rows(const engine::Texture& texture) {
     if (solid && x < image.width) solid = alpha[x * 4] == 255;
     opaque->rows[static_cast<std::size_t>(y)] = {first, last, solid};
   }
-  opaque->one_colour = single_colour(image);
+  opaque->one_colour = engine::one_colour(image);
   slot = {opaque, software_owner, texture.version()};
   return *opaque;
 }

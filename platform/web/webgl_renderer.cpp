@@ -159,7 +159,8 @@ unsigned WebglRenderer::upload(const engine::Texture& texture) {
   if (slot.owner == serial_ && slot.version == texture.version() && slot.data)
     return static_cast<Upload&>(*slot.data).texture;
   auto made = std::make_shared<Upload>();
-  made->texture = make_texture(texture.width(), texture.height(), texture.image().pixels.data());
+  const engine::Image& image = texture.image();
+  made->texture = make_texture(image.width, image.height, image.pixels.data());
   if (uploads_.size() >= 64 && uploads_.size() == uploads_.capacity())
     std::erase_if(uploads_, [](auto& weak) { return weak.expired(); });
   uploads_.push_back(made);

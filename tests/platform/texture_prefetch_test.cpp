@@ -44,14 +44,36 @@ TEST_F(PrefetchTest, FailuresAreReportedByTheLoad) {
 
 // Setting the asset folder (or the codec) drops what was decoded ahead: a later load reads the file anew.
 TEST_F(PrefetchTest, ANewFolderDropsWhatWasDecodedAhead) {
-  engine::Image red = quarters(4, 4, {255, 0, 0, 255}, {255, 0, 0, 255}, {255, 0, 0, 255}, {255, 0, 0, 255});
-  engine::Image green = quarters(4, 4, {0, 255, 0, 255}, {0, 255, 0, 255}, {0, 255, 0, 255}, {0, 255, 0, 255});
+  engine::Image red = quarters(4, 4, {255, 0, 0, 255}, {255, 0, 0, 255}, {255, 0, 0, 255}, {1, 2, 3, 255});
+  engine::Image green = quarters(4, 4, {0, 255, 0, 255}, {0, 255, 0, 255}, {0, 255, 0, 255}, {1, 2, 3, 255});
   write_png("a.png", red);
   engine::TextureCache& textures = engine::graphics().textures();
   textures.prefetch({"a.png"});
   engine::graphics().set_files(engine::graphics().files());
   write_png("a.png", green);
   EXPECT_EQ(textures.load("a.png")->image(), green);
+}
+
+// A picture of one colour keeps a single pixel and its own size, decoded ahead or not; one pixel apart,
+// it keeps them all.
+TEST_F(PrefetchTest, APictureOfOneColourKeepsOnePixelAndItsSize) {
+  const engine::Color4 dim{27, 18, 47, 140};
+  write_png("sheet.png", engine::Image(132, 104, dim));
+  engine::Image nearly(132, 104, dim);
+  nearly.set(131, 103, {27, 18, 47, 141});
+  write_png("nearly.png", nearly);
+  engine::TextureCache& textures = engine::graphics().textures();
+  for (bool ahead : {false, true}) {
+    if (ahead) {
+      textures.release_unused();
+      textures.release_unused();
+      textures.prefetch({"sheet.png", "nearly.png"});
+    }
+    std::shared_ptr<engine::Texture> sheet = textures.load("sheet.png");
+    EXPECT_EQ(sheet->size(), (engine::Size{132, 104}));
+    EXPECT_EQ(sheet->image(), engine::Image(1, 1, dim));
+    EXPECT_EQ(textures.load("nearly.png")->image(), nearly);
+  }
 }
 
 }  // namespace
