@@ -57,12 +57,18 @@ void Rasteriser::reset_clip() {
 
 void Rasteriser::begin_frame(engine::Color4 clear) {
   picture_.reset();
-  fill_pixels(frame_.pixels.data(), clear, frame_.pixels.size() / 4);
+  clear_ = clear;
   clip_rect_.reset();
   reset_clip();
   draw_calls_ = 0;
   touched_pixels_ = 0;
   batch_open_ = false;
+}
+
+void Rasteriser::clear_now() {
+  if (!clear_) return;
+  fill_pixels(frame_.pixels.data(), *clear_, frame_.pixels.size() / 4);
+  clear_.reset();
 }
 
 void Rasteriser::set_clip(std::optional<engine::Rect> clip) {
@@ -81,6 +87,8 @@ void Rasteriser::set_clip(std::optional<engine::Rect> clip) {
 void Rasteriser::draw(const engine::Texture* texture, engine::Blend blend, std::span<const engine::Vertex> vertices,
                       std::span<const std::uint16_t> indices) {
   if (texture && (texture->width() <= 0 || texture->height() <= 0)) return;
+  if (clear_ && !covers_frame(texture, blend, vertices, indices)) clear_now();
+  clear_.reset();
   if (!batch_open_ || texture != last_texture_ || blend != last_blend_) {
     ++draw_calls_;
     batch_open_ = true;
@@ -477,8 +485,49 @@ void Rasteriser::triangle(const engine::Texture* texture, engine::Blend mode, co
   }
 }
 
+// Whether the first two triangles of a draw make an upright quad reaching past the frame's four sides, of a
+// picture whose texels are all opaque (or a colour) drawn over with an opaque tint: then every pixel's new
+// value is the quad's own, whatever was there. The two triangles must split the quad along a diagonal.
+bool Rasteriser::covers_frame(const engine::Texture* texture, engine::Blend blend,
+                              std::span<const engine::Vertex> vertices, std::span<const std::uint16_t> indices) {
+  if (picture_ || blend != engine::Blend::normal || indices.size() < 6 || clip_.x0 > 0 || clip_.y0 > 0 ||
+      clip_.x1 < frame_.width || clip_.y1 < frame_.height)
+    return false;
+  const float sx = frame_.width / canvas_.width, sy = frame_.height / canvas_.height;
+  const std::int64_t right = std::int64_t{frame_.width} * sub, bottom = std::int64_t{frame_.height} * sub;
+  int corner_of[6];  // 0 to 3: which frame corner (left or right, top or bottom) each index lies beyond
+  std::int64_t side_x[2] = {0, 0}, side_y[2] = {0, 0};
+  bool seen_x[2] = {false, false}, seen_y[2] = {false, false};
+  for (int k = 0; k < 6; ++k) {
+    if (indices[k] >= vertices.size()) return false;
+    const engine::Vertex& v = vertices[indices[k]];
+    if (v.color.a != 255 || !(v.color == vertices[indices[0]].color)) return false;
+    const float fx = v.position.x * sx, fy = frame_.height - v.position.y * sy;
+    if (!(std::fabs(fx) < reach && std::fabs(fy) < reach)) return false;
+    const std::int64_t x = std::llround(fx * sub), y = std::llround(fy * sub);
+    const bool left = x <= 0, top = y <= 0;
+    if (left == (x >= right) || top == (y >= bottom)) return false;
+    corner_of[k] = (left ? 0 : 1) + (top ? 0 : 2);
+    // Upright: the corners on each side share that side's coordinate.
+    const int h = left ? 0 : 1, v_side = top ? 0 : 1;
+    if ((seen_x[h] && side_x[h] != x) || (seen_y[v_side] && side_y[v_side] != y)) return false;
+    side_x[h] = x, side_y[v_side] = y, seen_x[h] = seen_y[v_side] = true;
+  }
+  // Each triangle takes three different corners; those they share are opposite corners (sum 3).
+  auto corners = [&](int t) { return 1 << corner_of[t] | 1 << corner_of[t + 1] | 1 << corner_of[t + 2]; };
+  const int first = corners(0), second = corners(3), shared = first & second;
+  if (std::popcount(static_cast<unsigned>(first)) != 3 || std::popcount(static_cast<unsigned>(second)) != 3 ||
+      (shared != 0b1001 && shared != 0b0110))
+    return false;
+  if (!texture) return true;
+  for (const Opaque::Row& row : opaque_rows(*texture).rows)
+    if (!row.solid) return false;
+  return true;
+}
+
 bool Rasteriser::begin_picture(int width, int height, engine::Color4 clear) {
   if (picture_ || width <= 0 || height <= 0) return false;
+  clear_now();
   picture_.emplace(width, height, clear);
   reset_clip();
   batch_open_ = false;

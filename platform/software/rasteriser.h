@@ -25,14 +25,20 @@ class Rasteriser final : public engine::Renderer {
     visible_ = {{0, 0}, target_canvas()};
   }
   // The frame drawn so far (after end_frame: the finished frame).
-  const engine::Image& frame() const { return frame_; }
+  const engine::Image& frame() {
+    clear_now();
+    return frame_;
+  }
 
   void begin_frame(engine::Color4 clear) override;
   void draw(const engine::Texture* texture, engine::Blend blend, std::span<const engine::Vertex> vertices,
             std::span<const std::uint16_t> indices) override;
-  void end_frame() override {}
+  void end_frame() override { clear_now(); }
   void set_clip(std::optional<engine::Rect> clip) override;
-  engine::Image read_pixels() override { return frame_; }
+  engine::Image read_pixels() override {
+    clear_now();
+    return frame_;
+  }
   bool begin_picture(int width, int height, engine::Color4 clear) override;
   engine::Image end_picture() override;
   std::size_t draw_calls() const override { return draw_calls_; }
@@ -49,9 +55,15 @@ class Rasteriser final : public engine::Renderer {
     return picture_ ? engine::Size{static_cast<float>(picture_->width), static_cast<float>(picture_->height)} : canvas_;
   }
   void reset_clip();
+  void clear_now();
+  bool covers_frame(const engine::Texture* texture, engine::Blend blend, std::span<const engine::Vertex> vertices,
+                    std::span<const std::uint16_t> indices);
   void triangle(const engine::Texture* texture, engine::Blend blend, const engine::Vertex* corners[3]);
 
   engine::Image frame_;
+  // The colour begin_frame asked for, put in by the first draw unless that draw covers the whole frame
+  // with pixels of its own (a full-screen background), which makes the clear needless.
+  std::optional<engine::Color4> clear_;
   std::optional<engine::Image> picture_;
   engine::Size canvas_{1024, 768};
   std::optional<engine::Rect> clip_rect_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/sprite.h"
@@ -223,6 +224,59 @@ TEST_F(SoftwareDrawing, FarAwayAndHugeTrianglesAreSafe) {
   whole->set_position(512, 384);
   draw();
   EXPECT_EQ(at(512, 384), green);
+}
+
+// The clear a frame asks for is left out only when its first draw gives every pixel a value of its own: on
+// a frame that held other pixels before, each first draw below that falls short of that shows the clear
+// colour where it does not cover the frame or lets it through.
+TEST(SoftwareClear, IsLeftOutOnlyUnderAFirstDrawThatReplacesEveryPixel) {
+  engine::Image opaque(8, 8, {10, 200, 30, 255}), holed = opaque;
+  holed.set(3, 3, {10, 200, 30, 128});
+  const engine::Texture solid_picture(opaque, "solid"), holed_picture(holed, "holed");
+  const Color4 before{255, 0, 0, 255}, clear{0, 0, 255, 255}, white{255, 255, 255, 255};
+  struct Case {
+    const char* what;
+    const engine::Texture* texture;
+    float right;
+    Color4 tint;
+    engine::Blend blend;
+    std::array<std::uint16_t, 6> indices;
+    bool clipped;
+    bool cleared;
+  };
+  const std::array<std::uint16_t, 6> split = {0, 1, 2, 2, 1, 3}, overlapping = {0, 1, 2, 0, 1, 3};
+  const Case cases[] = {
+      {"whole frame", &solid_picture, 64, white, engine::Blend::normal, split, false, false},
+      {"a colour over the whole frame", nullptr, 64, {9, 9, 9, 255}, engine::Blend::normal, split, false, false},
+      {"a pixel short", &solid_picture, 63, white, engine::Blend::normal, split, false, true},
+      {"a translucent texel", &holed_picture, 64, white, engine::Blend::normal, split, false, true},
+      {"a translucent tint", &solid_picture, 64, {255, 255, 255, 128}, engine::Blend::normal, split, false, true},
+      {"added", &solid_picture, 64, white, engine::Blend::additive, split, false, true},
+      {"overlapping halves", &solid_picture, 64, white, engine::Blend::normal, overlapping, false, true},
+      {"clipped", &solid_picture, 64, white, engine::Blend::normal, split, true, true},
+  };
+  software::Rasteriser raster(64, 48);
+  raster.set_canvas({64, 48});
+  for (const Case& c : cases) {
+    raster.begin_frame(before);
+    raster.end_frame();
+    raster.begin_frame(clear);
+    if (c.clipped) raster.set_clip(engine::Rect{{0, 0}, {32, 48}});
+    const engine::Vertex quad[4] = {{{0, 0}, {0, 1}, c.tint},
+                                    {{c.right, 0}, {1, 1}, c.tint},
+                                    {{0, 48}, {0, 0}, c.tint},
+                                    {{c.right, 48}, {1, 0}, c.tint}};
+    raster.draw(c.texture, c.blend, quad, c.indices);
+    raster.end_frame();
+    int red = 0, blue = 0;
+    for (std::size_t i = 0; i < raster.frame().pixels.size(); i += 4) {
+      const std::uint8_t* p = raster.frame().pixels.data() + i;
+      red += p[0] == 255 && p[2] == 0;
+      blue += p[2] >= 120;  // the clear colour, alone or under a translucent texel
+    }
+    EXPECT_EQ(red, 0) << c.what;
+    EXPECT_EQ(blue > 0, c.cleared) << c.what;
+  }
 }
 
 // An SDL renderer in software on a small surface, for what does not depend on SDL's geometry pixels.
