@@ -109,6 +109,8 @@ class Desktop {
   bool prompt_takes(const SDL_Event& event);
   void check_dialog();
   void draw();
+  void blit_frame(const engine::Image& frame, SDL_Surface& screen);
+  void copy_frame(const engine::Image& frame, SDL_Surface& screen, const std::uint8_t order[4]);
   void rest(engine::Application& app);
 
   DesktopOptions options_;

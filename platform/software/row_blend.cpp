@@ -18,6 +18,8 @@ void gather_turned_eight(std::uint8_t* out, const std::uint8_t* pixels, int widt
 // Also there: whole blocks of eight pixels set to one colour; returns the pixels done.
 std::size_t fill_eight(std::uint8_t* target, std::uint32_t colour, std::size_t count);
 std::size_t copy_eight(std::uint8_t* target, const std::uint8_t* source, std::size_t count);
+std::size_t copy_reordered_eight(std::uint8_t* target, const std::uint8_t* source, std::size_t count,
+                                 const std::uint8_t order[4]);
 #if !defined(__x86_64__) && !defined(__i386__)
 int blend_eight(std::uint8_t* d, const std::uint8_t* s, int count, engine::Color4 tint, bool additive) {
   return blend_vectors<16>(d, s, count, tint, additive);
@@ -30,6 +32,7 @@ void gather_turned_eight(std::uint8_t*, const std::uint8_t*, int, std::int64_t, 
                          std::int64_t, int) {}
 std::size_t fill_eight(std::uint8_t*, std::uint32_t, std::size_t) { return 0; }
 std::size_t copy_eight(std::uint8_t*, const std::uint8_t*, std::size_t) { return 0; }
+std::size_t copy_reordered_eight(std::uint8_t*, const std::uint8_t*, std::size_t, const std::uint8_t[4]) { return 0; }
 #endif
 
 namespace {
@@ -105,6 +108,13 @@ void copy_pixels(std::uint8_t* target, const std::uint8_t* source, std::size_t c
   std::size_t done = chosen().lanes == Lanes::eight ? copy_eight(target, source, count) : 0;
   for (; done + 4 <= count; done += 4) std::memcpy(target + done * 4, source + done * 4, 16);
   for (; done < count; ++done) std::memcpy(target + done * 4, source + done * 4, 4);
+}
+
+void copy_pixels_reordered(std::uint8_t* target, const std::uint8_t* source, std::size_t count,
+                           const std::uint8_t order[4]) {
+  std::size_t done = chosen().lanes == Lanes::eight ? copy_reordered_eight(target, source, count, order) : 0;
+  for (; done < count; ++done)
+    for (int k = 0; k < 4; ++k) target[done * 4 + k] = source[done * 4 + order[k]];
 }
 
 void fill_pixels(std::uint8_t* target, engine::Color4 colour, std::size_t count) {

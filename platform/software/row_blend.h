@@ -32,6 +32,11 @@ void blend_pixel(std::uint8_t* target, const std::uint8_t* source, engine::Color
 // Copies `count` pixels (the two rows do not overlap).
 void copy_pixels(std::uint8_t* target, const std::uint8_t* source, std::size_t count);
 
+// Copies `count` pixels putting each one's bytes in another order, as a window surface of another pixel
+// format takes them: byte k of a target pixel is byte order[k] of its source pixel.
+void copy_pixels_reordered(std::uint8_t* target, const std::uint8_t* source, std::size_t count,
+                           const std::uint8_t order[4]);
+
 // Sets `count` pixels to one colour.
 void fill_pixels(std::uint8_t* target, engine::Color4 colour, std::size_t count);
 

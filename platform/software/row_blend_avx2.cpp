@@ -42,6 +42,19 @@ std::size_t copy_eight(std::uint8_t* target, const std::uint8_t* source, std::si
   return done;
 }
 
+std::size_t copy_reordered_eight(std::uint8_t* target, const std::uint8_t* source, std::size_t count,
+                                 const std::uint8_t order[4]) {
+  alignas(32) std::uint8_t pick[32];
+  for (int k = 0; k < 32; ++k) pick[k] = static_cast<std::uint8_t>(k / 4 % 4 * 4 + order[k % 4]);
+  const __m256i shuffle = _mm256_load_si256(reinterpret_cast<const __m256i*>(pick));
+  std::size_t done = 0;
+  for (; done + 8 <= count; done += 8)
+    _mm256_storeu_si256(
+        reinterpret_cast<__m256i*>(target + done * 4),
+        _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + done * 4)), shuffle));
+  return done;
+}
+
 namespace {
 
 constexpr std::int64_t one_texel = std::int64_t{1} << 32;

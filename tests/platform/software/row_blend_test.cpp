@@ -182,6 +182,27 @@ TEST(RowBlend, TurnedRowsGatherTheSameTexelsAtEveryWidth) {
 
 namespace {
 
+// A copy into another byte order (red and blue swapped, as most window surfaces take them, and one with
+// every byte moved) of every length up to a few blocks puts each byte where the order says, and only there.
+TEST(RowBlend, ReorderedCopiesPutEveryByteWhereTheOrderSays) {
+  const software::Lanes before = software::lanes_in_use();
+  const std::uint8_t orders[][4] = {{2, 1, 0, 3}, {3, 2, 1, 0}};
+  for (Lanes lanes : {Lanes::one, Lanes::four, software::widest_lanes()}) {
+    software::use_lanes(lanes);
+    for (const auto& order : orders)
+      for (std::size_t count = 0; count < 40; ++count) {
+        std::vector<std::uint8_t> source((count + 2) * 4), copied(source.size(), 9);
+        for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<std::uint8_t>(i * 7 + 3);
+        software::copy_pixels_reordered(copied.data() + 4, source.data() + 4, count, order);
+        for (std::size_t i = 0; i < source.size(); ++i) {
+          const bool inside = i >= 4 && i < (count + 1) * 4;
+          ASSERT_EQ(copied[i], inside ? source[i - i % 4 + order[i % 4]] : 9) << "count " << count << " byte " << i;
+        }
+      }
+  }
+  software::use_lanes(before);
+}
+
 // Fills and copies of every length up to a few blocks touch exactly their pixels, at every width.
 TEST(RowBlend, FillsAndCopiesTouchExactlyTheirPixels) {
   const software::Lanes before = software::lanes_in_use();
