@@ -8,6 +8,7 @@
 
 #include "engine/graphics.h"
 #include "engine/trace.h"
+#include "platform/sdl/surface_copy.h"
 
 namespace sdl {
 namespace {
@@ -114,6 +115,7 @@ engine::Color4 Border::at(int x, int y) const {
 void Border::draw(SDL_Surface* screen) {
   if (!screen) return;
   for (Strip& strip : strips_) {
+    if (copy_to_surface(strip.pixels, *screen, strip.area)) continue;
     if (!strip.surface) {
       strip.surface = SDL_CreateRGBSurfaceWithFormatFrom(strip.pixels.pixels.data(), strip.area.w, strip.area.h, 32,
                                                          strip.area.w * 4, SDL_PIXELFORMAT_RGBA32);

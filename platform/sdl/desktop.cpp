@@ -14,9 +14,9 @@
 #include "engine/trace.h"
 #include "platform/sdl/desktop_host.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/surface_copy.h"
 #include "platform/software/graphics_services.h"
 #include "platform/software/rasteriser.h"
-#include "platform/software/row_blend.h"
 
 namespace sdl {
 namespace {
@@ -259,26 +259,6 @@ bool Desktop::prompt_takes(const SDL_Event& e) {
 
 namespace {
 
-// The byte order in which a 32-bit window surface takes the frame's RGBA pixels (order[k]: which of red,
-// green, blue and alpha becomes byte k; a padding byte takes alpha, 255 in a frame); false for other
-// formats, which SDL's blit converts.
-bool byte_order(const SDL_PixelFormat& format, std::uint8_t order[4]) {
-  if (format.BytesPerPixel != 4) return false;
-  const Uint32 masks[4] = {format.Rmask, format.Gmask, format.Bmask, format.Amask};
-  bool taken[4] = {false, false, false, false};
-  for (std::uint8_t channel = 0; channel < 4; ++channel) {
-    if (channel == 3 && masks[3] == 0) continue;
-    int byte = 0;
-    while (byte < 4 && masks[channel] != Uint32{0xff} << (8 * byte)) ++byte;
-    if (byte == 4 || taken[byte]) return false;
-    order[byte] = channel;
-    taken[byte] = true;
-  }
-  for (int byte = 0; byte < 4; ++byte)
-    if (!taken[byte]) order[byte] = 3;
-  return true;
-}
-
 // While the system dialog is up the game waits for its answer: no tap or key reaches it.
 bool waits_for_answer(const SDL_Event& e) {
   static constexpr std::array<Uint32, 12> player{SDL_KEYDOWN,
@@ -381,11 +361,7 @@ void Desktop::draw() {
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen) return;
   const engine::Image& frame = software_->frame();
-  std::uint8_t order[4];
-  if (byte_order(*screen->format, order))
-    copy_frame(frame, *screen, order);
-  else
-    blit_frame(frame, *screen);
+  if (!copy_to_surface(frame, *screen, picture_area())) blit_frame(frame, *screen);
   border_->draw(screen);
   SDL_UpdateWindowSurface(window_);
 }
@@ -403,23 +379,6 @@ void Desktop::blit_frame(const engine::Image& frame, SDL_Surface& screen) {
   if (!software_frame_) return;
   SDL_Rect area = picture_area();
   SDL_BlitSurface(software_frame_, nullptr, &screen, &area);
-}
-
-// The frame into its place on the window surface, row by row with the bytes reordered (SDL's own blit
-// between these formats goes a pixel at a time).
-void Desktop::copy_frame(const engine::Image& frame, SDL_Surface& screen, const std::uint8_t order[4]) {
-  const SDL_Rect area = picture_area(), whole{0, 0, screen.w, screen.h};
-  const SDL_Rect drawn{area.x, area.y, std::min(area.w, frame.width), std::min(area.h, frame.height)};
-  SDL_Rect shown;
-  if (!SDL_IntersectRect(&drawn, &whole, &shown)) return;
-  if (SDL_MUSTLOCK(&screen) && SDL_LockSurface(&screen) != 0) return;
-  for (int y = 0; y < shown.h; ++y) {
-    auto* target = static_cast<std::uint8_t*>(screen.pixels) + static_cast<std::size_t>(shown.y + y) * screen.pitch +
-                   static_cast<std::size_t>(shown.x) * 4;
-    const std::uint8_t* source = frame.row(shown.y - area.y + y) + static_cast<std::size_t>(shown.x - area.x) * 4;
-    software::copy_pixels_reordered(target, source, static_cast<std::size_t>(shown.w), order);
-  }
-  if (SDL_MUSTLOCK(&screen)) SDL_UnlockSurface(&screen);
 }
 
 int Desktop::run(engine::Application& app) {

@@ -110,7 +110,6 @@ class Desktop {
   void check_dialog();
   void draw();
   void blit_frame(const engine::Image& frame, SDL_Surface& screen);
-  void copy_frame(const engine::Image& frame, SDL_Surface& screen, const std::uint8_t order[4]);
   void rest(engine::Application& app);
 
   DesktopOptions options_;
