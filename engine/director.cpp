@@ -66,6 +66,7 @@ void Director::run(std::shared_ptr<Scene> scene) {
   if (!scene) return;
   scene_ = std::move(scene);
   if (on_scene) on_scene(*scene_, "none");
+  if (on_no_release_ahead) on_no_release_ahead();
   scene_->on_enter();
 }
 
@@ -80,7 +81,7 @@ void Director::replace_with_fade(std::shared_ptr<Scene> scene, double seconds, C
   if (!scene) return;
   pending_ = {std::move(scene), std::max(seconds, 1e-6), color};
   has_pending_ = true;
-  if (on_fade_asked) on_fade_asked();
+  if (on_no_release_ahead) on_no_release_ahead();
   if (on_scene) on_scene(*pending_.scene, "fade");
 }
 

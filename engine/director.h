@@ -72,8 +72,9 @@ class Director {
   void release_unused_textures();
   // Drops the pictures nothing shows after a change of scene (fonts stay: the next screens reopen them).
   std::function<void()> on_scene_left;
-  // Called when a fade to a new scene is asked for: the old scene stays on screen through it.
-  std::function<void()> on_fade_asked;
+  // Called when a new scene comes with no release of the old scene's pictures ahead of it: a fade is asked
+  // for (the old scene stays on screen through it), or the first scene is run (there is no old one).
+  std::function<void()> on_no_release_ahead;
 
   // Engine internals: nodes with actions or timers register here to be stepped.
   void register_node(Node* node);

@@ -26,8 +26,9 @@ Graphics::Graphics() : textures_(*this), fonts_(*this) {
     textures_.release_unused();
     give_back_memory();
   };
-  // Through a fade both scenes show: what waits for the old scene's pictures to go starts now.
-  director().on_fade_asked = [this] { textures_.start_after_release(); };
+  // Through a fade both scenes show, and a first scene follows none: what waits for the old scene's
+  // pictures to go starts now.
+  director().on_no_release_ahead = [this] { textures_.start_after_release(); };
 #if defined(__GLIBC__)
   // Decoded pictures (and other blocks from 256 KiB) get pages of their own, given back when freed:
   // otherwise the allocator raises that limit after the first free and keeps the pages in its heap.

@@ -60,6 +60,8 @@ class TextureCache {
   // still pending is kept as if asked for now.
   void prefetch(const std::vector<std::string>& names);
   bool contains(std::string_view name) const { return textures_.find(name) != textures_.end(); }
+  // Whether a picture is being decoded ahead, or waits decoded for its load.
+  bool decoding(std::string_view name) const { return pending_.find(name) != pending_.end(); }
   size_t size() const { return textures_.size(); }
   // Drops the textures that nothing but the cache holds. With `prefetched` (the release after a change
   // of scene), also the pictures prefetched before the previous such release and not yet loaded.

@@ -265,6 +265,24 @@ TEST_F(SpriteDrawing, PicturesKeptThroughAChangeOfSceneStayAndTheRestGo) {
   EXPECT_FALSE(cache.contains("shared.png"));  // kept through one release only
 }
 
+// A first scene follows none, so no release comes: what it leaves for after one starts decoding as it
+// runs, as it does when a fade is asked for.
+TEST_F(SpriteDrawing, WhatAFirstSceneLeavesForAfterTheReleaseStartsAsItRuns) {
+  write_png("later.png", engine::Image(4, 4, green));
+  auto& cache = engine::graphics().textures();
+  engine::director().reset();
+  cache.keep_through_release({}, {"later.png"});
+  EXPECT_FALSE(cache.decoding("later.png"));
+  engine::director().run(engine::make<engine::Scene>());
+  EXPECT_TRUE(cache.decoding("later.png"));
+  write_png("faded.png", engine::Image(4, 4, red));
+  cache.keep_through_release({}, {"faded.png"});
+  engine::director().replace(engine::make<engine::Scene>());
+  EXPECT_FALSE(cache.decoding("faded.png"));  // waits for the release after the new scene's first frame
+  engine::director().replace_with_fade(engine::make<engine::Scene>(), 0.5);
+  EXPECT_TRUE(cache.decoding("faded.png"));
+}
+
 TEST_F(SpriteDrawing, RenderTextureDrawsANodeAndSavesItAsAPng) {
   auto holder = engine::make<engine::Node>();
   auto* s = holder->add(engine::make<engine::Sprite>("quarters.png"));
