@@ -17,10 +17,12 @@ millions() { awk -v n="$1" 'BEGIN { printf "%.1f M", n / 1e6 }'; }
 total() { awk '/^(summary|totals):/ { print $2; exit }' "$1"; }
 
 printf 'wait 0.0167\n' >"$work/one-frame.txt"
-valgrind --tool=callgrind --callgrind-out-file="$work/startup.%p" --dump-after='engine::Director::step*' \
-  "$build/platform/fernhollow" --headless --assets "$build/assets" --seed 1 --data-dir "$work/data" \
-  --script "$work/one-frame.txt" >/dev/null 2>&1
-first=$(ls "$work"/startup.*.1 | head -n 1)
+# The main thread only: how far the workers decoding pictures ahead have got by then depends on how many
+# cores valgrind's threads are spread over.
+valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$work/startup.%p" \
+  --dump-after='engine::Director::step*' "$build/platform/fernhollow" --headless --assets "$build/assets" --seed 1 \
+  --data-dir "$work/data" --script "$work/one-frame.txt" >/dev/null 2>&1
+first=$(ls "$work"/startup.*.1-01 | head -n 1)
 printf '%-40s %s\n' "start-up to the first stepped frame" "$(millions "$(total "$first")")"
 
 # A label dumped more than once (a scene's early frames) is reported by its costliest dump, numbered from 1
