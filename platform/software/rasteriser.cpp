@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/software/row_blend.h"
+#include "platform/software/row_blend_kernel.h"
 
 namespace software {
 namespace {
@@ -252,6 +253,29 @@ struct Opaque final : engine::TextureUpload {
 };
 constexpr std::uint64_t software_owner = ~std::uint64_t{0};
 
+// A texel row's entry: four texels a test where whole blocks are clear (at the ends) or opaque.
+Opaque::Row row_reach(const std::uint8_t* texels, int width) {
+  using Four = Block<16>::Words;
+  auto four = [&](int x) {
+    Four w;
+    std::memcpy(&w, texels + x * 4, 16);
+    return w;
+  };
+  auto clear = [&](int x) { return texels[x * 4 + 3] == 0; };
+  int first = 0;
+  while (first + 4 <= width && all_clear<16>(four(first))) first += 4;
+  while (first < width && clear(first)) ++first;
+  if (first == width) return {width, width - 1, false};
+  int last = width - 1;
+  while (last - 3 > first && all_clear<16>(four(last - 3))) last -= 4;
+  while (last > first && clear(last)) --last;
+  bool solid = first == 0 && last == width - 1;
+  int x = 0;
+  for (; solid && x + 4 <= width; x += 4) solid = all_opaque<16>(four(x));
+  for (; solid && x < width; ++x) solid = texels[x * 4 + 3] == 255;
+  return {first, last, solid};
+}
+
 const Opaque& opaque_rows(const engine::Texture& texture) {
   engine::Texture::Upload& slot = texture.upload;
   if (slot.owner == software_owner && slot.version == texture.version() && slot.data)
@@ -261,22 +285,8 @@ const Opaque& opaque_rows(const engine::Texture& texture) {
   std::shared_ptr<Opaque> opaque = kept ? std::static_pointer_cast<Opaque>(kept) : std::make_shared<Opaque>();
   const engine::Image& image = texture.image();
   opaque->rows.resize(static_cast<std::size_t>(image.height));
-  for (int y = 0; y < image.height; ++y) {
-    const std::uint8_t* alpha = image.row(y) + 3;
-    int first = 0, last = image.width - 1;
-    while (first <= last && alpha[first * 4] == 0) ++first;
-    while (last > first && alpha[last * 4] == 0) --last;
-    bool solid = first == 0 && last == image.width - 1;
-    const std::uint8_t* texels = image.row(y);
-    int x = 0;
-    for (; solid && x + 2 <= image.width; x += 2) {  // two texels a word
-      std::uint64_t pair;
-      std::memcpy(&pair, texels + x * 4, 8);
-      solid = (pair & 0xff000000ff000000u) == 0xff000000ff000000u;
-    }
-    if (solid && x < image.width) solid = alpha[x * 4] == 255;
-    opaque->rows[static_cast<std::size_t>(y)] = {first, last, solid};
-  }
+  for (int y = 0; y < image.height; ++y)
+    opaque->rows[static_cast<std::size_t>(y)] = row_reach(image.row(y), image.width);
   opaque->one_colour = engine::one_colour(image);
   slot = {opaque, software_owner, texture.version()};
   return *opaque;

@@ -95,6 +95,30 @@ TEST_F(SoftwareDrawing, SpritesWithClearMarginsShowEveryTexelWhereItBelongs) {
       }
 }
 
+// Rows whose clear margins span whole blocks of texels, a texel or two showing anywhere along them, one row
+// all clear and one all opaque: drawn one texel a pixel, every texel shows where it belongs and the clear
+// ones leave the background.
+TEST_F(SoftwareDrawing, RowsWithWideClearMarginsShowEveryTexel) {
+  constexpr int width = 37;
+  const std::vector<std::vector<int>> shown = {{0}, {1}, {5}, {17}, {35}, {36}, {0, 36}, {8, 9, 30}, {}, {}};
+  engine::Image picture(width, static_cast<int>(shown.size()));
+  for (int y = 0; y < picture.height; ++y)
+    for (int x : shown[static_cast<std::size_t>(y)]) picture.set(x, y, {static_cast<uint8_t>(x * 6), 99, 200, 255});
+  for (int x = 0; x < width; ++x) picture.set(x, picture.height - 1, {static_cast<uint8_t>(x * 6), 50, 7, 255});
+  write_png("margins.png", picture);
+  auto* s = scene->add(engine::make<engine::Sprite>("margins.png"));
+  s->set_anchor({0, 0});
+  s->set_position(100, 100);
+  draw();
+  int wrong = 0;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const Color4 texel = picture.at(x, y);
+      wrong += at(100.5f + x, 100.5f + (picture.height - 1 - y)) != (texel.a ? texel : black);
+    }
+  EXPECT_EQ(wrong, 0);
+}
+
 // Texture coordinates past the picture's sides (u from -1/2 to 3/2) give its edge texels there and every
 // texel in between where it belongs, whatever the quad's width and direction.
 TEST_F(SoftwareDrawing, RowsReachingPastThePictureTakeItsEdgeTexels) {
