@@ -15,8 +15,7 @@ Texture::Texture(Image image, std::string name, bool placeholder)
 
 std::shared_ptr<Texture> Texture::picture(Image image, std::string name) {
   std::optional<Color4> colour = one_colour(image);
-  if (!colour || (image.width == 1 && image.height == 1))
-    return std::make_shared<Texture>(std::move(image), std::move(name));
+  if (!colour) return std::make_shared<Texture>(std::move(image), std::move(name));
   auto texture = std::make_shared<Texture>(Image(1, 1, *colour), std::move(name));
   texture->width_ = image.width;
   texture->height_ = image.height;
