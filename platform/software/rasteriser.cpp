@@ -253,7 +253,8 @@ struct Opaque final : engine::TextureUpload {
 };
 constexpr std::uint64_t software_owner = ~std::uint64_t{0};
 
-// A texel row's entry: four texels a test where whole blocks are clear (at the ends) or opaque.
+// A texel row's entry: four texels a test where whole blocks are clear (at the ends), sixteen where they
+// are opaque.
 Opaque::Row row_reach(const std::uint8_t* texels, int width) {
   using Four = Block<16>::Words;
   auto four = [&](int x) {
@@ -271,6 +272,7 @@ Opaque::Row row_reach(const std::uint8_t* texels, int width) {
   while (last > first && clear(last)) --last;
   bool solid = first == 0 && last == width - 1;
   int x = 0;
+  for (; solid && x + 16 <= width; x += 16) solid = all_opaque<16>(four(x) & four(x + 4) & four(x + 8) & four(x + 12));
   for (; solid && x + 4 <= width; x += 4) solid = all_opaque<16>(four(x));
   for (; solid && x < width; ++x) solid = texels[x * 4 + 3] == 255;
   return {first, last, solid};

@@ -96,15 +96,20 @@ TEST_F(SoftwareDrawing, SpritesWithClearMarginsShowEveryTexelWhereItBelongs) {
 }
 
 // Rows whose clear margins span whole blocks of texels, a texel or two showing anywhere along them, one row
-// all clear and one all opaque: drawn one texel a pixel, every texel shows where it belongs and the clear
-// ones leave the background.
+// all clear, one all opaque and others opaque but for one texel: drawn one texel a pixel, every texel shows
+// where it belongs, blended as any texel is, and the clear ones leave the background.
 TEST_F(SoftwareDrawing, RowsWithWideClearMarginsShowEveryTexel) {
   constexpr int width = 37;
-  const std::vector<std::vector<int>> shown = {{0}, {1}, {5}, {17}, {35}, {36}, {0, 36}, {8, 9, 30}, {}, {}};
-  engine::Image picture(width, static_cast<int>(shown.size()));
-  for (int y = 0; y < picture.height; ++y)
-    for (int x : shown[static_cast<std::size_t>(y)]) picture.set(x, y, {static_cast<uint8_t>(x * 6), 99, 200, 255});
-  for (int x = 0; x < width; ++x) picture.set(x, picture.height - 1, {static_cast<uint8_t>(x * 6), 50, 7, 255});
+  const std::vector<std::vector<int>> shown = {{0}, {1}, {5}, {17}, {35}, {36}, {0, 36}, {8, 9, 30}, {}};
+  const int translucent_at[] = {-1, 3, 9, 26, 34};  // opaque rows, all but one texel (-1: none)
+  engine::Image picture(width, static_cast<int>(shown.size() + std::size(translucent_at)));
+  for (std::size_t y = 0; y < shown.size(); ++y)
+    for (int x : shown[y]) picture.set(x, static_cast<int>(y), {static_cast<uint8_t>(x * 6), 99, 200, 255});
+  for (std::size_t k = 0; k < std::size(translucent_at); ++k) {
+    const int y = static_cast<int>(shown.size() + k);
+    for (int x = 0; x < width; ++x) picture.set(x, y, {static_cast<uint8_t>(x * 6), 50, 7, 255});
+    if (translucent_at[k] >= 0) picture.set(translucent_at[k], y, {90, 50, 7, 128});
+  }
   write_png("margins.png", picture);
   auto* s = scene->add(engine::make<engine::Sprite>("margins.png"));
   s->set_anchor({0, 0});
@@ -114,7 +119,9 @@ TEST_F(SoftwareDrawing, RowsWithWideClearMarginsShowEveryTexel) {
   for (int y = 0; y < picture.height; ++y)
     for (int x = 0; x < width; ++x) {
       const Color4 texel = picture.at(x, y);
-      wrong += at(100.5f + x, 100.5f + (picture.height - 1 - y)) != (texel.a ? texel : black);
+      Color4 expected = black;
+      software::blend_pixel(&expected.r, &texel.r, white, engine::Blend::normal);
+      wrong += at(100.5f + x, 100.5f + (picture.height - 1 - y)) != expected;
     }
   EXPECT_EQ(wrong, 0);
 }
