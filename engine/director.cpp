@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/draw.h"
+#include "engine/label.h"
 #include "engine/renderer.h"
 #include "engine/trace.h"
 
@@ -168,6 +169,7 @@ void Director::step(double dt) {
   }
   if (in_transition()) {
     fade_.elapsed += dt;
+    ++fade_.steps;
     if (fade_.elapsed + 1e-9 >= fade_.duration) finish_fade();
   }
   count = registry_.size();
@@ -210,6 +212,9 @@ void Director::draw(Renderer& renderer) {
     Scene* shown = first_half ? fade_.outgoing.get() : scene_.get();
     double t = first_half ? fade_.elapsed / half : 1.0 - (fade_.elapsed - half) / half;
     if (shown) draw_tree(*shown, renderer);
+    // The scene coming in renders its text while the old one still shows, a few labels a frame, from
+    // the frame after the one that made it.
+    if (first_half && fade_.steps > 0 && scene_) render_labels_ahead(*scene_);
     uint8_t alpha = static_cast<uint8_t>(std::clamp(t, 0.0, 1.0) * 255.0 + 0.5);
     renderer.fill(canvas, {fade_.color.r, fade_.color.g, fade_.color.b, alpha});
   } else if (scene_) {

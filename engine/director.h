@@ -91,6 +91,7 @@ class Director {
     double duration = 0;
     double elapsed = 0;
     Color3 color;
+    int steps = 0;  // frames stepped since it began
   };
   struct Pending {
     std::shared_ptr<Scene> scene;

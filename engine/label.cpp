@@ -163,14 +163,21 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
   Vertex quad[4];
   Rect local{{0, 0}, {static_cast<float>(picture_width_), static_cast<float>(picture_height_)}};
   bool shown = make_quad(state.world, local, UvRect{}, vertex, renderer.visible_area(), quad);
-  if (dirty_ && (shown || may_render_out_of_view())) {
-    if (texture_)
-      texture_->replace(render());
-    else
-      texture_ = std::make_shared<Texture>(render(), "text: " + shown_, !font_);
-    dirty_ = false;
-  }
+  if (dirty_ && (shown || may_render_out_of_view())) update_picture();
   if (shown) renderer.draw_quad(texture_.get(), Blend::normal, quad);
+}
+
+void Label::update_picture() {
+  if (texture_)
+    texture_->replace(render());
+  else
+    texture_ = std::make_shared<Texture>(render(), "text: " + shown_, !font_);
+  dirty_ = false;
+}
+
+void Label::render_ahead() {
+  refresh();
+  if (dirty_ && picture_width_ > 0 && picture_height_ > 0 && may_render_out_of_view()) update_picture();
 }
 
 void Label::describe(nlohmann::json& out) const {
@@ -178,6 +185,11 @@ void Label::describe(nlohmann::json& out) const {
   if (shown_ != text_) out["key"] = text_;
   out["font"] = font_name_;
   out["font_size"] = size_;
+}
+
+void render_labels_ahead(Node& root) {
+  if (auto* label = dynamic_cast<Label*>(&root)) label->render_ahead();
+  for (const auto& child : root.children()) render_labels_ahead(*child);
 }
 
 void retranslate(Node& root) {

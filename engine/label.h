@@ -48,6 +48,9 @@ class Label : public Node {
   // Lays the text out again when the language changed since.
   void refresh();
   void draw(Renderer& renderer, const DrawState& state) override;
+  // Renders the text picture now if it is out of date and the frame's budget for pictures out of view
+  // allows: a scene not yet shown gets its labels ready before its first frame.
+  void render_ahead();
   // Adds "text" (as shown), "font" and "font_size", and "key" (the text as the game gave it) when the
   // language shows it otherwise.
   void describe(nlohmann::json& out) const override;
@@ -61,6 +64,7 @@ class Label : public Node {
   void open_font();
   void layout();
   Image render() const;
+  void update_picture();
 
   std::string text_;
   std::string shown_;
@@ -83,5 +87,7 @@ class Label : public Node {
 
 // Lays out again every label under `root` (itself included) that shows another language than the one in use.
 void retranslate(Node& root);
+// Renders ahead, within the frame's budget, the labels under `root` (itself included) that are out of date.
+void render_labels_ahead(Node& root);
 
 }  // namespace engine

@@ -188,6 +188,27 @@ TEST_F(LabelDrawing, LabelsOutOfViewRenderAFewAFrame) {
   EXPECT_EQ(fonts.renders, 21);
 }
 
+// A scene fading in renders its labels, a few a frame, while the old scene still shows (from the frame
+// after the one that made it), so that its first frame has none left to render.
+TEST_F(LabelDrawing, AScenesLabelsRenderWhileTheOldSceneFadesOut) {
+  auto next = engine::make<engine::Scene>();
+  for (int i = 0; i < 12; ++i)
+    next->add(engine::make<Label>(std::to_string(i), "Marker Felt.ttf", 30))->set_position(60.0f + 70 * i, 400);
+  engine::director().replace_with_fade(std::move(next), 1.0);
+  frames(1);
+  draw();
+  EXPECT_EQ(fonts.renders, 0);
+  for (int i = 0; i < 2; ++i) {
+    frames(1);
+    draw();
+  }
+  EXPECT_EQ(fonts.renders, 12);
+  frames(30);  // into the second half, which shows the new scene
+  draw();
+  EXPECT_EQ(fonts.renders, 12);
+  EXPECT_GT(ink().size.width, 0);
+}
+
 TEST_F(LabelDrawing, SystemFontNamesResolveToPackagedFiles) {
   TraceRecorder trace;
   auto a = Label::system("7", "BRLNSDB.TTF", 30);
