@@ -114,17 +114,7 @@ engine::Color4 Border::at(int x, int y) const {
 
 void Border::draw(SDL_Surface* screen) {
   if (!screen) return;
-  for (Strip& strip : strips_) {
-    if (copy_to_surface(strip.pixels, *screen, strip.area)) continue;
-    if (!strip.surface) {
-      strip.surface = SDL_CreateRGBSurfaceWithFormatFrom(strip.pixels.pixels.data(), strip.area.w, strip.area.h, 32,
-                                                         strip.area.w * 4, SDL_PIXELFORMAT_RGBA32);
-      if (!strip.surface) continue;
-      SDL_SetSurfaceBlendMode(strip.surface, SDL_BLENDMODE_NONE);
-    }
-    SDL_Rect to = strip.area;
-    SDL_BlitSurface(strip.surface, nullptr, screen, &to);
-  }
+  for (Strip& strip : strips_) put_on_surface(strip.pixels, strip.surface, *screen, strip.area);
 }
 
 void Border::draw(SDL_Renderer* device) {

@@ -34,7 +34,6 @@ class Border {
   // The parts of the window outside the picture (none when the picture fills it).
   std::vector<SDL_Rect> strips() const;
 
- public:
   // One part of the window outside the picture, with only its own pixels.
   struct Strip {
     SDL_Rect area;

@@ -361,24 +361,9 @@ void Desktop::draw() {
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen) return;
   const engine::Image& frame = software_->frame();
-  if (!copy_to_surface(frame, *screen, picture_area())) blit_frame(frame, *screen);
+  put_on_surface(frame, software_frame_, *screen, picture_area());
   border_->draw(screen);
   SDL_UpdateWindowSurface(window_);
-}
-
-// The frame onto a window surface of a format SDL converts to.
-void Desktop::blit_frame(const engine::Image& frame, SDL_Surface& screen) {
-  if (!software_frame_ || software_frame_->pixels != frame.pixels.data() || software_frame_->w != frame.width ||
-      software_frame_->h != frame.height) {
-    if (software_frame_) SDL_FreeSurface(software_frame_);
-    software_frame_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(frame.pixels.data()), frame.width,
-                                                         frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA32);
-    // The frame is opaque: a plain copy, not a per-pixel alpha blend onto the window.
-    if (software_frame_) SDL_SetSurfaceBlendMode(software_frame_, SDL_BLENDMODE_NONE);
-  }
-  if (!software_frame_) return;
-  SDL_Rect area = picture_area();
-  SDL_BlitSurface(software_frame_, nullptr, &screen, &area);
 }
 
 int Desktop::run(engine::Application& app) {

@@ -109,7 +109,6 @@ class Desktop {
   bool prompt_takes(const SDL_Event& event);
   void check_dialog();
   void draw();
-  void blit_frame(const engine::Image& frame, SDL_Surface& screen);
   void rest(engine::Application& app);
 
   DesktopOptions options_;

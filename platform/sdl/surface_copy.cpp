@@ -27,9 +27,8 @@ bool byte_order(const SDL_PixelFormat& format, std::uint8_t order[4]) {
   return true;
 }
 
-}  // namespace
-
-bool copy_to_surface(const engine::Image& picture, SDL_Surface& surface, SDL_Rect at) {
+// Copies with the bytes reordered; false, copying nothing, for a surface of another pixel format.
+bool copy_reordered(const engine::Image& picture, SDL_Surface& surface, SDL_Rect at) {
   std::uint8_t order[4];
   if (!surface.format || !byte_order(*surface.format, order)) return false;
   const SDL_Rect drawn{at.x, at.y, std::min(at.w, picture.width), std::min(at.h, picture.height)};
@@ -45,6 +44,21 @@ bool copy_to_surface(const engine::Image& picture, SDL_Surface& surface, SDL_Rec
   }
   if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
   return true;
+}
+
+}  // namespace
+
+void put_on_surface(const engine::Image& picture, SDL_Surface*& wrapper, SDL_Surface& surface, SDL_Rect at) {
+  if (copy_reordered(picture, surface, at)) return;
+  if (!wrapper || wrapper->pixels != picture.pixels.data() || wrapper->w != picture.width ||
+      wrapper->h != picture.height) {
+    if (wrapper) SDL_FreeSurface(wrapper);
+    wrapper = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.pixels.data()), picture.width,
+                                                 picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    // The picture is opaque: a plain copy, not a per-pixel alpha blend onto the window.
+    if (wrapper) SDL_SetSurfaceBlendMode(wrapper, SDL_BLENDMODE_NONE);
+  }
+  if (wrapper) SDL_BlitSurface(wrapper, nullptr, &surface, &at);
 }
 
 }  // namespace sdl

@@ -6,9 +6,10 @@
 
 namespace sdl {
 
-// Copies a picture to `at` on a 32-bit window surface, clipped to it, putting each pixel's bytes in the
-// surface's order (eight pixels a byte shuffle; SDL's blit between these formats goes a pixel at a time).
-// False, copying nothing, for a surface of another pixel format, which SDL's blit converts to.
-bool copy_to_surface(const engine::Image& picture, SDL_Surface& surface, SDL_Rect at);
+// Puts a picture at `at` on a window surface, clipped to it. A 32-bit surface takes each pixel's bytes in
+// its own order by a byte shuffle per eight pixels (SDL's blit between these formats goes a pixel at a
+// time); any other format by SDL's blit from `wrapper`, a surface over the picture's pixels that is made
+// (again) when they move and that the caller frees.
+void put_on_surface(const engine::Image& picture, SDL_Surface*& wrapper, SDL_Surface& surface, SDL_Rect at);
 
 }  // namespace sdl
