@@ -129,6 +129,22 @@ template <int N>
   return p;
 }
 
+// The red and blue lanes and the green and alpha lanes joined back into pixels.
+template <int N>
+[[gnu::always_inline]] inline typename Block<N>::Words joined(const typename Block<N>::Halves& rb,
+                                                              const typename Block<N>::Halves& ga) {
+  using Words = typename Block<N>::Words;
+  return reinterpret_cast<Words>(rb) | (reinterpret_cast<Words>(ga) << 8);
+}
+
+// Bytes added, each held at 255.
+template <int N>
+[[gnu::always_inline]] inline typename Block<N>::Bytes saturated_sum(const typename Block<N>::Bytes& a,
+                                                                     const typename Block<N>::Bytes& b) {
+  const typename Block<N>::Bytes sum = a + b;
+  return sum < a ? 255 : sum;
+}
+
 // Source over, or source times alpha added, on a block: red and blue in one set of 16-bit lanes, green
 // and alpha in another, so each multiply works two channels of every pixel. Blocks wholly transparent are
 // left alone, and wholly opaque untinted ones under source over are copied.
@@ -158,10 +174,7 @@ template <int N, bool tinted, bool additive>
     ga = reinterpret_cast<Halves>(reinterpret_cast<Words>(ga) & 0xffu) * a;
     div255(rb, paint.k257);
     div255(ga, paint.k257);
-    const Bytes add = reinterpret_cast<Bytes>(reinterpret_cast<Words>(rb) | (reinterpret_cast<Words>(ga) << 8));
-    const Bytes before = reinterpret_cast<Bytes>(target);
-    const Bytes sum = before + add;
-    const Bytes out = sum < before ? 255 : sum;
+    const Bytes out = saturated_sum<N>(reinterpret_cast<Bytes>(target), reinterpret_cast<Bytes>(joined<N>(rb, ga)));
     std::memcpy(d, &out, N);
     return;
   }
@@ -171,7 +184,7 @@ template <int N, bool tinted, bool additive>
   ga = ga * a + reinterpret_cast<Halves>(green_alpha<N>(target)) * keep;
   div255(rb, paint.k257);
   div255(ga, paint.k257);
-  const Words out = reinterpret_cast<Words>(rb) | (reinterpret_cast<Words>(ga) << 8);
+  const Words out = joined<N>(rb, ga);
   std::memcpy(d, &out, N);
 }
 
@@ -217,8 +230,8 @@ int blend_vectors(std::uint8_t* d, const std::uint8_t* s, int count, engine::Col
 }
 
 // One colour over a row in blocks; returns the pixels done. The colour's share of every channel (its
-// value times its alpha) is the same for every pixel, so under source over a block
-// costs one multiply for each pair of channels, and an added colour is one saturating add.
+// value times its alpha) is the same for every pixel, so under source over a block costs one multiply
+// for each pair of channels, and an added colour is one saturating add.
 template <int N>
 int blend_colour_vectors(std::uint8_t* d, int count, engine::Color4 colour, bool additive) {
   using Words = typename Block<N>::Words;
@@ -235,8 +248,7 @@ int blend_colour_vectors(std::uint8_t* d, int count, engine::Color4 colour, bool
     for (; i + per <= count; i += per) {
       Bytes before;
       std::memcpy(&before, d + i * 4, N);
-      const Bytes sum = before + add;
-      const Bytes out = sum < before ? 255 : sum;
+      const Bytes out = saturated_sum<N>(before, add);
       std::memcpy(d + i * 4, &out, N);
     }
     return i;
@@ -254,7 +266,7 @@ int blend_colour_vectors(std::uint8_t* d, int count, engine::Color4 colour, bool
     Halves ga = reinterpret_cast<Halves>(green_alpha<N>(target)) * keep + share_ga;
     div255(rb, p.k257);
     div255(ga, p.k257);
-    const Words out = reinterpret_cast<Words>(rb) | (reinterpret_cast<Words>(ga) << 8);
+    const Words out = joined<N>(rb, ga);
     std::memcpy(d + i * 4, &out, N);
   }
   return i;
