@@ -249,6 +249,7 @@ struct Opaque final : engine::TextureUpload {
     bool solid;
   };
   std::vector<Row> rows;
+  bool solid = false;  // every texel wholly opaque
   std::optional<engine::Color4> one_colour;
 };
 constexpr std::uint64_t software_owner = ~std::uint64_t{0};
@@ -287,8 +288,11 @@ const Opaque& opaque_rows(const engine::Texture& texture) {
   std::shared_ptr<Opaque> opaque = kept ? std::static_pointer_cast<Opaque>(kept) : std::make_shared<Opaque>();
   const engine::Image& image = texture.image();
   opaque->rows.resize(static_cast<std::size_t>(image.height));
-  for (int y = 0; y < image.height; ++y)
+  opaque->solid = true;
+  for (int y = 0; y < image.height; ++y) {
     opaque->rows[static_cast<std::size_t>(y)] = row_reach(image.row(y), image.width);
+    opaque->solid = opaque->solid && opaque->rows[static_cast<std::size_t>(y)].solid;
+  }
   opaque->one_colour = engine::one_colour(image);
   slot = {opaque, software_owner, texture.version()};
   return *opaque;
@@ -531,10 +535,7 @@ bool Rasteriser::covers_frame(const engine::Texture* texture, engine::Blend blen
   if (std::popcount(static_cast<unsigned>(first)) != 3 || std::popcount(static_cast<unsigned>(second)) != 3 ||
       (shared != 0b1001 && shared != 0b0110))
     return false;
-  if (!texture) return true;
-  for (const Opaque::Row& row : opaque_rows(*texture).rows)
-    if (!row.solid) return false;
-  return true;
+  return !texture || opaque_rows(*texture).solid;
 }
 
 bool Rasteriser::begin_picture(int width, int height, engine::Color4 clear) {
