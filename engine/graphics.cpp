@@ -157,10 +157,12 @@ void TextureCache::start_after_release() {
 }
 
 void TextureCache::keep_through_release(const std::vector<std::string>& now, std::vector<std::string> after) {
-  for (const std::string& name : now)
-    if (auto found = textures_.find(name); found != textures_.end()) kept_.push_back(found->second);
-  for (const std::string& name : after)
-    if (auto found = textures_.find(name); found != textures_.end()) kept_.push_back(found->second);
+  auto keep = [this](const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+      if (auto found = textures_.find(name); found != textures_.end()) kept_.push_back(found->second);
+  };
+  keep(now);
+  keep(after);
   after_release_ = std::move(after);
 }
 
