@@ -19,7 +19,8 @@ namespace engine {
 // in its space (so its scale and rotation apply to them), but stay where they were born when the emitter
 // moves. It emits as soon as it is created; stop() ends the emission (living particles play out) and
 // restart() clears every particle and emits anew. Draws come from its own generator, seeded from the
-// engine's, so runs with one seed repeat.
+// engine's, so runs with one seed repeat. A particle keeps what it was born with and its state at any age
+// follows from that, so a frame touches only the particles born or dying in it until they are drawn.
 class Particles : public Node {
  public:
   explicit Particles(std::string_view file);
@@ -43,28 +44,38 @@ class Particles : public Node {
   void describe(nlohmann::json& out) const override;
 
  private:
+  // As born; the colour, size and spin change by their deltas a second, the velocity by the gravity.
   struct Particle {
     Vec2 position, velocity;
     Vec2 offset;  // where the emitter's origin was at birth, in canvas points
     float color[4], color_delta[4];
     float size, size_delta, spin, spin_delta;
-    float life;
+    double born, dies;  // on the emitter's clock
+  };
+  // A box that only grows until it is cleared.
+  struct Box {
+    Vec2 low{1e30f, 1e30f}, high{-1e30f, -1e30f};
+    void add(Vec2 p);
   };
 
   void emit();
   float spread(float value, float variance) { return value + variance * static_cast<float>(random_.next_real(-1, 1)); }
   Vec2 origin() const;
+  void forget_all();
   // Whether a box around every living particle, drawn through m, can touch `visible`.
   bool may_show(const Affine& m, const Rect& visible) const;
+  void build_vertices(const Affine& m, float opacity);
 
   std::string file_;
   std::optional<ParticleDefinition> definition_;
   std::shared_ptr<Texture> texture_;
   Random random_;
-  std::vector<Particle> particles_;
+  std::vector<Particle> particles_;  // a heap, the first to die at the front
+  Box born_at_, offsets_;            // around the living particles' birth positions and offsets
+  Vec2 reach_low_, reach_high_;      // how far from its birth position a particle can get, its size included
   std::vector<Vertex> vertices_;
   std::vector<std::uint16_t> indices_;
-  double elapsed_ = 0, pending_ = 0;
+  double clock_ = 0, elapsed_ = 0, pending_ = 0;
   bool active_ = false;
 };
 

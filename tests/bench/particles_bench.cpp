@@ -4,6 +4,7 @@
 
 #include "engine/director.h"
 #include "engine/particles.h"
+#include "engine/random.h"
 #include "engine/renderer.h"
 #include "engine/scene.h"
 #include "tests/bench/allocation_count.h"
@@ -31,6 +32,7 @@ class CountingRenderer : public Renderer {
 void EmitAndDrawParticles(benchmark::State& state) {
   bench::Stage stage;
   director().reset();
+  seed_all(11);
   auto scene = make<Scene>();
   Scene* root = scene.get();
   float shift = state.range(1) != 0 ? 2048.0f : 0.0f;
@@ -40,7 +42,7 @@ void EmitAndDrawParticles(benchmark::State& state) {
   CountingRenderer counter;
   bool pixels = state.range(2) != 0 && stage.screen;
   Renderer& renderer = pixels ? static_cast<Renderer&>(stage.screen->renderer()) : counter;
-  for (int i = 0; i < 300; ++i) {
+  for (int i = 0; i < 120; ++i) {  // two seconds: the measured frames come while they still emit
     director().step(1.0 / 60);
     director().draw(renderer);
   }

@@ -77,6 +77,31 @@ TEST_F(ParticleDrawing, ParticlesReachingIntoViewAreDrawnWhereverTheEmitterIs) {
   EXPECT_EQ(at(3, 506), black);  // a turned square's corner does not fill its box
 }
 
+TEST_F(ParticleDrawing, ParticlesBornOutOfViewAreDrawnOnceTheyFlyOrFallIn) {
+  struct Case {
+    const char* file;
+    engine::Vec2 at;
+    double angle, speed, gravity_y;
+    int x, y;  // where the particle is after a second
+  };
+  const Case cases[] = {
+      {"fly_in.plist", {-100, 400}, 0, 200, 0, 100, 400},
+      {"fall_in.plist", {500, 900}, 0, 0, -400, 500, 700},
+      {"thrown_in.plist", {300, -60}, 90, 200, -80, 300, 100},
+  };
+  for (const Case& c : cases) {
+    write(c.file, {{"max_particles", 1}, {"lifetime", 3.0}, {"angle", c.angle}, {"speed", c.speed},
+                   {"gravity_y", c.gravity_y}});
+    auto* p = emitter(c.file, c.at);
+    for (int i = 0; i < 61; ++i) {  // drawn every frame, as a scene is, out of view at first
+      frames(1);
+      draw();
+    }
+    EXPECT_EQ(at(c.x, c.y), white) << c.file;
+    p->remove_from_parent();
+  }
+}
+
 TEST_F(ParticleDrawing, EmitsForItsDurationThenTheParticlesDie) {
   write("burst.plist", {{"duration", 0.5}, {"lifetime", 0.3}});
   auto* p = emitter("burst.plist", {300, 300});
