@@ -90,8 +90,9 @@ TEST_F(ParticleDrawing, ParticlesBornOutOfViewAreDrawnOnceTheyFlyOrFallIn) {
       {"thrown_in.plist", {300, -60}, 90, 200, -80, 300, 100},
   };
   for (const Case& c : cases) {
-    write(c.file, {{"max_particles", 1}, {"lifetime", 3.0}, {"angle", c.angle}, {"speed", c.speed},
-                   {"gravity_y", c.gravity_y}});
+    write(
+        c.file,
+        {{"max_particles", 1}, {"lifetime", 3.0}, {"angle", c.angle}, {"speed", c.speed}, {"gravity_y", c.gravity_y}});
     auto* p = emitter(c.file, c.at);
     for (int i = 0; i < 61; ++i) {  // drawn every frame, as a scene is, out of view at first
       frames(1);
