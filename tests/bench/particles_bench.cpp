@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <span>
-
 #include "engine/director.h"
 #include "engine/particles.h"
 #include "engine/random.h"
@@ -9,22 +7,12 @@
 #include "engine/scene.h"
 #include "tests/bench/allocation_count.h"
 #include "tests/bench/counted.h"
+#include "tests/bench/counting_renderer.h"
 #include "tests/bench/stage.h"
 
 namespace {
 
 using namespace engine;
-
-// Takes the triangles and only counts them, so the benchmark measures the emitters.
-class CountingRenderer : public Renderer {
- public:
-  void begin_frame(Color4) override {}
-  void draw(const Texture*, Blend, std::span<const Vertex> vertices, std::span<const std::uint16_t>) override {
-    vertices_ += vertices.size();
-  }
-  void end_frame() override {}
-  size_t vertices_ = 0;
-};
 
 // 20 emitters of the title's falling stars, emitting and drawn every frame; with off = 1 all of them
 // stand two canvas widths to the right, out of view (they keep emitting there). With pixels = 1 the
@@ -39,7 +27,7 @@ void EmitAndDrawParticles(benchmark::State& state) {
   for (int64_t i = 0; i < state.range(0); ++i)  // each spreads its stars over the whole canvas
     root->add(make<Particles>("fallingstar.plist"))->set_position(512 + shift, 384);
   director().run(std::move(scene));
-  CountingRenderer counter;
+  bench::CountingRenderer counter;
   bool pixels = state.range(2) != 0 && stage.screen;
   Renderer& renderer = pixels ? static_cast<Renderer&>(stage.screen->renderer()) : counter;
   for (int i = 0; i < 120; ++i) {  // two seconds: the measured frames come while they still emit
@@ -47,7 +35,7 @@ void EmitAndDrawParticles(benchmark::State& state) {
     director().draw(renderer);
   }
   uint64_t before = bench::allocations();
-  size_t drawn = counter.vertices_;
+  size_t drawn = counter.vertices;
   for (auto _ : state) {
     bench::Counted counted;
     director().step(1.0 / 60);
@@ -57,7 +45,7 @@ void EmitAndDrawParticles(benchmark::State& state) {
       static_cast<double>(bench::allocations() - before) / static_cast<double>(state.iterations());
   if (!pixels)
     state.counters["vertices_per_frame"] =
-        static_cast<double>(counter.vertices_ - drawn) / static_cast<double>(state.iterations());
+        static_cast<double>(counter.vertices - drawn) / static_cast<double>(state.iterations());
   director().reset();
 }
 BENCHMARK(EmitAndDrawParticles)

@@ -11,6 +11,7 @@
 #include "engine/trace.h"
 #include "tests/bench/allocation_count.h"
 #include "tests/bench/counted.h"
+#include "tests/bench/counting_renderer.h"
 
 namespace {
 
@@ -48,20 +49,6 @@ std::shared_ptr<const SkeletonData> rig() {
   return parse_skeleton(skeleton.dump(), "bench.json", Atlas::parse(atlas, "bench.atlas"), 1);
 }
 
-// Takes the triangles and only counts them, so the benchmark measures the skeletons.
-class NullRenderer : public Renderer {
- public:
-  void begin_frame(Color4) override {}
-  void draw(const Texture*, Blend, std::span<const Vertex> vertices, std::span<const std::uint16_t>) override {
-    triangles_ += vertices.size() / 2;
-  }
-  void end_frame() override {}
-  size_t triangles() const { return triangles_; }
-
- private:
-  size_t triangles_ = 0;
-};
-
 // 40 skeletons on one shared data, each animated and drawn every frame; with off = 1 all of them stand
 // a canvas width to the right of what is shown (their time still runs).
 void AnimateAndDrawSkeletons(benchmark::State& state) {
@@ -78,7 +65,7 @@ void AnimateAndDrawSkeletons(benchmark::State& state) {
     s->update(static_cast<float>(i) * 0.1f);
   }
   director().run(std::move(scene));
-  NullRenderer renderer;
+  bench::CountingRenderer renderer;
   for (int i = 0; i < 120; ++i) {
     director().step(1.0 / 60);
     director().draw(renderer);
@@ -90,7 +77,7 @@ void AnimateAndDrawSkeletons(benchmark::State& state) {
     director().draw(renderer);
   }
   uint64_t allocations = bench::allocations() - before;
-  benchmark::DoNotOptimize(renderer.triangles());
+  benchmark::DoNotOptimize(renderer.vertices);
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
   state.counters["slots_per_frame"] = static_cast<double>(state.range(0) * parts);
   state.SetItemsProcessed(state.iterations() * state.range(0));
