@@ -11,7 +11,7 @@
 #include "engine/trace.h"
 #include "tests/bench/allocation_count.h"
 #include "tests/bench/counted.h"
-#include "tests/bench/counting_renderer.h"
+#include "tests/bench/frame_loop.h"
 
 namespace {
 

@@ -4,10 +4,7 @@
 #include "engine/director.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "tests/bench/allocation_count.h"
-#include "tests/bench/counted.h"
-#include "tests/bench/counting_renderer.h"
-#include "tests/bench/stage.h"
+#include "tests/bench/frame_loop.h"
 
 namespace {
 
@@ -29,25 +26,7 @@ void AnimateAndDrawSprites(benchmark::State& state) {
     s->run(repeat_forever(sequence(scale_to(0.4, 0.9f), scale_to(0.4, 1.0f))));
   }
   director().run(std::move(scene));
-  bench::CountingRenderer counter;
-  bool pixels = state.range(2) != 0 && stage.screen;
-  Renderer& renderer = pixels ? static_cast<Renderer&>(stage.screen->renderer()) : counter;
-  for (int i = 0; i < 120; ++i) {  // past the pictures' first sight
-    director().step(1.0 / 60);
-    director().draw(renderer);
-  }
-  uint64_t before = bench::allocations();
-  size_t drawn = counter.vertices;
-  for (auto _ : state) {
-    bench::Counted counted;
-    director().step(1.0 / 60);
-    director().draw(renderer);
-  }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::allocations() - before) / static_cast<double>(state.iterations());
-  if (!pixels)
-    state.counters["vertices_per_frame"] =
-        static_cast<double>(counter.vertices - drawn) / static_cast<double>(state.iterations());
+  bench::step_and_draw_frames(state, stage, state.range(2) != 0);
   director().reset();
 }
 BENCHMARK(AnimateAndDrawSprites)
