@@ -262,13 +262,33 @@ void Level_Screen::build_slots() {
     if (i > Total_OpenLevel) {
       label->set_visible(false);
       button->add(engine::make<engine::Sprite>(lock_picture), 0, lock_tag)->set_position(label->position());
-    } else if (i == Total_OpenLevel) {
-      engine::Sprite* star = button->add(engine::make<engine::Sprite>(current_picture), 0, current_tag);
-      star->set_position(size.width / 2, size.height + current_rise);
-      star->run(engine::repeat_forever(engine::jump_by(1.2, {0, 0}, current_rise / 2, 2)));
     }
     buttons_.push_back(button);
   }
+  mark_current();
+}
+
+// The star hops over the current level's button, or beside it where the path climbs over that button
+// (the first level of every decade), so that no other button hides it.
+void Level_Screen::mark_current() {
+  if (Total_OpenLevel < 0 || Total_OpenLevel >= core::slot_count) return;
+  engine::Sprite* button = buttons_[static_cast<size_t>(Total_OpenLevel)];
+  engine::Size size = button->content_size();
+  const std::array<Vec2, 2> spots{
+      {{size.width / 2, size.height + current_rise}, {size.width + current_rise, size.height / 2}}};
+  engine::Sprite* star = button->add(engine::make<engine::Sprite>(current_picture), 0, current_tag);
+  auto hidden = [&] {
+    engine::Rect box = star->world_box();
+    return std::ranges::any_of(buttons_, [&](const engine::Sprite* other) {
+      engine::Rect other_box = other->world_box();
+      return other != button && !other_box.empty() && other_box.intersects(box);
+    });
+  };
+  for (Vec2 spot : spots) {
+    star->set_position(spot);
+    if (!hidden()) break;
+  }
+  star->run(engine::repeat_forever(engine::jump_by(1.2, {0, 0}, current_rise / 2, 2)));
 }
 
 void Level_Screen::clamp_scroll() {

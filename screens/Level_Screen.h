@@ -53,6 +53,7 @@ class Level_Screen : public engine::Layer {
   void build_scenery();
   void build_trees(float offset);
   void build_slots();
+  void mark_current();
   void select(int slot);
   void clamp_scroll();
   void prefetch_skeletons_in_view();

@@ -172,6 +172,42 @@ TEST_F(LevelMapArt, ALockedLevelShowsAPadlockAnOpenOneItsNumberAndTheCurrentOneA
   }
 }
 
+// The star that marks the current level stays in full view wherever the child has got to: no later
+// button (the path climbs over the first level of every decade) nor a swaying balloon covers it.
+TEST_F(LevelMapArt, TheCurrentLevelsStarIsInFullView) {
+  for (int current : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 21}) {
+    options.store = {{"LevelOpen", current}};
+    reach_map();
+    engine::Sprite& button = *map().slot_buttons()[static_cast<size_t>(current)];
+    auto* star = dynamic_cast<engine::Sprite*>(button.child_by_tag(12));
+    ASSERT_NE(star, nullptr) << current;
+    const auto& children = map().content()->children();
+    auto at = std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == &button; });
+    ASSERT_NE(at, children.end());
+    std::vector<const engine::Sprite*> front;
+    for (auto later = at + 1; later != children.end(); ++later) {
+      if (auto* s = dynamic_cast<const engine::Sprite*>(later->get()); s && s->visible()) front.push_back(s);
+      for (const auto& grandchild : (*later)->children())
+        if (auto* s = dynamic_cast<const engine::Sprite*>(grandchild.get()); s && s->visible()) front.push_back(s);
+    }
+    int opaque = 0, seen = 0;
+    for (int step = 0; step < 24; ++step) {  // the star's two hops and one sway of the balloons
+      wait(1.6 / 24);
+      for (Vec2 p : grid(star->world_box(), 1)) {
+        if (sample(*star, p).alpha < 0.5f) continue;
+        ++opaque;
+        bool hidden = false;
+        for (const engine::Sprite* s : front)
+          if (s->world_box().contains(p) && sample(*s, p).alpha > 0.5f) hidden = true;
+        seen += !hidden;
+      }
+    }
+    ASSERT_GT(opaque, 0) << current;
+    EXPECT_GE(seen, opaque * 98 / 100) << "the star of level slot " << current << " shows " << seen << " of its "
+                                       << opaque << " pixels";
+  }
+}
+
 // The first-visit scrolling hint stays clear of levels 1 and 2 while its hand slides to and fro.
 TEST_F(LevelMapArt, TheScrollHintLeavesTheFirstLevelsInView) {
   reach_map();
