@@ -161,8 +161,10 @@ void DressupView::choose_item(int kind, int j) {
   animal_->set_slot_alpha(core::item_slot(item, j + 1), 1);
   item_chosen_[static_cast<size_t>(kind)] = true;
   engine::audio().play_effect(dressup::sparkle_sound(item), false);
-  if (item_chosen_[0] && item_chosen_[1] && item_chosen_[2]) {
+  // A spent done button never pulses again; each later choice restarts the one pulse.
+  if (item_chosen_[0] && item_chosen_[1] && item_chosen_[2] && !done_pressed_) {
     using namespace engine;
+    done_->stop_all_actions();
     done_->run(repeat_forever(sequence(scale_to(0.3, 0.8f), scale_to(0.3, 1.0f))));
   }
 }

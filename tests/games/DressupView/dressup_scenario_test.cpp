@@ -120,6 +120,24 @@ TEST_F(DressupScenario, DressingPraisesSparklesAndCompletesTheLevel) {
   EXPECT_TRUE(stars);
 }
 
+// After the level is done the child may keep changing clothes: the spent done button stays gone instead
+// of pulsing again behind the settings fan.
+TEST_F(DressupScenario, ChangingClothesAfterTheEndLeavesTheSpentDoneButtonGone) {
+  open_slot_one();
+  dress_and_finish();
+  wait(0.5);
+  choose(1, "Dressup_CapThumb4.png");
+  wait(0.5);
+  auto done = nodes_with("image", "done.png").at(0);
+  EXPECT_EQ(done["scale"][0].get<double>(), 0.0);
+  EXPECT_EQ(done["actions"].get<int>(), 0);
+  for (const auto& node : nodes_with("type", "Skeleton"))
+    if (node["file"].get<std::string>().starts_with("Clinic_Animal")) {
+      EXPECT_EQ(node["slots"]["Dressup/Cap/4"].get<double>(), 1.0);
+      EXPECT_EQ(node["slots"]["Dressup/Cap/1"].get<double>(), 0.0);
+    }
+}
+
 TEST_F(DressupScenario, ReplayingAnOlderLevelUnlocksNothing) {
   options.store.push_back({"LevelOpen", 5});
   open_slot_one();
