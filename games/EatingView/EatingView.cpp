@@ -180,7 +180,7 @@ void EatingView::pick_fruit() {
 
 void EatingView::cut_fruit() {
   ++cuts_;
-  plate_fruit_->set_image(eating::cut_fruit(kind_, cuts_));
+  plate_fruit_->set_image(eating::cut_fruit(plate_kind_, cuts_));
   if (cuts_ < cuts_per_fruit) return;
   plate_fruit_->set_visible(false);
   float before = child_bar_->percentage();
@@ -198,8 +198,9 @@ void EatingView::onTouchesMoved(const engine::Touch& touch) {
   dragged_->set_position(p.x, p.y + 80);
   panel()->Hide_Panal();
   if (kit::boxes_meet(*dragged_, *plate_fruit_)) {
+    plate_kind_ = kind_;
     plate_fruit_->set_visible(true);
-    plate_fruit_->set_image(eating::whole_fruit(kind_));
+    plate_fruit_->set_image(eating::whole_fruit(plate_kind_));
     dragged_->set_scale(0);
     dragged_->set_position(core::park_position);
     show_panel_while_racing();

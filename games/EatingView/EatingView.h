@@ -63,7 +63,8 @@ class EatingView : public GameView {
 
   bool first_touch_ = false;
   bool dragging_ = false;
-  int kind_ = 1;
+  int kind_ = 1;        // of the fruit under the finger
+  int plate_kind_ = 1;  // of the fruit on the plate: set when one lands
   int cuts_ = 0;
   bool eating_sound_busy_ = false;
 };

@@ -96,6 +96,24 @@ TEST_F(EatingTest, AFruitLetGoBeforeThePlateVanishesAndTheBasketGivesAnother) {
   EXPECT_TRUE(plate_fruit()["visible"].get<bool>());
 }
 
+// A tap on the basket while a fruit is being cut takes a fruit that vanishes at once: the fruit on the plate
+// stays the same fruit through all its cuts.
+TEST_F(EatingTest, TappingTheBasketMidCutLeavesThePlatesFruitAsItIs) {
+  open(slot);
+  close_intro();
+  drop_fruit();
+  std::string whole = plate_fruit()["image"];
+  char kind = whole[whole.size() - 5];
+  for (int s = 1; s <= 3; ++s) {
+    for (int taps = 0; taps < 3; ++taps) {
+      session->tap(basket());
+      wait(frame);
+    }
+    cut(1);
+    EXPECT_EQ(plate_fruit()["image"], std::string("EatingView_FruitCutting") + kind + "_" + std::to_string(s) + ".png");
+  }
+}
+
 TEST_F(EatingTest, TheChewingSoundRestsForOnePointOneSeconds) {
   open(slot);
   close_intro();
