@@ -78,6 +78,8 @@ class CleaningView : public GameView {
   int pick_up(const engine::Sprite* probe, Items items, Stage stage, int hint, engine::Vec2 parking);
   // Hint layer n leaves the screen (scale 0) once its tool has cut or picked up something.
   void stop_hint(int n);
+  // The 1.0 s pause after a delivery is over: the tool may pick up again unless it already holds an item.
+  void end_pause();
   bool over_lid(const engine::Sprite* probe) const;
   // The sounds, burst, praise and open lid of every delivery.
   void delivery_effects();

@@ -111,6 +111,11 @@ int CleaningView::pick_up(const engine::Sprite* probe, Items items, Stage stage,
   return -1;
 }
 
+// A lift ends the pause early, so a new drag may already hold an item when the pause runs out.
+void CleaningView::end_pause() {
+  if (carried_grass_ < 0 && carried_litter_ < 0 && carried_water_ < 0 && carried_heap_ < 0) carrying_ = false;
+}
+
 bool CleaningView::over_lid(const engine::Sprite* probe) const { return overlaps(probe, lid_closed_); }
 
 void CleaningView::delivery_effects() {
@@ -157,7 +162,7 @@ void CleaningView::collect(engine::Vec2 p) {
     glove_->set_visible(false);
     (tuft ? carried_grass_ : carried_litter_) = -1;
     ++collected_;
-    schedule_once("carrying", 1.0f, [this] { carrying_ = false; });
+    schedule_once("carrying", 1.0f, [this] { end_pause(); });
   }
   if (collected_ < phase_one_deliveries) return;
   tool_panel_.set_ready(1, false);
@@ -198,7 +203,7 @@ void CleaningView::scoop(engine::Vec2 p) {
     carried_water_ = -1;
     ++scooped_;
     schedule_once("carrying", 1.0f, [this] {
-      carrying_ = false;
+      end_pause();
       turn_scoop(false);
     });
   }
@@ -228,7 +233,7 @@ void CleaningView::shovel(engine::Vec2 p) {
     set_stage(*heaps_[index], heap_stages_[index], Stage::binned, false);
     carried_heap_ = -1;
     ++shovelled_;
-    schedule_once("carrying", 1.0f, [this] { carrying_ = false; });
+    schedule_once("carrying", 1.0f, [this] { end_pause(); });
   }
   if (shovelled_ < heap_count) return;
   tool_panel_.set_ready(3, false);

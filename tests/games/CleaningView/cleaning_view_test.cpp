@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <random>
 
 #include "core/design.h"
@@ -107,6 +108,43 @@ TEST_F(Cleaning, OneItemAtATimeTuftsFirst) {
   EXPECT_FALSE(tuft(5)->visible());
   EXPECT_TRUE(litter(15)->visible());
   session->up(canvas(over_litter));
+}
+
+// The child drops an item in, lifts and at once drags the next one; the first drag's pause runs out while
+// the second item is held. It stays the only item on the tool, and it reaches the dustbin.
+TEST_F(Cleaning, APauseRunningOutMidCarryTakesNoSecondItem) {
+  open(1);
+  cut_all_tufts();
+  auto quick_second_drag = [this](int tool, engine::Sprite* first, engine::Sprite* held, engine::Sprite* passed,
+                                  const std::function<std::vector<engine::Sprite*>()>& waiting) {
+    carry_exactly(tool, first);
+    size_t left = waiting().size();
+    session->down(canvas(icon_point(tool)));
+    wait(1.0 / 60);
+    session->move(canvas(finger_for(tool, held->position())));
+    wait(1.1);
+    session->move(canvas(finger_for(tool, passed->position())));
+    wait(1.0 / 60);
+    session->move(canvas(finger_over_lid(tool)));
+    wait(1.0 / 60);
+    session->up(canvas(finger_over_lid(tool)));
+    wait(1.0 / 60);
+    EXPECT_EQ(held->opacity(), 254);
+    EXPECT_TRUE(held->visible());
+    EXPECT_EQ(waiting().size(), left - 1);
+    EXPECT_TRUE(passed->visible());
+  };
+  quick_second_drag(2, litter(4), litter(2), litter(12), [this] { return waiting_for_collector(); });
+  EXPECT_EQ(count_effects("entry_Sound.mp3"), 2);
+
+  carry_all(2, [this] { return waiting_for_collector(); });
+  wait(1.1);
+  carry_all(3, [this] { return waiting_for_scoop(); });
+  wait(1.1);
+  quick_second_drag(4, heap(1), heap(2), heap(3), [this] { return waiting_for_shovel(); });
+  carry_all(4, [this] { return waiting_for_shovel(); });
+  wait(1.1);
+  EXPECT_EQ(count_nodes_of_file("fallingstar.plist"), 1);
 }
 
 TEST_F(Cleaning, EachDeliveryPraisesAndLitterEndsFurtherLeft) {
