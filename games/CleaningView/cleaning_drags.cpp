@@ -186,13 +186,12 @@ void CleaningView::turn_scoop(bool upside_down) {
 void CleaningView::scoop(engine::Vec2 p) {
   auto* scoop = tools_[2];
   scoop->set_position(p.x + 70, p.y + 70);
-  scoop->set_z_order(p.y < 378 ? 13 : 10);
+  // The ponds are opaque and the dirt lies at dirt_z (or just under): set there on every move, the scoop is
+  // drawn in front of both wherever it goes.
+  scoop->set_z_order(dirt_z);
   probe3_->set_position(p.x + 120, p.y - 10);
   int k = pick_up(probe3_, {water_items_, water_copies_, water_stages_}, Stage::lying, 2, carrier_parking());
-  if (k >= 0) {
-    carried_water_ = k;
-    scoop->set_z_order(13);
-  }
+  if (k >= 0) carried_water_ = k;
   if (carried_water_ >= 0 && water_copies_[static_cast<size_t>(carried_water_)]->visible() && over_lid(probe3_)) {
     auto index = static_cast<size_t>(carried_water_);
     delivery_effects();

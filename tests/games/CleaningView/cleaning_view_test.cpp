@@ -284,6 +284,35 @@ TEST_F(Cleaning, TheScoopTurnsOverInOnePiece) {
   session->up(canvas(finger_over_lid(3)));
 }
 
+// The scoop is seen in front of the pond and the dirt, high or low on the screen: nothing of the den is
+// drawn over it.
+TEST_F(Cleaning, TheScoopIsDrawnInFrontOfThePondAndTheDirt) {
+  for (int animal : {1, 2, 9}) {
+    open(animal);
+    finish_phase_one();
+    wait(1.1);
+    auto* scoop = tool_in_hand(3);
+    Vec2 at = waiting_for_scoop().front()->position();
+    session->down(canvas(icon_point(3)));
+    wait(1.0 / 60);
+    for (Vec2 step : {Vec2{0, 0}, Vec2{10, 60}, Vec2{-120, 40}, Vec2{-300, -10}}) {
+      session->move(canvas(finger_for(3, at + step)));
+      wait(1.0 / 60);
+      ASSERT_TRUE(scoop->visible());
+      bool after = false;
+      for (const auto& child : view()->children()) {
+        auto* s = dynamic_cast<const engine::Sprite*>(child.get());
+        if (s == scoop) after = true;
+        if (!after || s == scoop || !s || !s->visible()) continue;
+        EXPECT_FALSE(s->bounding_box().intersects(scoop->bounding_box()) && !s->bounding_box().empty())
+            << s->image() << " is drawn over the scoop in den " << animal << " at step (" << step.x << ", " << step.y
+            << ")";
+      }
+    }
+    session->up(canvas(finger_for(3, at)));
+  }
+}
+
 TEST_F(Cleaning, ThePandaShowsOnlyItsOwnScenery) {
   open(6);
   for (int n = 1; n <= 14; ++n) EXPECT_EQ(sprite(cleaning::scenery_file(6, n))->bounding_box().empty(), true) << n;
