@@ -124,12 +124,20 @@ void GameView::viewScale() { set_scale_y(BridgeClass::scaleMyView()); }
 void GameView::Tap_Sound() { engine::audio().play_effect("tap button.mp3", false); }
 
 void GameView::replaceScene() {
+  close_exit_popup();
   auto next = leave ? core::make_loading_scene() : make_own_scene();
   if (next) engine::director().replace_with_fade(std::move(next), 1.0);
 }
 
 void GameView::replace() {
+  close_exit_popup();
   if (auto next = make_own_scene()) engine::director().replace_with_fade(std::move(next), 1.0);
+}
+
+// An exit popup opened while a scene change was pending would leave the box ad up and the banner hidden
+// in the next scene. Before that scene is made: its panel's set-up clears the flag.
+void GameView::close_exit_popup() {
+  if (isExitPopupVisible) panel_->HideExitPopup();
 }
 
 void GameView::add_falling_stars() {

@@ -72,6 +72,7 @@ class GameView : public engine::Layer {
 
  private:
   void start_intro();
+  void close_exit_popup();
   void listen_to_touches();
   bool began(const engine::Touch& touch);
   void moved(const engine::Touch& touch);
