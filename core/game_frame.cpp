@@ -32,7 +32,11 @@ bool GameView::init() {
   if (!row_.intro_once || !PlayOnce) start_intro();
   if (row_.intro_once) PlayOnce = true;
   Touch_Disable();
-  if (row_.input_enabled_at) schedule_once("Touch_Enable", *row_.input_enabled_at, [] { Touch_Enable(); });
+  if (row_.input_enabled_at)
+    schedule_once("Touch_Enable", *row_.input_enabled_at, [this] {
+      Touch_Enable();
+      if (auto* scene = dynamic_cast<engine::Scene*>(root())) scene->set_turns_input_on(false);
+    });
   build();
   schedule_once("KeyBackOn", row_.back_key_at, [this] { KeyBackOn(); });
   if (row_.banner_scaling) {
@@ -43,6 +47,12 @@ bool GameView::init() {
   listen_to_touches();
   if (!row_.input_enabled_at) Touch_Enable();
   return true;
+}
+
+// Input comes back at the game's own time, also when a fade shorter than that brings the game in.
+void GameView::on_enter() {
+  engine::Layer::on_enter();
+  if (auto* scene = dynamic_cast<engine::Scene*>(root())) scene->set_turns_input_on(scheduled("Touch_Enable"));
 }
 
 void GameView::start_intro() {

@@ -32,6 +32,7 @@ class GameView : public engine::Layer {
   virtual void onTouchesMoved(const engine::Touch& touch);
   virtual void onTouchesEnded(const engine::Touch& touch);
   void on_key_released(int key) override { onKeyReleased(key); }
+  void on_enter() override;
   virtual void onKeyReleased(int key);
 
   void KeyBackOn();

@@ -118,7 +118,7 @@ void Director::apply_pending() {
 void Director::finish_fade() {
   bool had_outgoing = fade_.outgoing != nullptr;
   fade_ = {};
-  input_.set_enabled(true);
+  if (!scene_ || !scene_->turns_input_on()) input_.set_enabled(true);
   if (had_outgoing) release_in_ = release_delay;  // what only the scene faded out showed
 }
 

@@ -42,7 +42,8 @@ class Director {
   // gone) is switched on again; off from the new scene's own set-up stays off.
   void replace(std::shared_ptr<Scene> scene);
   // Replaces through a fade over `seconds`: the old scene fades to `color` in the first half, the new one
-  // from it in the second; the new scene runs from the start and input is off until the end.
+  // from it in the second; the new scene runs from the start and input is off until the end (and after it
+  // while the new scene turns input on itself).
   void replace_with_fade(std::shared_ptr<Scene> scene, double seconds, Color3 color = {0, 0, 0});
   // The scene now shown: during a fade, the incoming one.
   Scene* running_scene() const { return scene_.get(); }

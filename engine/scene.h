@@ -12,6 +12,13 @@ class Scene : public Node {
  public:
   Scene();
   std::string_view kind() const override { return "Scene"; }
+  // Set while the scene has yet to turn input on itself: a fade that brings it in then leaves input off
+  // at its end.
+  void set_turns_input_on(bool on) { turns_input_on_ = on; }
+  bool turns_input_on() const { return turns_input_on_; }
+
+ private:
+  bool turns_input_on_ = false;
 };
 
 // A full-canvas node positioned by its bottom-left corner; the anchor is only the pivot of scale and

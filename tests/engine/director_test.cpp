@@ -60,6 +60,15 @@ TEST_F(Scenes, FadeTurnsInputOffForItsWholeLengthAndRunsTheNewScene) {
   EXPECT_EQ(new_scene_frames, 60);
 }
 
+TEST_F(Scenes, AFadeLeavesInputOffAtItsEndForASceneThatTurnsItOnItself) {
+  auto next = engine::make<engine::Scene>();
+  next->set_turns_input_on(true);
+  engine::director().replace_with_fade(next, 1.0);
+  frames(61);
+  EXPECT_FALSE(engine::director().in_transition());
+  EXPECT_FALSE(engine::director().input().enabled());
+}
+
 // Input off from a scene that is gone would never come back; input off from the new scene's own set-up
 // is that scene's to turn on.
 TEST_F(Scenes, AReplacementDropsInputOffFromTheOldSceneOnly) {

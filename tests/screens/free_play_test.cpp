@@ -47,6 +47,21 @@ TEST_F(FreePlay, MoreGamesOnTheTitleShowsTenTilesAndTileOneOpensTheClinicWithout
   EXPECT_EQ(state["globals"]["wichanimal"], 1) << "the first in turn";
 }
 
+// The clinic takes no touch or key for its first eight seconds, though the fade from the picker ends at one.
+TEST_F(FreePlay, TheClinicFromThePickerTakesInputAtItsOwnTime) {
+  reach_picker();
+  open_tile(1);  // 1.5 s after the tap: the fade has ended
+  ASSERT_EQ(scene(), "ClinicView");
+  EXPECT_FALSE(session->dump()["input_enabled"]);
+  wait(2.0);
+  session->back();
+  wait(0.5);
+  EXPECT_FALSE(session->dump()["input_enabled"]);
+  EXPECT_TRUE(host_calls("Show_Box_Landscape_Right").empty()) << "no exit popup before the clinic is ready";
+  wait(5.0);  // 9 s into the clinic
+  EXPECT_TRUE(session->dump()["input_enabled"]);
+}
+
 TEST_F(FreePlay, TheChosenAnimalPlaysElseTheNextInTurn) {
   reach_picker();
   tap_named("free_play_animal_7");
@@ -103,7 +118,7 @@ TEST_F(FreePlay, ThePanelsMoreGamesLeavesALevelForThePickerWhoseHomeLeadsBackToT
   tap_named("free_play_1");  // the home button sits beside the first tile; tiles answer first
   wait(1.5);
   ASSERT_EQ(scene(), "ClinicView");
-  wait(2.5);
+  wait(7.5);  // the clinic takes keys from eight seconds on
   session->back();
   wait(0.3);
   tap_node_with_image("UP_ExitYes.png");
