@@ -221,10 +221,11 @@ void CleaningView::put_back(engine::Sprite* item, engine::Sprite* copy, engine::
   item->set_position(at);
 }
 
+// Just under the panel (z 100), so that its exit popup covers a hand still pointing.
 void CleaningView::build_hints() {
   for (auto& hint : hint_Cleaning) hint = nullptr;
   for (size_t n = 0; n < 6; ++n)
-    if (auto layer = Hand_Indication::create()) hint_Cleaning[n] = add(layer, 100);
+    if (auto layer = Hand_Indication::create()) hint_Cleaning[n] = add(layer, 99);
 }
 
 void CleaningView::HintCall(int tool) {

@@ -4,8 +4,10 @@
 
 #include "core/design.h"
 #include "core/globals.h"
+#include "platform/headless/offscreen.h"
 #include "services/Hand_Indication.h"
 #include "services/feedback.h"
+#include "services/setting_panel.h"
 #include "tests/assets/game_pictures.h"
 #include "tests/games/CleaningView/cleaning_fixture.h"
 
@@ -31,6 +33,53 @@ class Cleaning : public CleaningTest {
     return n;
   }
 };
+
+// The exit popup, opened while the scissors' hand points, covers the hand: where the popup's panels lie,
+// the hand changes nothing.
+TEST_F(Cleaning, TheExitPopupCoversAPointingHintHand) {
+  open(1);
+  wait(2.0);
+  session->tap(canvas(icon_point(1)));
+  wait(0.5);
+  session->back();
+  wait(1.0);
+  auto* panel = dynamic_cast<setting_panel*>(view()->panel());
+  ASSERT_TRUE(panel && isExitPopupVisible);
+  Hand_Indication* hand = hint_Cleaning[0];
+  ASSERT_TRUE(hand && hand->visible());
+  auto screen = headless::Offscreen::create(1024, 768);
+  ASSERT_TRUE(screen);
+  auto changed_by = [&](engine::Node& node) {
+    node.set_visible(false);
+    engine::director().draw(screen->renderer());
+    engine::Image without = screen->pixels();
+    node.set_visible(true);
+    engine::director().draw(screen->renderer());
+    const engine::Image& with = screen->pixels();
+    std::vector<bool> mask(without.pixels.size() / 4);
+    for (size_t i = 0; i < mask.size(); ++i)
+      mask[i] = !std::equal(&with.pixels[i * 4], &with.pixels[i * 4 + 3], &without.pixels[i * 4]);
+    return mask;
+  };
+  // What the hand changes with the popup open, and where the popup's panels, buttons and strip lie.
+  std::vector<bool> by_hand = changed_by(*hand), by_popup(by_hand.size());
+  hand->set_visible(false);
+  for (const auto& part : panel->exit_popup()->children()) {
+    engine::Rect box = part->world_box();
+    if (!part->visible() || box.size.width >= 1024) continue;  // the dimming sheet: the hand may lie under it
+    std::vector<bool> by_part = changed_by(*part);
+    for (size_t i = 0; i < by_popup.size(); ++i) by_popup[i] = by_popup[i] || by_part[i];
+  }
+  hand->set_visible(true);
+  int seen = 0, on_popup = 0;
+  for (size_t i = 0; i < by_hand.size(); ++i) {
+    seen += by_hand[i];
+    on_popup += by_hand[i] && by_popup[i];
+  }
+  ASSERT_GT(seen, 0) << "the hand is seen beside the popup";
+  // A few may, at the soft edges of the popup's panels.
+  EXPECT_LE(on_popup, seen / 20) << on_popup << " of the hand's " << seen << " pixels lie on the popup";
+}
 
 TEST_F(Cleaning, AGreyedOrVanishedIconSelectsNothing) {
   open(1);
