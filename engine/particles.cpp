@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include <nlohmann/json.hpp>
@@ -16,11 +17,8 @@ namespace {
 constexpr const char* update_key = "particles";
 constexpr float radians = std::numbers::pi_v<float> / 180;
 
-// Orders the heap so that the first particle to die is at its front.
-template <class P>
-bool dies_later(const P& a, const P& b) {
-  return a.dies > b.dies;
-}
+// A moment within a nanosecond of the clock counts as reached (the clock adds up 1/60 s steps).
+constexpr double reached = 1e-9;
 
 // The lowest and highest of v * a + g * a * a / 2 over ages a in [0, longest], for |v| <= speed.
 std::pair<float, float> travel(float speed, float gravity, float longest) {
@@ -43,7 +41,8 @@ Particles::Particles(std::string_view file)
   const ParticleDefinition& d = *definition_;
   texture_ = graphics().textures().load(d.texture);
   size_t most = static_cast<size_t>(d.max_particles);
-  particles_.reserve(most);
+  particles_.reserve(most * 2);  // the dead are dropped when it fills: once in `most` births at the most
+  deaths_.reserve(most);
   vertices_.reserve(most * 4);
   indices_.reserve(most * 6);
   float longest = d.lifetime + std::abs(d.lifetime_variance), speed = std::abs(d.speed) + std::abs(d.speed_variance);
@@ -72,6 +71,7 @@ void Particles::restart() {
 
 void Particles::forget_all() {
   particles_.clear();
+  deaths_.clear();
   born_at_ = {};
   offsets_ = {};
 }
@@ -82,20 +82,20 @@ void Particles::update(double dt) {
   if (!definition_) return;
   const ParticleDefinition& d = *definition_;
   clock_ += dt;
-  while (!particles_.empty() && particles_.front().dies <= clock_ + 1e-9) {
-    std::pop_heap(particles_.begin(), particles_.end(), dies_later<Particle>);
-    particles_.pop_back();
+  while (!deaths_.empty() && deaths_.front() <= clock_ + reached) {
+    std::pop_heap(deaths_.begin(), deaths_.end(), std::greater<>());
+    deaths_.pop_back();
   }
-  if (particles_.empty()) forget_all();
+  if (deaths_.empty()) forget_all();
   if (!active_) return;
   pending_ += d.emission_rate * dt;
-  while (pending_ >= 1 && particles_.size() < static_cast<size_t>(d.max_particles)) {
+  while (pending_ >= 1 && deaths_.size() < static_cast<size_t>(d.max_particles)) {
     emit();
     pending_ -= 1;
   }
-  if (particles_.size() >= static_cast<size_t>(d.max_particles)) pending_ = std::min(pending_, 1.0);
+  if (deaths_.size() >= static_cast<size_t>(d.max_particles)) pending_ = std::min(pending_, 1.0);
   elapsed_ += dt;
-  if (d.duration >= 0 && elapsed_ + 1e-9 >= d.duration) active_ = false;
+  if (d.duration >= 0 && elapsed_ + reached >= d.duration) active_ = false;
 }
 
 void Particles::emit() {
@@ -123,8 +123,14 @@ void Particles::emit() {
   p.spin_delta = (spread(d.end_spin, d.end_spin_variance) - p.spin) / life;
   born_at_.add(p.position);
   offsets_.add(p.offset);
+  if (particles_.size() == particles_.capacity()) drop_dead();
   particles_.push_back(p);
-  std::push_heap(particles_.begin(), particles_.end(), dies_later<Particle>);
+  deaths_.push_back(p.dies);
+  std::push_heap(deaths_.begin(), deaths_.end(), std::greater<>());
+}
+
+void Particles::drop_dead() {
+  std::erase_if(particles_, [this](const Particle& p) { return p.dies <= clock_ + reached; });
 }
 
 void Particles::draw(Renderer& renderer, const DrawState& state) {
@@ -135,7 +141,7 @@ void Particles::draw(Renderer& renderer, const DrawState& state) {
       renderer.draw_quad(texture_.get(), Blend::normal, quad);
     return;
   }
-  if (particles_.empty()) return;
+  if (deaths_.empty()) return;
   if (!may_show(state.world, renderer.visible_area())) return;  // out of view: no vertices to build
   build_vertices(state.world, state.opacity);
   renderer.draw(texture_.get(), definition_->additive ? Blend::additive : Blend::normal, vertices_, indices_);
@@ -147,6 +153,7 @@ void Particles::build_vertices(const Affine& m, float opacity) {
   Color3 tone = color();
   vertices_.clear();
   indices_.clear();
+  drop_dead();
   born_at_ = {};
   offsets_ = {};
   for (const Particle& p : particles_) {

@@ -21,6 +21,7 @@ namespace engine {
 // restart() clears every particle and emits anew. Draws come from its own generator, seeded from the
 // engine's, so runs with one seed repeat. A particle keeps what it was born with and its state at any age
 // follows from that, so a frame touches only the particles born or dying in it until they are drawn.
+// They are drawn in the order they were born, the newest on top.
 class Particles : public Node {
  public:
   explicit Particles(std::string_view file);
@@ -32,7 +33,7 @@ class Particles : public Node {
   void stop() { active_ = false; }
   void restart();
   // Particles alive.
-  size_t count() const { return particles_.size(); }
+  size_t count() const { return deaths_.size(); }
   const std::optional<ParticleDefinition>& definition() const { return definition_; }
 
   // Advances the particles by dt seconds (the emitter's frame callback does this while it runs).
@@ -62,6 +63,8 @@ class Particles : public Node {
   float spread(float value, float variance) { return value + variance * static_cast<float>(random_.next_real(-1, 1)); }
   Vec2 origin() const;
   void forget_all();
+  // Drops the dead from particles_, keeping the order of the living.
+  void drop_dead();
   // Whether a box around every living particle, drawn through m, can touch `visible`.
   bool may_show(const Affine& m, const Rect& visible) const;
   void build_vertices(const Affine& m, float opacity);
@@ -70,7 +73,8 @@ class Particles : public Node {
   std::optional<ParticleDefinition> definition_;
   std::shared_ptr<Texture> texture_;
   Random random_;
-  std::vector<Particle> particles_;  // a heap, the first to die at the front
+  std::vector<Particle> particles_;  // in the order they were born (drawn so), the dead among them until dropped
+  std::vector<double> deaths_;       // when the living die: a heap, the first at the front
   Box born_at_, offsets_;            // around the living particles' birth positions and offsets
   Vec2 reach_low_, reach_high_;      // how far from its birth position a particle can get, its size included
   std::vector<Vertex> vertices_;

@@ -166,6 +166,20 @@ TEST_F(ParticleDrawing, ParticlesFlyAndFallAndStayWhereTheyWereBornWhenTheEmitte
   EXPECT_EQ(at(200, 400), black);
 }
 
+// Particles are drawn in the order they were born, the newest on top, however many have died meanwhile.
+TEST_F(ParticleDrawing, TheNewestParticleIsDrawnOnTop) {
+  write("stack.plist", {{"lifetime_variance", 0.5},
+                        {"start_color", Value(Value::Array{1.0, 0.0, 0.0, 1.0})},
+                        {"end_color", Value(Value::Array{0.0, 0.0, 1.0, 1.0})}});
+  emitter("stack.plist", {400, 400});  // one a frame, living half a second to one and a half, in one place
+  for (int frame = 0; frame < 150; ++frame) {
+    frames(1);
+    if (frame < 70) continue;
+    draw();
+    ASSERT_TRUE(near(at(400, 400), {255, 0, 0, 255}, 2)) << "frame " << frame;
+  }
+}
+
 TEST_F(ParticleDrawing, AdditiveParticlesBrightenWhatIsBehind) {
   write("glow.plist", {{"max_particles", 1},
                        {"additive", true},
