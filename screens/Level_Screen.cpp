@@ -279,7 +279,7 @@ void Level_Screen::mark_current() {
   engine::Sprite* star = button->add(engine::make<engine::Sprite>(current_picture), 0, current_tag);
   auto hidden = [&] {
     engine::Rect box = star->world_box();
-    return std::ranges::any_of(buttons_, [&](const engine::Sprite* other) {
+    return std::any_of(buttons_.begin(), buttons_.end(), [&](const engine::Sprite* other) {
       engine::Rect other_box = other->world_box();
       return other != button && !other_box.empty() && other_box.intersects(box);
     });
