@@ -23,6 +23,7 @@ using engine::Vec2;
 constexpr float label_x = 250, button_x = 620;
 constexpr float music_y = 600, effects_y = 515, relaxed_y = 430, reset_y = 320, about_y = 235, language_y = 150;
 constexpr float bar_scale = 0.45f;
+constexpr float confirm_y = 300, confirm_gap = 40;  // the two answers sit either side of the centre
 
 constexpr std::string_view relaxed_note =
     engine::tr("The eating contest, the cage, the apples and the balloons never run out of time.");
@@ -107,8 +108,16 @@ void parents_corner::build_confirm() {
   screens::add_text(page, engine::tr("Start again from level 1?"), {512, 520}, 44);
   screens::add_text(page, engine::tr("The levels reached so far will be locked again.\nNothing else changes."),
                     {512, 430}, 28);
-  button(page, engine::tr("Reset"), {400, 300}, "parents_reset_yes", &parents_corner::reset);
-  button(page, engine::tr("Keep my progress"), {640, 300}, "parents_reset_no", &parents_corner::keep);
+  reset_yes_ = button(page, engine::tr("Reset"), {400, confirm_y}, "parents_reset_yes", &parents_corner::reset);
+  reset_no_ = button(page, engine::tr("Keep my progress"), {640, confirm_y}, "parents_reset_no", &parents_corner::keep);
+}
+
+// Their widths follow the language, so they are placed each time the question shows.
+void parents_corner::place_answers() {
+  float yes = reset_yes_->bounding_box().size.width, no = reset_no_->bounding_box().size.width;
+  float centre = DesignX(512), half_gap = DesignX(confirm_gap / 2);
+  reset_yes_->set_position(centre - half_gap - yes / 2, DesignY(confirm_y));
+  reset_no_->set_position(centre + half_gap + no / 2, DesignY(confirm_y));
 }
 
 void parents_corner::build_about() {
@@ -166,7 +175,10 @@ void parents_corner::next_language() {
   }
 }
 
-void parents_corner::ask_reset() { show(Page::confirm_reset); }
+void parents_corner::ask_reset() {
+  place_answers();
+  show(Page::confirm_reset);
+}
 
 void parents_corner::reset() {
   core::reset_progress();

@@ -32,6 +32,7 @@ class parents_corner : public engine::Layer {
                         void (parents_corner::*up)(), engine::ProgressBar*& bar, engine::Label*& value);
   void build_confirm();
   void build_about();
+  void place_answers();
   engine::Sprite* button(engine::Node& page, std::string_view text, engine::Vec2 at, std::string_view name,
                          void (parents_corner::*run)());
   void touch_began(engine::Vec2 p);
@@ -62,5 +63,7 @@ class parents_corner : public engine::Layer {
   engine::Label* effects_value_ = nullptr;
   engine::Sprite* relaxed_ = nullptr;
   engine::Sprite* language_ = nullptr;
+  engine::Sprite* reset_yes_ = nullptr;
+  engine::Sprite* reset_no_ = nullptr;
   engine::Label* status_ = nullptr;
 };

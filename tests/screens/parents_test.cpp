@@ -1,5 +1,6 @@
 #include <string>
 
+#include "tests/assets/catalogues.h"
 #include "tests/screens/shell_fixture.h"
 
 namespace {
@@ -111,6 +112,25 @@ TEST_F(Parents, ResetAsksFirstAndThenClearsOnlyTheProgress) {
   EXPECT_EQ(state["store"]["MusicLevel"], 75);
   EXPECT_EQ(state["globals"]["Total_OpenLevel"], 1);
   EXPECT_FALSE(events("store_flush").empty());
+}
+
+// A tap anywhere on "keep my progress" keeps it, in every language, however wide the two buttons are.
+TEST_F(Parents, TheEdgesOfKeepMyProgressNeverReset) {
+  for (const std::string& code : asset_test::language_codes()) {
+    options.lang = code;
+    options.store = {{"LevelOpen", 23}};
+    reach_corner();
+    tap_named("parents_reset");
+    auto keep = nodes_with("name", "parents_reset_no");
+    ASSERT_EQ(keep.size(), 1u);
+    const auto& box = keep.front()["bbox"];
+    float y = (box[1].get<float>() + box[3].get<float>()) / 2;
+    for (float x : {box[0].get<float>() + 2, box[2].get<float>() - 2}) {
+      session->tap({x, y});
+      EXPECT_EQ(store()["LevelOpen"], 23) << code << " at x " << x;
+      tap_named("parents_reset");
+    }
+  }
 }
 
 TEST_F(Parents, AboutNamesTheVersionAndTheLicences) {
