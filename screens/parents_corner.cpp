@@ -21,8 +21,9 @@ namespace {
 using engine::Vec2;
 
 constexpr float label_x = 250, button_x = 620;
-constexpr float music_y = 600, effects_y = 515, relaxed_y = 430, reset_y = 320, about_y = 235, language_y = 150;
+constexpr float music_y = 600, effects_y = 515, relaxed_y = 430, reset_y = 320, about_y = 222, language_y = 150;
 constexpr float bar_scale = 0.45f;
+constexpr Vec2 title_at{512, 668}, close_at{868, 104};  // on the board's cream, clear of its wooden edge
 constexpr float confirm_y = 300, confirm_gap = 40;  // the two answers sit either side of the centre
 
 constexpr std::string_view relaxed_note =
@@ -64,7 +65,7 @@ engine::Sprite* parents_corner::button(engine::Node& page, std::string_view text
 
 void parents_corner::build_settings() {
   engine::Node& page = *settings_;
-  screens::add_text(page, engine::tr("Parents' corner"), {512, 690}, 50);
+  screens::add_text(page, engine::tr("Parents' corner"), title_at, 50);
   build_volume_row(engine::tr("Music"), music_y, "parents_music", &parents_corner::music_down,
                    &parents_corner::music_up, music_bar_, music_value_);
   build_volume_row(engine::tr("Sound effects"), effects_y, "parents_effects", &parents_corner::effects_down,
@@ -75,12 +76,12 @@ void parents_corner::build_settings() {
   screens::add_text(page, relaxed_note, {512, relaxed_y - 45}, 20);
   screens::add_text(page, engine::tr("Progress"), {label_x, reset_y}, 30);
   button(page, engine::tr("Reset progress..."), {button_x, reset_y}, "parents_reset", &parents_corner::ask_reset);
-  status_ = screens::add_text(page, "", {512, reset_y - 45}, 20);
+  status_ = screens::add_text(page, "", {512, reset_y - 48}, 20);
   button(page, engine::tr("About"), {button_x, about_y}, "parents_about", &parents_corner::about);
   screens::add_text(page, engine::tr("Language"), {label_x, language_y}, 30);
   language_ =
       button(page, core::language_name(), {button_x, language_y}, "parents_language", &parents_corner::next_language);
-  button(page, engine::tr("Close"), {880, 90}, "parents_close", &parents_corner::close);
+  button(page, engine::tr("Close"), close_at, "parents_close", &parents_corner::close);
   show_levels();
 }
 
@@ -122,10 +123,10 @@ void parents_corner::place_answers() {
 
 void parents_corner::build_about() {
   engine::Node& page = *about_;
-  screens::add_text(page, engine::tr("About"), {512, 680}, 50);
+  screens::add_text(page, engine::tr("About"), title_at, 50);
   screens::add_text(page, about_title, {512, 580}, 24);
   screens::add_text(page, about_text, {512, 420}, 24);
-  button(page, engine::tr("Back"), {880, 90}, "parents_about_close", &parents_corner::back_to_settings);
+  button(page, engine::tr("Back"), close_at, "parents_about_close", &parents_corner::back_to_settings);
 }
 
 void parents_corner::show(Page page) {

@@ -80,7 +80,7 @@ bool parents_gate::init() {
     if (phase == engine::TouchPhase::ended || phase == engine::TouchPhase::cancelled) hold(false);
   });
   hold_ = add(std::move(button), 3);
-  close_ = screens::add_text_button(*this, engine::tr("Close"), {790, 150}, "parents_close");
+  close_ = screens::add_text_button(*this, engine::tr("Close"), {790, 175}, "parents_close");
   return true;
 }
 

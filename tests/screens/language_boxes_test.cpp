@@ -26,21 +26,24 @@ std::string shown(const Box& b) {
          std::to_string(b.y1) + "]";
 }
 
-// A picture that frames text, and how far its drawn edge lies inside its box (design points).
+// A picture that frames text, and how far its drawn edge lies inside its box: design points, or picture
+// pixels times the picture's scale for a board stretched to its page.
 struct Frame {
   const char* image;
   float inset_x, inset_y;
+  bool stretched = false;
 };
 constexpr Frame frames[] = {
     {"Intro_Panel.png", 16, 14},
     {"BallonView_Popup_Panel.png", 20, 6},
     {"Complete_popup.png", 30, 30},
-    {"Parents_Board.png", 30, 30},
+    {"Parents_Board.png", 34, 44, true},
 };
+constexpr const char* text_button = "Level_Button2.png";
 
 class LanguageBoxes : public ShellTest {
  protected:
-  // Every visible label whose centre lies on a visible frame lies wholly inside that frame.
+  // Every visible label or text button whose centre lies on a visible frame lies wholly inside that frame.
   void expect_labels_inside_frames(const std::string& where) {
     auto state = session->dump();
     std::map<int, const nlohmann::ordered_json*> by_id;
@@ -53,13 +56,16 @@ class LanguageBoxes : public ShellTest {
     for (const Frame& frame : frames)
       for (const auto& f : state["nodes"]) {
         if (f["image"] != frame.image || !seen(f)) continue;
-        Box room = Box::of(f).inset(frame.inset_x, frame.inset_y);
+        float sx = frame.stretched ? f["scale"][0].get<float>() : 1, sy = frame.stretched ? f["scale"][1].get<float>() : 1;
+        Box room = Box::of(f).inset(frame.inset_x * sx, frame.inset_y * sy);
         for (const auto& n : state["nodes"]) {
-          if (n["type"] != "Label" || !seen(n) || n["text"].get<std::string>().empty()) continue;
+          bool label = n["type"] == "Label" && !n["text"].get<std::string>().empty();
+          if (!(label || n["image"] == text_button) || !seen(n)) continue;
           Box text = Box::of(n);
           if (!Box::of(f).holds_centre_of(text)) continue;
-          EXPECT_TRUE(room.holds(text)) << where << ": \"" << n["text"].get<std::string>() << "\" " << shown(text)
-                                        << " leaves " << frame.image << " " << shown(room);
+          std::string what = label ? n["text"].get<std::string>() : n["name"].get<std::string>();
+          EXPECT_TRUE(room.holds(text)) << where << ": \"" << what << "\" " << shown(text) << " leaves " << frame.image
+                                        << " " << shown(room);
         }
       }
   }
