@@ -24,7 +24,7 @@ constexpr float label_x = 250, button_x = 620;
 constexpr float music_y = 600, effects_y = 515, relaxed_y = 430, reset_y = 320, about_y = 222, language_y = 150;
 constexpr float bar_scale = 0.45f;
 constexpr Vec2 title_at{512, 668}, close_at{868, 104};  // on the board's cream, clear of its wooden edge
-constexpr float confirm_y = 300, confirm_gap = 40;  // the two answers sit either side of the centre
+constexpr float confirm_y = 300, confirm_gap = 40;      // the two answers sit either side of the centre
 
 constexpr std::string_view relaxed_note =
     engine::tr("The eating contest, the cage, the apples and the balloons never run out of time.");

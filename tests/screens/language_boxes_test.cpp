@@ -56,7 +56,8 @@ class LanguageBoxes : public ShellTest {
     for (const Frame& frame : frames)
       for (const auto& f : state["nodes"]) {
         if (f["image"] != frame.image || !seen(f)) continue;
-        float sx = frame.stretched ? f["scale"][0].get<float>() : 1, sy = frame.stretched ? f["scale"][1].get<float>() : 1;
+        float sx = frame.stretched ? f["scale"][0].get<float>() : 1,
+              sy = frame.stretched ? f["scale"][1].get<float>() : 1;
         Box room = Box::of(f).inset(frame.inset_x * sx, frame.inset_y * sy);
         for (const auto& n : state["nodes"]) {
           bool label = n["type"] == "Label" && !n["text"].get<std::string>().empty();
