@@ -193,6 +193,13 @@ bool span(const Setup& s, int x_lo, int x_hi, const std::int64_t w[3], std::int6
   return first <= last;
 }
 
+constexpr double fixed_one = 4294967296.0;
+constexpr std::int64_t one_texel = std::int64_t{1} << 32;
+
+// A texel coordinate in 32.32 fixed point, to the nearest step: a pixel centre on a texel's edge (a
+// picture placed half a pixel off the grid) takes the texel after it, whatever rounding the weights carry.
+inline std::int64_t fixed_texel(double texels) { return floor_int(texels * fixed_one + 0.5); }
+
 // Colours pixels [first, last] of a row: vertex colours and texture coordinates by the corner weights.
 // The general path, for triangles whose corners differ in colour.
 void shade_blended_colours(const Setup& s, std::uint8_t* row, std::int64_t first, std::int64_t last, double weight[3],
@@ -209,8 +216,8 @@ void shade_blended_colours(const Setup& s, std::uint8_t* row, std::int64_t first
     if (picture) {
       double u = weight[0] * a.uv.x + weight[1] * b.uv.x + weight[2] * c.uv.x;
       double t = weight[0] * a.uv.y + weight[1] * b.uv.y + weight[2] * c.uv.y;
-      int tx = static_cast<int>(std::clamp<std::int64_t>(floor_int(u * tw), 0, tw - 1));
-      int ty = static_cast<int>(std::clamp<std::int64_t>(floor_int(t * th), 0, th - 1));
+      int tx = static_cast<int>(std::clamp<std::int64_t>(fixed_texel(u * tw) >> 32, 0, tw - 1));
+      int ty = static_cast<int>(std::clamp<std::int64_t>(fixed_texel(t * th) >> 32, 0, th - 1));
       const std::uint8_t* texel = picture->row(ty) + tx * 4;
       r = mul(texel[0], r), g = mul(texel[1], g), bl = mul(texel[2], bl), al = mul(texel[3], al);
     }
@@ -225,16 +232,16 @@ struct TexelStep {
   std::int64_t u, v, du, dv;
 };
 
-constexpr double fixed_one = 4294967296.0;
-constexpr std::int64_t one_texel = std::int64_t{1} << 32;
-
 // The texel steps along a row, the same for every row of the triangle.
 void set_texel_steps(Setup& s, const engine::Image& picture) {
   const engine::Vertex &a = *s.corner[0], &b = *s.corner[1], &c = *s.corner[2];
   double du = (s.step_x[0] * a.uv.x + s.step_x[1] * b.uv.x + s.step_x[2] * c.uv.x) * s.inv_area * picture.width;
   double dv = (s.step_x[0] * a.uv.y + s.step_x[1] * b.uv.y + s.step_x[2] * c.uv.y) * s.inv_area * picture.height;
-  s.du = std::llround(du * fixed_one);
-  s.dv = std::llround(dv * fixed_one);
+  // Rounded up, so that steps of a third of a texel reach the next texel in three, as the row's exact
+  // coordinates do; a whole step within rounding noise stays whole (a picture at its own size).
+  auto step = [](double texels) { return static_cast<std::int64_t>(std::ceil(texels * fixed_one - 1e-3)); };
+  s.du = step(du);
+  s.dv = step(dv);
   s.inv_du = s.du == 0 ? 0.0 : 1.0 / static_cast<double>(s.du < 0 ? -s.du : s.du);
 }
 
@@ -302,7 +309,7 @@ TexelStep texel_step(const Setup& s, const double weight[3], const engine::Image
   const engine::Vertex &a = *s.corner[0], &b = *s.corner[1], &c = *s.corner[2];
   double u = (weight[0] * a.uv.x + weight[1] * b.uv.x + weight[2] * c.uv.x) * picture.width;
   double v = (weight[0] * a.uv.y + weight[1] * b.uv.y + weight[2] * c.uv.y) * picture.height;
-  return {floor_int(u * fixed_one), floor_int(v * fixed_one), s.du, s.dv};
+  return {fixed_texel(u), fixed_texel(v), s.du, s.dv};
 }
 
 // The texels a row reads, one per pixel, gathered into `out`; or, for an upright row at one texel per

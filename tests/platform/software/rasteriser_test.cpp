@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "engine/sprite.h"
 #include "platform/sdl/renderer.h"
@@ -32,28 +33,38 @@ class SoftwareDrawing : public DrawingTest {
   engine::Renderer& out() { return screen->renderer(); }
 };
 
+// Also half a pixel off the grid, where every pixel centre lies on a texel's edge and takes the texel after
+// it (a label of odd size, centred on a whole point, lies so).
 TEST_F(SoftwareDrawing, UprightQuadsShowEveryTexelWhereItBelongs) {
-  for (float scale : {1.0f, 3.0f})
-    for (float rotation : {0.0f, 90.0f, 180.0f, 270.0f})
-      for (bool flip : {false, true}) {
-        scene->remove_all_children();
-        auto* s = scene->add(engine::make<engine::Sprite>("coded.png"));
-        s->set_position(100, 100);
-        s->set_scale(scale);
-        s->set_rotation(rotation);
-        s->set_flipped_x(flip);
-        draw();
-        int wrong = 0;
-        for (int y = 70; y < 130; ++y)
-          for (int x = 70; x < 130; ++x) {
-            Vec2 local = s->to_node({x + 0.5f, y + 0.5f});
-            if (local.x < 0 || local.y < 0 || local.x >= 8 || local.y >= 8) continue;
-            int tx = static_cast<int>(local.x), ty = 7 - static_cast<int>(local.y);
-            if (flip) tx = 7 - tx;
-            wrong += at(x + 0.5f, y + 0.5f) != texel(tx, ty);
-          }
-        EXPECT_EQ(wrong, 0) << "scale " << scale << " rotation " << rotation << " flipped " << flip;
-      }
+  for (Vec2 at_point : {Vec2{100, 100}, Vec2{100.5f, 100.5f}, Vec2{300.5f, 612.5f}})
+    for (float scale : {1.0f, 3.0f})
+      for (float rotation : {0.0f, 90.0f, 180.0f, 270.0f})
+        for (bool flip : {false, true}) {
+          scene->remove_all_children();
+          auto* s = scene->add(engine::make<engine::Sprite>("coded.png"));
+          s->set_position(at_point);
+          s->set_scale(scale);
+          s->set_rotation(rotation);
+          s->set_flipped_x(flip);
+          draw();
+          int wrong = 0, drawn = 0;
+          for (int y = int(at_point.y) - 30; y < int(at_point.y) + 30; ++y)
+            for (int x = int(at_point.x) - 30; x < int(at_point.x) + 30; ++x) {
+              if (at(x + 0.5f, y + 0.5f) == black) continue;
+              ++drawn;
+              // Texture coordinates in texels (v from the top), rid of the inverse transform's rounding.
+              Vec2 local = s->to_node({x + 0.5f, y + 0.5f});
+              auto snapped = [](float c) { return std::round(c * 1024.0f) / 1024.0f; };
+              float u = snapped(flip ? 8 - local.x : local.x), v = snapped(8 - local.y);
+              auto texel_at = [](float c) { return std::clamp(static_cast<int>(std::floor(c)), 0, 7); };
+              wrong += at(x + 0.5f, y + 0.5f) != texel(texel_at(u), texel_at(v));
+            }
+          std::string where = "at (" + std::to_string(at_point.x) + ", " + std::to_string(at_point.y) + ") scale " +
+                              std::to_string(scale) + " rotation " + std::to_string(rotation) + " flipped " +
+                              std::to_string(flip);
+          EXPECT_EQ(wrong, 0) << where;
+          EXPECT_EQ(drawn, static_cast<int>(64 * scale * scale)) << where;
+        }
 }
 
 // Rows are cut to their texels that are not wholly transparent: a diamond with clear corners, shrunk,
