@@ -46,10 +46,12 @@ std::string mp3_problem(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return "the file is empty";
   size_t at = audio_start(bytes);
   if (at >= bytes.size()) return "the file holds a tag and no sound";
-  // A few frames in a row, each starting where the one before ends (or reaching the end of the file).
+  // A few frames in a row, each starting where the one before ends (or reaching the end of the file); the
+  // first one whole, as a decoder needs it.
   for (int frame = 0; frame < 4 && at < bytes.size(); ++frame) {
     size_t length = frame_length(bytes, at);
     if (length == 0) return "not an MP3 sound (no audio frame at byte " + std::to_string(at) + ")";
+    if (frame == 0 && at + length > bytes.size()) return "the file ends inside its first audio frame";
     at += length;
   }
   return {};

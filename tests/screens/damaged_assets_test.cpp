@@ -25,6 +25,7 @@ class DamagedAssets : public ShellTest {
          damaged::png_size(file_text(packaged / "BathViewAnimation3_atlas.png"), 0, 10)},
         {"Marker Felt.ttf", damaged::font_huge_metrics(file_text(packaged / "Marker Felt.ttf"))},
         {"tap button.mp3", "not a sound at all"},
+        {"Common_movein.mp3", file_text(packaged / "Common_movein.mp3").substr(0, 40)},  // cut inside its first frame
     };
     for (const auto& entry : fs::directory_iterator(packaged)) {
       std::string name = entry.path().filename().string();
@@ -44,7 +45,7 @@ class DamagedAssets : public ShellTest {
     for (const auto& e : events("error")) {
       std::string text = e["text"];
       for (const char* name : {"Splash-Screen.png", "BathViewAnimation3_atlas.png", "Marker Felt.ttf", "tap button.mp3",
-                               "background_music.mp3"})
+                               "Common_movein.mp3", "background_music.mp3"})
         if (text.find(name) != std::string::npos) ++count[name];
     }
     return count;
@@ -69,6 +70,7 @@ TEST_F(DamagedAssets, EachBadFileIsReportedOnceAndPlayGoesOn) {
   EXPECT_TRUE(session->dump()["input_enabled"]);
   auto all = errors_by_file();
   EXPECT_EQ(all, (std::map<std::string, int>{{"BathViewAnimation3_atlas.png", 1},
+                                             {"Common_movein.mp3", 1},
                                              {"Marker Felt.ttf", 1},
                                              {"Splash-Screen.png", 1},
                                              {"background_music.mp3", 1},
