@@ -190,4 +190,4 @@ void parents_corner::reset() {
 void parents_corner::keep() { show(Page::settings); }
 void parents_corner::about() { show(Page::about); }
 void parents_corner::back_to_settings() { show(Page::settings); }
-void parents_corner::close() { parents_gate::close(); }
+void parents_corner::close() { parents_gate::close(false); }  // the button's tap played the sound

@@ -42,11 +42,11 @@ void parents_gate::open() {
   if (gate->init()) scene->add(std::move(gate), screens::parents_z);
 }
 
-bool parents_gate::close() {
+bool parents_gate::close(bool tap_sound) {
   engine::Scene* scene = engine::director().running_scene();
   engine::Layer* open = scene ? overlay(*scene) : nullptr;
   if (!open) return false;
-  core::Tap_Sound();
+  if (tap_sound) core::Tap_Sound();
   open->remove_from_parent();
   return true;
 }

@@ -19,8 +19,9 @@ class parents_gate : public engine::Layer {
 
   // The rating page of a host without a store: the gate over the running scene (once).
   static void open();
-  // Closes the gate or the corner over the running scene; false when neither is open.
-  static bool close();
+  // Closes the gate or the corner over the running scene, with the tap sound unless the tap that asked
+  // has played it; false when neither is open.
+  static bool close(bool tap_sound = true);
   bool init();
 
  private:

@@ -71,8 +71,15 @@ TEST_F(Parents, TheGateAndTheCornerHideTheTitleAndCloseWithTheBackKey) {
   tap_node_with_image("Main_rating_button.png");
   wait(0.5);
   hold(3.1);
+  auto taps = [&] {
+    int n = 0;
+    for (const auto& e : events("effect")) n += e["file"] == "tap button.mp3";
+    return n;
+  };
+  int before = taps();
   tap_named("parents_close");
   EXPECT_FALSE(has_layer("parents_corner"));
+  EXPECT_EQ(taps(), before + 1) << "one tap, one sound";
 }
 
 TEST_F(Parents, VolumesAndNoTimePressureAreStoredAndComeBackAtTheNextLaunch) {
