@@ -196,6 +196,35 @@ test('a hidden page rests, and a store change in another tab reaches the running
   await second.close();
 });
 
+// Each time a child leaves the game and comes back, the page must still draw once per display frame.
+test('a page shown again after the background draws one game frame per display frame', async () => {
+  const page = await chromium.newPage();
+  await page.evaluateOnNewDocument(() => {
+    const ask = window.requestAnimationFrame.bind(window);
+    window.frameCounts = { game: 0, display: 0 };
+    window.requestAnimationFrame = (callback) => ask((time) => { window.frameCounts.game++; callback(time); });
+    const count = () => { window.frameCounts.display++; ask(count); };
+    ask(count);
+  });
+  await page.goto(url + 'index.html', { waitUntil: 'load' });
+  await page.evaluate(() => window.fernhollow.ready);
+  const other = await chromium.newPage();
+  for (let i = 0; i < 3; i++) {
+    await other.bringToFront();
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    await page.bringToFront();
+    await new Promise((resolve) => setTimeout(resolve, 300));
+  }
+  const before = await page.evaluate(() => ({ ...window.frameCounts }));
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  const after = await page.evaluate(() => ({ ...window.frameCounts }));
+  const display = after.display - before.display, game = after.game - before.game;
+  assert.ok(display > 20, `${display} display frames in a second`);
+  assert.ok(game <= display + 2, `${game} game frames drawn in ${display} display frames`);
+  await other.close();
+  await page.close();
+});
+
 // Taps the middle of the visible node showing a picture (a dump's bbox is in design coordinates).
 async function tapImage(page, image) {
   const [state] = dumps(await run(page, 'dump -'));

@@ -16,6 +16,7 @@ const fernhollowPage = (() => {
   let queue = Promise.resolve();
   let hidden = document.hidden;
   let lastFrame = null;
+  let frameRequest = 0;
   let webgl = false;
 
   // Lines of the runner's script language, run in order: the text the runner prints on standard output.
@@ -116,6 +117,12 @@ const fernhollowPage = (() => {
     canvas.getContext('2d').putImageData(new ImageData(pixels, 1024, 768), 0, 0);
   }
 
+  // One frame loop at a time: a page shown again while its last frame is still pending starts no second one.
+  function askFrame() {
+    cancelAnimationFrame(frameRequest);
+    frameRequest = requestAnimationFrame(frame);
+  }
+
   function frame(time) {
     if (hidden) {
       lastFrame = null;
@@ -126,7 +133,7 @@ const fernhollowPage = (() => {
     game.ccall('fh_advance', null, ['number'], [seconds]);
     takeEvents();
     present();
-    requestAnimationFrame(frame);
+    askFrame();
   }
 
   // Sound through Web Audio, which browsers start only from a touch: music asked for before plays then.
@@ -252,7 +259,7 @@ const fernhollowPage = (() => {
     game.ccall(hidden ? 'fh_pause' : 'fh_resume', null, [], []);
     takeEvents();
     if (sound.context) hidden ? sound.context.suspend() : sound.context.resume();
-    if (!hidden && !headless) requestAnimationFrame(frame);
+    if (!hidden && !headless) askFrame();
   }
 
   // Another tab's store change is taken into this one, so that it never writes back an older value.
@@ -305,7 +312,7 @@ const fernhollowPage = (() => {
       status.remove();
       listen();
       present();
-      if (!headless && !hidden) requestAnimationFrame(frame);
+      if (!headless && !hidden) askFrame();
       markReady();
     } catch (error) {
       status.textContent = 'Fernhollow could not start.';
