@@ -52,6 +52,7 @@ EMSCRIPTEN_KEEPALIVE const char* fh_run_line(const char* text, int number) {
 EMSCRIPTEN_KEEPALIVE void fh_advance(double seconds) { page().advance(seconds); }
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* fh_draw() { return page().draw().pixels.data(); }
 EMSCRIPTEN_KEEPALIVE void fh_draw_on_gpu() { page().draw_on_gpu(); }
+EMSCRIPTEN_KEEPALIVE void fh_drop_gpu() { page().drop_gpu(); }
 EMSCRIPTEN_KEEPALIVE void fh_touch(int phase, int id, double x, double y) {
   page().touch(phase, id, static_cast<float>(x), static_cast<float>(y));
 }

@@ -101,6 +101,8 @@ void Page::draw_on_gpu() {
   if (gpu_) engine::director().draw(*gpu_);
 }
 
+void Page::drop_gpu() { gpu_.reset(); }
+
 void Page::touch(int phase, int id, float x, float y) {
   engine::Input& input = engine::director().input();
   engine::Vec2 at = engine::director().to_canvas({x, y});

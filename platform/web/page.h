@@ -45,6 +45,8 @@ class Page {
   const engine::Image& draw();
   // Draws the current frame on the canvas through WebGL (only when drawing_on_gpu()).
   void draw_on_gpu();
+  // The canvas lost its WebGL context: frames are drawn in software from now on.
+  void drop_gpu();
   // phase: 0 began, 1 moved, 2 ended, 3 cancelled.
   void touch(int phase, int id, float x, float y);
   void back();

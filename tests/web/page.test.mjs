@@ -44,6 +44,21 @@ async function frameDifference(page, webFile, nativeBytes) {
   }, webFile, nativeBytes.toString('base64'));
 }
 
+// The picture is on the screen: how many colours the canvas's part of a screenshot has.
+async function screenColours(page, box) {
+  const shot = await page.screenshot({ encoding: 'base64', clip: { x: box.left, y: box.top, width: box.width, height: box.height } });
+  return page.evaluate(async (png) => {
+    const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + png)).blob());
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const seen = new Set();
+    for (let i = 0; i < data.length; i += 4 * 97) seen.add((data[i] >> 4) << 8 | (data[i + 1] >> 4) << 4 | data[i + 2] >> 4);
+    return seen.size;
+  }, shot);
+}
+
 test('the headless page gives the native runner\'s dumps and frames for the same script and seed', async () => {
   const { page, errors } = await open(chromium, url + 'index.html?headless=1&seed=7');
   const script = 'wait 10\ndump -\ntap 511 340\nwait 0.5\ndump -\nwait 3\nshot /frame.png\ndump -\n';
@@ -107,23 +122,34 @@ test(`on a tablet the live page (${renderer}) loads cleanly, and a touch on the 
   await touch(slot.world);
   assert.equal((await until(page, (s) => s.scene === 'DressupView', 10)).scene, 'DressupView');
   assert.equal(await page.evaluate(() => window.fernhollow.renderer), renderer);
-  // The picture is on the screen: many colours in the canvas's part of a screenshot.
-  const shot = await page.screenshot({ encoding: 'base64', clip: { x: box.left, y: box.top, width: box.width, height: box.height } });
-  const colours = await page.evaluate(async (png) => {
-    const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + png)).blob());
-    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const context = canvas.getContext('2d');
-    context.drawImage(bitmap, 0, 0);
-    const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-    const seen = new Set();
-    for (let i = 0; i < data.length; i += 4 * 97) seen.add((data[i] >> 4) << 8 | (data[i + 1] >> 4) << 4 | data[i + 2] >> 4);
-    return seen.size;
-  }, shot);
+  const colours = await screenColours(page, box);
   assert.ok(colours > 100, `${colours} colours on the screen`);
   assert.deepEqual(errors, []);
   await page.close();
 });
 }
+
+// A tablet may take the GPU away (in the background, short of memory): the canvas must not stay black.
+test('a live page whose WebGL context is lost goes on in software, and a touch still reaches the map', async () => {
+  const { page, errors } = await open(chromium, url + 'index.html?renderer=webgl', {
+    viewport: { width: 1280, height: 800, hasTouch: true, isMobile: true },
+  });
+  const title = await until(page, titleReady, 30);
+  assert.equal(await page.evaluate(() => window.fernhollow.renderer), 'webgl');
+  await page.evaluate(() => document.getElementById('game').getContext('webgl').getExtension('WEBGL_lose_context').loseContext());
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('game').getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  const colours = await screenColours(page, box);
+  assert.ok(colours > 100, `${colours} colours on the screen`);
+  const [x, y] = playButton(title).world;
+  await page.touchscreen.tap(box.left + x / 1024 * box.width, box.top + (768 - y) / 768 * box.height);
+  assert.equal((await until(page, (s) => s.scene === 'Level_Screen', 10)).scene, 'Level_Screen');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
 
 // The back key opens the dress-up game's panel (a layer growing from scale 0), by Escape and by the
 // browser's back gesture alike.

@@ -7,7 +7,7 @@ const fernhollowPage = (() => {
   const params = new URLSearchParams(location.search);
   const headless = params.get('headless') === '1';
   const storePrefix = 'fernhollow.store.';
-  const canvas = document.getElementById('game');
+  let canvas = document.getElementById('game');
   const status = document.getElementById('status');
   const log = [];
   let game = null;
@@ -226,7 +226,7 @@ const fernhollowPage = (() => {
   }
 
   const phases = { pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3 };
-  const down = new Set();
+  const down = new Map();  // pointer id -> its last frame point
 
   function pointer(event) {
     if (!game) return;
@@ -234,13 +234,13 @@ const fernhollowPage = (() => {
     if (phase === 0) {
       sound.unlock();
       canvas.setPointerCapture(event.pointerId);
-      down.add(event.pointerId);
     } else if (!down.has(event.pointerId)) {
       return;
     }
-    if (phase >= 2) down.delete(event.pointerId);
     event.preventDefault();
     const [x, y] = framePoint(event);
+    if (phase >= 2) down.delete(event.pointerId);
+    else down.set(event.pointerId, [x, y]);
     // Touch id 0 belongs to scripts; the page's pointers count from 1.
     game.ccall('fh_touch', null, ['number', 'number', 'number', 'number'], [phase, event.pointerId + 1, x, y]);
     if (headless) present();
@@ -268,9 +268,31 @@ const fernhollowPage = (() => {
     game.ccall('fh_store_set', null, ['string', 'string'], [event.key.slice(storePrefix.length), event.newValue]);
   }
 
-  function listen() {
+  function listenToCanvas() {
     for (const type of Object.keys(phases)) canvas.addEventListener(type, pointer, { passive: false });
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+    if (webgl) canvas.addEventListener('webglcontextlost', drawInSoftware);
+  }
+
+  // A lost WebGL context (a tablet's GPU taken away in the background) leaves the canvas black: the game
+  // goes on in software on a fresh canvas in its place, and touches held on the old one are cancelled.
+  function drawInSoftware() {
+    game.ccall('fh_drop_gpu', null, [], []);
+    webgl = false;
+    window.fernhollow.renderer = 'software';
+    for (const [id, [x, y]] of down)
+      game.ccall('fh_touch', null, ['number', 'number', 'number', 'number'], [3, id + 1, x, y]);
+    down.clear();
+    const fresh = canvas.cloneNode(false);
+    [fresh.width, fresh.height] = [1024, 768];
+    canvas.replaceWith(fresh);
+    canvas = fresh;
+    listenToCanvas();
+    present();
+  }
+
+  function listen() {
+    listenToCanvas();
     window.addEventListener('keyup', (event) => { if (event.key === 'Escape') back(); });
     // The browser's or system's back gesture: one history entry of our own, put back after each use.
     history.pushState({ fernhollow: true }, '');
