@@ -53,6 +53,7 @@ export async function open(instance, url, options = {}) {
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
   page.on('pageerror', (error) => errors.push(String(error)));
   if (options.viewport) await page.setViewport(options.viewport);
+  if (options.beforeLoad) await page.evaluateOnNewDocument(options.beforeLoad);
   await page.goto(url, { waitUntil: 'load' });
   await page.evaluate(() => window.fernhollow.ready);
   return { page, errors };

@@ -151,6 +151,27 @@ test('a live page whose WebGL context is lost goes on in software, and a touch s
   await page.close();
 });
 
+// A browser that blocks site storage, or whose storage is full: the game plays on without keeping.
+for (const [what, block] of [
+  ['blocked', () => Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('blocked', 'SecurityError'); } })],
+  ['full', () => { Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); }; }],
+]) {
+  test(`with site storage ${what} the live page plays, and a touch on play reaches the map`, async () => {
+    const { page, errors } = await open(chromium, url + 'index.html', { beforeLoad: block });
+    const title = await until(page, titleReady, 30);
+    assert.ok(titleReady(title), `the title did not come: ${title.scene}`);
+    const box = await page.evaluate(() => {
+      const r = document.getElementById('game').getBoundingClientRect();
+      return { left: r.left, top: r.top, width: r.width, height: r.height };
+    });
+    const [x, y] = playButton(title).world;
+    await page.mouse.click(box.left + x / 1024 * box.width, box.top + (768 - y) / 768 * box.height);
+    assert.equal((await until(page, (s) => s.scene === 'Level_Screen', 10)).scene, 'Level_Screen');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+}
+
 // The back key opens the dress-up game's panel (a layer growing from scale 0), by Escape and by the
 // browser's back gesture alike.
 test('Escape and the browser\'s back gesture are the back key', async () => {

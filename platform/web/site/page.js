@@ -72,11 +72,20 @@ const fernhollowPage = (() => {
     return args.join('\n');
   }
 
+  // The site's storage, or none where the browser blocks it: the game then plays without keeping.
+  const siteStorage = (() => {
+    try {
+      return window.localStorage.length >= 0 ? window.localStorage : null;
+    } catch {
+      return null;
+    }
+  })();
+
   function storedEntries() {
     const entries = [];
-    for (let i = 0; i < localStorage.length; i++) {
-      const name = localStorage.key(i);
-      const value = localStorage.getItem(name);
+    for (let i = 0; siteStorage && i < siteStorage.length; i++) {
+      const name = siteStorage.key(i);
+      const value = siteStorage.getItem(name);
       // Only what the store can hold: a damaged entry is left out, as a damaged save file's key is.
       if (name.startsWith(storePrefix) && /^(-?[0-9]{1,10}|true|false)$/.test(value))
         entries.push([name.slice(storePrefix.length), value]);
@@ -84,15 +93,20 @@ const fernhollowPage = (() => {
     return entries;
   }
 
-  // Store changes go to localStorage key by key; sound calls to Web Audio.
+  // Store changes go to the site's storage key by key; sound calls to Web Audio.
   function takeEvents() {
     const events = JSON.parse(game.ccall('fh_events', 'string', [], []));
     if (!headless) {
       for (const change of events.store) {
+        if (!siteStorage) break;
         // Another tab may have gone further: a key that only grows is never lowered here.
-        const kept = Number(localStorage.getItem(storePrefix + change.key));
+        const kept = Number(siteStorage.getItem(storePrefix + change.key));
         if (change.grows && Number.isInteger(kept) && kept > change.value) continue;
-        localStorage.setItem(storePrefix + change.key, JSON.stringify(change.value));
+        try {
+          siteStorage.setItem(storePrefix + change.key, JSON.stringify(change.value));
+        } catch {
+          // Full: the game goes on, and the change is kept in memory for this visit.
+        }
       }
       for (const call of events.audio) sound.call(call);
     }
