@@ -255,6 +255,7 @@ const fernhollowPage = (() => {
     const [x, y] = framePoint(event);
     if (phase >= 2) down.delete(event.pointerId);
     else down.set(event.pointerId, [x, y]);
+    if (phase === 2) sound.unlock();  // Safari on iPads lets sound start only as a touch ends
     // Touch id 0 belongs to scripts; the page's pointers count from 1.
     game.ccall('fh_touch', null, ['number', 'number', 'number', 'number'], [phase, event.pointerId + 1, x, y]);
     if (headless) present();
